@@ -1,0 +1,49 @@
+#pragma once
+// What the program needs of the machine it runs on: a text display, keys, a bell,
+// a clock and a printer. The terminal and the scripted test bed each implement it.
+#include <string>
+
+#include "ui/screen.h"
+
+struct CalendarDate {
+  int month = 1;  // 1-12
+  int day = 1;    // 1-31
+  int year = 2000;
+};
+
+// Result of a printer write; message says why it failed.
+struct PrintResult {
+  bool ok = true;
+  std::string message;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Brings the display up to date with the screen (changed cells only).
+  virtual void Show(const Screen& screen) = 0;
+  // Shows the screen, then blocks until one key. Returns its key text: one character,
+  // or character 0 followed by the scan code of an extended key (letters as typed).
+  virtual std::string WaitForKey(const Screen& screen) = 0;
+  virtual void Beep() = 0;
+
+  virtual CalendarDate Today() = 0;
+  virtual int LocalHour() = 0;                  // 0-23, local clock
+  virtual double MonotonicSeconds() = 0;        // for timed waits
+  virtual void Sleep(double seconds) = 0;       // blocks, never spins
+
+  virtual bool IsMonochrome() = 0;              // no usable colours
+
+  virtual PrintResult PrintLine(const std::string& line) = 0;        // one printed line
+  virtual PrintResult PrintPageBreak(const std::string& pageBreak) = 0;  // end of a page
+};
+
+// The platform in use; set once by the program's entry or by a test.
+Platform& ThePlatform();
+void SetPlatform(Platform* platform);
+
+// Thrown to end the run: by the quit, and by the test bed when its keys run out.
+struct ProgramEnd {
+  int status = 0;
+};
