@@ -1,0 +1,41 @@
+#pragma once
+// Keyboard input: one key at a time, letters in upper case, extended keys with their scan codes.
+#include <string>
+
+struct KeyCode {
+  std::string keyText;  // 1 character, or character 0 and the scan code
+  int asciiCode = 0;    // character code; 0 for an extended key
+  int scanCode = 0;     // scan code of an extended key; left as it was for an ordinary key
+};
+
+// Scan codes of the extended keys the screens react to.
+enum ScanCode : int {
+  kScanF10 = 68,
+  kScanHome = 71,
+  kScanUp = 72,
+  kScanPageUp = 73,
+  kScanLeft = 75,
+  kScanRight = 77,
+  kScanEnd = 79,
+  kScanDown = 80,
+  kScanPageDown = 81,
+  kScanInsert = 82,
+  kScanDelete = 83,
+};
+
+// Character codes of the ordinary keys the screens react to.
+enum AsciiKey : int {
+  kKeyBackspace = 8,
+  kKeyEnter = 13,
+  kKeyEscape = 27,
+};
+
+// Shows the screen and waits for one key.
+KeyCode ReadKey();
+// Reads the next key into an existing KeyCode, leaving scanCode alone for an ordinary key.
+void ReadKey(KeyCode& key);
+bool IsExtendedKey(const KeyCode& key, int scanCode);
+bool IsOrdinaryKey(const KeyCode& key, int asciiCode);
+
+// The console beep.
+void Beep();
