@@ -1,3 +1,56 @@
 #include "app/startup.h"
 
-int RunProgram() { return 0; }
+#include <cstdio>
+
+#include "app/config_file.h"
+#include "app/confirm_quit.h"
+#include "app/main_menu.h"
+#include "app/program_state_init.h"
+#include "ui/file_names.h"
+#include "ui/os_services.h"
+#include "ui/platform/platform.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+void ShowTitleWindow() {
+  State().escapeFlag = false;
+  OpenWindow(20, 7, 60, 17);
+  CenterText(8, "Tarvolin");
+  CenterText(10, " Release 1.33 ");
+}
+
+// Reads the configuration into the state; false when there is none to read.
+bool ReadConfiguration() {
+  Config config;
+  const std::string name = ResolveFileName(kConfigFileName);
+  if (!FileExists(name) || !ReadConfigFile(name, config)) return false;
+  ApplyConfig(config, State());
+  return true;
+}
+}  // namespace
+
+void StartProgram() {
+  ProgramState& state = State();
+  ChooseColourScheme(state, DetectAdapter() == Adapter::Monochrome);
+  state.statusRow = 24;
+  SetNormalColours();
+  DrawOuterFrame();
+  FillFixedTables(state, ThePlatform().Today());
+
+  if (!ReadConfiguration()) {
+    throw StartFailure{std::string(kConfigFileName) + " not found in the current directory."};
+  }
+
+  ShowTitleWindow();
+  FixMainMenuList(state);
+}
+
+int RunProgram() {
+  try {
+    StartProgram();
+    RunMainMenu();
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+}

@@ -1,0 +1,108 @@
+#include "app/config_file.h"
+
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "numtext/number_text.h"
+#include "ui/field_editor.h"
+
+namespace {
+constexpr std::size_t kMaxFieldLength = 255;
+constexpr int kFieldCount = 5;
+
+std::string* FieldOf(Config& config, int index) {
+  switch (index) {
+    case 0: return &config.latitudeText;
+    case 1: return &config.longitudeText;
+    case 2: return &config.summerTimeRule;
+    case 3: return &config.formFeedCode;
+    default: return &config.gridDigits;
+  }
+}
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+int ParseConfigLine(const std::string& text, Config& config) {
+  config = Config{};
+  std::size_t pos = 0;
+  int found = 0;
+  for (int index = 0; index < kFieldCount; ++index) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos >= text.size() || IsLineEnd(text[pos])) break;
+    std::string field;
+    if (text[pos] == '"') {
+      const std::size_t close = text.find('"', pos + 1);
+      const std::size_t end = close == std::string::npos ? text.size() : close;
+      field = text.substr(pos + 1, end - pos - 1);
+      pos = close == std::string::npos ? text.size() : close + 1;
+      while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;  // junk after the quote
+    } else {
+      const std::size_t start = pos;
+      while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
+      field = text.substr(start, pos - start);
+    }
+    if (field.size() > kMaxFieldLength) field.resize(kMaxFieldLength);
+    *FieldOf(config, index) = field;
+    ++found;
+    if (pos < text.size() && text[pos] == ',') {
+      ++pos;
+    } else {
+      break;
+    }
+  }
+  return found;
+}
+
+bool ReadConfigFile(const std::string& name, Config& config) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  ParseConfigLine(text, config);
+  return true;
+}
+
+float CoordinateFromText(const std::string& text, char negativeLetter) {
+  std::size_t pos = 0;
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  std::size_t end = pos;
+  bool point = false;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || (text[end] == '.' && !point))) {
+    if (text[end] == '.') point = true;
+    ++end;
+  }
+  const double magnitude = NumericValue(text.substr(pos, end - pos));
+  while (end < text.size() && text[end] == ' ') ++end;
+  const bool negative = end < text.size() && text[end] == negativeLetter;
+  return static_cast<float>(negative ? -magnitude : magnitude);
+}
+
+std::string PageBreakFromCode(const std::string& formFeedCode) {
+  std::string pageBreak;
+  std::size_t start = 0;
+  while (start <= formFeedCode.size()) {
+    std::size_t comma = formFeedCode.find(',', start);
+    if (comma == std::string::npos) comma = formFeedCode.size();
+    const double code = RoundHalfEven(NumericValue(Trim(formFeedCode.substr(start, comma - start))));
+    if (code >= 0 && code <= 255) pageBreak.push_back(static_cast<char>(static_cast<unsigned char>(code)));
+    start = comma + 1;
+  }
+  return pageBreak;
+}
+
+void ApplyConfig(const Config& config, ProgramState& state) {
+  state.homeLatitude = CoordinateFromText(config.latitudeText, 'S');
+  state.homeLongitude = CoordinateFromText(config.longitudeText, 'E');
+  state.summerTimeRule = config.summerTimeRule;
+  state.sixDigitGrid = NumericValue(config.gridDigits) > 4;
+  if (config.formFeedCode.empty()) {
+    state.printerAvailable = false;
+    state.pageBreak.clear();
+  } else {
+    state.printerAvailable = true;
+    state.pageBreak = PageBreakFromCode(Trim(config.formFeedCode));
+  }
+}

@@ -1,0 +1,42 @@
+#include "app/confirm_quit.h"
+
+#include "app/config_file.h"
+#include "ui/file_names.h"
+#include "ui/keys.h"
+#include "ui/os_services.h"
+#include "ui/platform/platform.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+constexpr const char* kQuitQuestion = " Confirm Quit...(Y)es or (N)o ";
+constexpr const char* kPrefixFileName = "Dx.dat";
+}  // namespace
+
+void MakeMissingBackups() {
+  for (const char* name : {kPrefixFileName, kConfigFileName}) {
+    const std::string file = ResolveFileName(name);
+    const std::string backup = ResolveFileName(BackupName(name, "BAK"));
+    if (FileExists(file) && !FileExists(backup)) {
+      CopyFileKeepingDate(file, backup);  // a failed copy at quit is ignored
+    }
+  }
+}
+
+void ConfirmQuit() {
+  ShowStatus(kQuitQuestion);
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, 'N')) return;
+    if (IsOrdinaryKey(key, 'Y')) break;
+    Beep();
+  }
+  MakeMissingBackups();
+  const ProgramState& state = State();
+  Screen& screen = TheScreen();
+  const std::uint8_t colour = MakeAttribute(state.foregroundColour, state.backgroundColour);
+  for (auto& row : screen.cells)
+    for (Cell& cell : row) cell = Cell{32, colour};
+  ThePlatform().Show(screen);
+  throw ProgramEnd{0};
+}
