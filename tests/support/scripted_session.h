@@ -25,4 +25,4 @@ class ScriptedSession {
 constexpr std::uint8_t kNormalAttribute = 0x1F;     // 15 on 1
 constexpr std::uint8_t kWindowAttribute = 0x4F;     // 15 on 4
 constexpr std::uint8_t kShadowAttribute = 0x0F;     // blank with background 0
-constexpr std::uint8_t kHighlightAttribute = 0xF4;  // 4 on 15, background shows as 7
+constexpr std::uint8_t kHighlightAttribute = 0x74;  // 4 on 15, background 15 shows as 7
