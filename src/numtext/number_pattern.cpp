@@ -1,0 +1,68 @@
+// PatternNumber and PatternText: numbers placed in fixed-width columns.
+//
+// A pattern is a run of "#" digit places, optionally with a "," (thousands commas; it takes a
+// column too) and a "." followed by the decimal places; its length is the field width. The value
+// is rounded to the decimals by std::to_chars in fixed form (exact, halves to even on the binary
+// value, locale-free, as in NumberText), a zero result loses its minus sign, and whole parts below 1 keep their "0"
+// ("  0.5"). A value whose text is wider than the field, and NaN or an infinity, is written as
+// "%" followed by the NumberText of the rounded value, without padding or commas ("%1234").
+#include "numtext/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct PatternShape {
+  int width = 0;
+  int decimals = 0;
+  bool thousandsCommas = false;
+};
+
+PatternShape ShapeOf(const std::string& pattern) {
+  PatternShape shape;
+  shape.width = static_cast<int>(pattern.size());
+  const auto point = pattern.find('.');
+  if (point != std::string::npos) shape.decimals = static_cast<int>(pattern.size() - point - 1);
+  shape.thousandsCommas = pattern.find(',') != std::string::npos;
+  return shape;
+}
+
+// The finite value rounded to the given decimals, in plain digits ("-1234.5").
+std::string FixedText(double value, int decimals) {
+  char buffer[400];  // the largest double has 309 whole digits
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, written.ptr);
+}
+
+// "-1234567.5" becomes "-1,234,567.5".
+std::string WithThousandsCommas(const std::string& text) {
+  const std::size_t start = text[0] == '-' ? 1 : 0;
+  std::size_t end = text.find('.');
+  if (end == std::string::npos) end = text.size();
+  std::string result = text.substr(0, end);
+  for (std::size_t cut = end; cut > start + 3; cut -= 3) result.insert(cut - 3, ",");
+  return result + text.substr(end);
+}
+
+}  // namespace
+
+std::string PatternNumber(const std::string& pattern, double value) {
+  const PatternShape shape = ShapeOf(pattern);
+  if (!std::isfinite(value)) return "%" + NumberText(value);
+
+  std::string text = FixedText(value, shape.decimals);
+  double rounded = 0;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  if (rounded == 0) {
+    rounded = 0;
+    if (text[0] == '-') text.erase(0, 1);
+  }
+  if (shape.thousandsCommas) text = WithThousandsCommas(text);
+  if (static_cast<int>(text.size()) > shape.width) return "%" + NumberText(rounded);
+  return std::string(shape.width - text.size(), ' ') + text;
+}
+
+std::string PatternText(const std::string& text) { return text; }
