@@ -135,8 +135,10 @@ void KeyDecoder::FeedEscape(int value) {
 }
 
 void KeyDecoder::FeedControlSequence(int value) {
-  if (IsParameterOrIntermediate(value) && sequence_.size() < kLongestSequence) {
-    sequence_ += static_cast<char>(value);
+  if (IsParameterOrIntermediate(value)) {
+    // An overlong one is still read to its end, so that none of it turns into typed keys.
+    if (sequence_.size() < kLongestSequence) sequence_ += static_cast<char>(value);
+    else sequenceTooLong_ = true;
     return;
   }
   if (IsFinal(value)) {
@@ -144,10 +146,11 @@ void KeyDecoder::FeedControlSequence(int value) {
       state_ = State::LinuxFunctionKey;
       return;
     }
-    FinishSequence(sequence_ + static_cast<char>(value));
+    if (sequenceTooLong_) Reset();
+    else FinishSequence(sequence_ + static_cast<char>(value));
     return;
   }
-  // Broken off (too long, or a byte that cannot be part of it): drop it, read the byte afresh.
+  // Broken off (a byte that cannot be part of it): drop it, read the byte afresh.
   Reset();
   FeedIdle(value);
 }
@@ -191,6 +194,7 @@ void KeyDecoder::Emit(std::string key) { keys_.push_back(std::move(key)); }
 void KeyDecoder::Reset() {
   state_ = State::Idle;
   sequence_.clear();
+  sequenceTooLong_ = false;
   utf8Character_ = 0;
   utf8Missing_ = 0;
 }
