@@ -2,6 +2,7 @@
 // A fresh directory for one test, removed with everything in it at the end, and small helpers
 // to put files there and read them back. WorkInside() makes it the current directory until
 // the end of the test, for code that uses plain file names.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
