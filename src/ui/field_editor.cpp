@@ -1,0 +1,77 @@
+#include "ui/field_editor.h"
+
+#include "ui/keys.h"
+#include "ui/program_state.h"
+#include "ui/screen.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int kPromptRow = 10;
+constexpr int kFieldRow = 12;
+
+// The keys a field takes while typing: blank, comma to 9 (, - . / 0-9) and the letters.
+bool IsFieldCharacter(int code) { return code == ' ' || (code >= 44 && code <= 57) || (code >= 'A' && code <= 'Z'); }
+
+bool AllCharactersAllowed(const std::string& value, const std::string& allowed) {
+  for (char c : value)
+    if (allowed.find(c) == std::string::npos) return false;
+  return true;
+}
+
+// A fresh, empty field with the prompt above it and the cursor at its first column.
+void StartEntry(const std::string& prompt, std::string& value, int width, int firstColumn) {
+  value.clear();
+  CenterText(kPromptRow, prompt);
+  CenterText(kFieldRow, std::string(width > 0 ? width : 0, ' '));
+  MoveCursor(kFieldRow, firstColumn);
+  ShowCursor(true);
+}
+
+}  // namespace
+
+void FieldEditor(const std::string& prompt, std::string& value, const std::string& allowed, int width) {
+  ProgramState& s = State();
+  s.escapeFlag = false;
+  ShowStatus(s.Labels(7));
+  OpenWindow(20, 9, 60, 13);
+  const int firstColumn = CenteredColumn(width);
+  StartEntry(prompt, value, width, firstColumn);
+
+  while (true) {
+    const KeyCode key = ReadKey();
+    const int column = TheScreen().cursorColumn;
+    if (key.keyText.size() == 2) {
+      Beep();
+    } else if (key.asciiCode == kKeyBackspace && column > firstColumn) {
+      MoveCursor(kFieldRow, column - 1);
+      WriteText(" ");
+      MoveCursor(kFieldRow, column - 1);
+      value.pop_back();
+    } else if (key.asciiCode == kKeyEscape) {
+      s.escapeFlag = true;
+      value.clear();
+      break;
+    } else if (key.asciiCode == kKeyEnter && !value.empty()) {
+      if (AllCharactersAllowed(value, allowed)) break;
+      Beep();
+      StartEntry(prompt, value, width, firstColumn);
+    } else if (IsFieldCharacter(key.asciiCode) && column < firstColumn + width) {
+      WriteText(key.keyText);
+      value += key.keyText;
+    } else {
+      Beep();
+    }
+  }
+
+  ShowCursor(false);
+  SetNormalColours();
+  ClearWorkArea();
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}

@@ -1,0 +1,37 @@
+#include "ui/keys.h"
+
+#include "ui/platform/platform.h"
+#include "ui/screen.h"
+
+void ReadKey(KeyCode& key) {
+  std::string text;
+  // The platform blocks until a key arrives; an empty text carries no key.
+  while (text.empty()) text = ThePlatform().WaitForKey(TheScreen());
+  if (text.size() == 2) {
+    // Extended key: the second character is a scan code, not a letter, so it is not upper-cased.
+    key.keyText = text;
+    key.asciiCode = 0;
+    key.scanCode = static_cast<unsigned char>(text[1]);
+    return;
+  }
+  text.resize(1);
+  if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  key.keyText = text;
+  key.asciiCode = static_cast<unsigned char>(text[0]);
+}
+
+KeyCode ReadKey() {
+  KeyCode key;
+  ReadKey(key);
+  return key;
+}
+
+bool IsExtendedKey(const KeyCode& key, int scanCode) {
+  return key.asciiCode == 0 && key.keyText.size() == 2 && key.scanCode == scanCode;
+}
+
+bool IsOrdinaryKey(const KeyCode& key, int asciiCode) {
+  return key.keyText.size() == 1 && key.asciiCode == asciiCode;
+}
+
+void Beep() { ThePlatform().Beep(); }
