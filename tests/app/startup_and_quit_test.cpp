@@ -78,6 +78,21 @@ TEST_F(ProgramRun, MainMenuItemsWithAndWithoutPrinter) {
   EXPECT_NE(ScreenRow(session.platform.KeyScreens().back(), 14).find("Grid Locator"), std::string::npos);
 }
 
+TEST_F(ProgramRun, ColoursOfTheMenuOnColourAndMonochromeDisplays) {
+  directory.Write("Config.dat", kPrinterConfig);
+  for (const bool monochrome : {false, true}) {
+    session.platform.SetMonochrome(monochrome);
+    EXPECT_EQ(Run({}), kKeysRanOutStatus);
+    const Screen& menu = session.platform.KeyScreens().back();
+    const auto attributeAt = [&](int row, int column) { return menu.cells[row - 1][column - 1].attribute; };
+    EXPECT_EQ(attributeAt(3, 10), monochrome ? 0x07 : 0x1F) << "work area";
+    EXPECT_EQ(attributeAt(8, 25), monochrome ? 0x07 : 0x4F) << "window";
+    EXPECT_EQ(attributeAt(6, 40), monochrome ? 0x70 : 0x74) << "bar";
+    EXPECT_EQ(attributeAt(24, 10), monochrome ? 0x70 : 0x4F) << "status line";
+    EXPECT_EQ(attributeAt(1, 1), monochrome ? 0x07 : 0x1F) << "outer frame";
+  }
+}
+
 TEST_F(ProgramRun, EscAsksToQuitAndNBringsTheMenuBack) {
   directory.Write("Config.dat", kPrinterConfig);
   EXPECT_EQ(Run({kEscapeKey, "x", "n"}), kKeysRanOutStatus);
