@@ -75,7 +75,7 @@ float CoordinateFromText(const std::string& text, char negativeLetter) {
     ++end;
   }
   const double magnitude = NumericValue(text.substr(pos, end - pos));
-  while (end < text.size() && text[end] == ' ') ++end;
+  while (end < text.size() && !std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
   const bool negative = end < text.size() && text[end] == negativeLetter;
   return static_cast<float>(negative ? -magnitude : magnitude);
 }

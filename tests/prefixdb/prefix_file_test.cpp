@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "prefixdb/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 // n records whose prefix is P1, P2, ... and whose stored numbers run backwards.

@@ -1,0 +1,86 @@
+#include "app/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(ParseConfigLine, ReadsTheFiveQuotedFields) {
+  Config config;
+  const std::string line = "\"5.25 N.\",\"7.50 W.\",\"U\",\"12\",\"4\"\r\n";
+  ASSERT_EQ(line.size(), 34u);
+  EXPECT_EQ(ParseConfigLine(line, config), 5);
+  EXPECT_EQ(config.latitudeText, "5.25 N.");
+  EXPECT_EQ(config.longitudeText, "7.50 W.");
+  EXPECT_EQ(config.summerTimeRule, "U");
+  EXPECT_EQ(config.formFeedCode, "12");
+  EXPECT_EQ(config.gridDigits, "4");
+}
+
+TEST(ParseConfigLine, FieldForms) {
+  struct Case {
+    std::string line;
+    int fields;
+    std::string formFeed;
+    std::string grid;
+  };
+  for (const Case& c : {
+           Case{"  \"1\", \"2\",\"E\",\"12,10\",\"6\"", 5, "12,10", "6"},  // blanks skipped, comma inside quotes
+           Case{"1 N.,2 W.,N,,6\r\n", 5, "", "6"},                        // unquoted fields, empty field 4
+           Case{"\"1\",\"2\",\"U\"\r\n", 3, "", ""},                      // fewer than five fields
+           Case{"", 0, "", ""},                                           // empty file
+           Case{"\"1\",\"2\",\"U\",\"12", 4, "12", ""},                   // truncated inside a quote
+           Case{std::string("\"\xff\x01\",\"\0\",\"U\",\"\",\"4\"", 20), 5, "", "4"},  // binary bytes
+       }) {
+    Config config;
+    EXPECT_EQ(ParseConfigLine(c.line, config), c.fields) << c.line;
+    EXPECT_EQ(config.formFeedCode, c.formFeed) << c.line;
+    EXPECT_EQ(config.gridDigits, c.grid) << c.line;
+  }
+}
+
+TEST(ParseConfigLine, KeepsAtMost255Characters) {
+  Config config;
+  ParseConfigLine("\"" + std::string(400, '7') + "\",\"x\"", config);
+  EXPECT_EQ(config.latitudeText.size(), 255u);
+  EXPECT_EQ(config.longitudeText, "x");
+}
+
+TEST(CoordinateFromText, SignFromTheHemisphereLetter) {
+  struct Case {
+    const char* text;
+    char negative;
+    float degrees;
+  };
+  for (const Case c : {Case{"5.50 S.", 'S', -5.5f}, Case{"5.50 N.", 'S', 5.5f}, Case{"7.25 E.", 'E', -7.25f},
+                       Case{"7.25 W.", 'E', 7.25f}, Case{".50 N.", 'S', 0.5f}, Case{"3.90 S.", 'S', -3.9f},
+                       Case{"N.", 'S', 0.0f}, Case{"", 'E', 0.0f}, Case{"12.5.3 E.", 'E', -12.5f}}) {
+    EXPECT_EQ(CoordinateFromText(c.text, c.negative), c.degrees) << c.text;
+  }
+}
+
+TEST(ApplyConfig, DerivesTheStartUpValues) {
+  ProgramState state;
+  ApplyConfig(Config{"5.50 S.", "7.25 E.", "E", " 12 ", "6"}, state);
+  EXPECT_EQ(state.homeLatitude, -5.5f);
+  EXPECT_EQ(state.homeLongitude, -7.25f);
+  EXPECT_EQ(state.summerTimeRule, "E");
+  EXPECT_TRUE(state.printerAvailable);
+  EXPECT_EQ(state.pageBreak, "\f");
+  EXPECT_TRUE(state.sixDigitGrid);
+
+  ApplyConfig(Config{"1 N.", "2 W.", "U", "", "4"}, state);
+  EXPECT_FALSE(state.printerAvailable);
+  EXPECT_EQ(state.pageBreak, "");
+  EXPECT_FALSE(state.sixDigitGrid);
+}
+
+TEST(PageBreakFromCode, RoundsHalvesToEvenAndDropsImpossibleCodes) {
+  EXPECT_EQ(PageBreakFromCode("12"), "\f");
+  EXPECT_EQ(PageBreakFromCode("12.5"), "\f");
+  EXPECT_EQ(PageBreakFromCode("13.5"), "\x0e");
+  EXPECT_EQ(PageBreakFromCode("12,10"), "\f\n");
+  EXPECT_EQ(PageBreakFromCode("-3"), "");
+  EXPECT_EQ(PageBreakFromCode("99999"), "");
+  EXPECT_EQ(PageBreakFromCode("256"), "");
+  EXPECT_EQ(PageBreakFromCode("255"), "\xff");
+}

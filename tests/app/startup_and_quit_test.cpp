@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "app/startup.h"
+#include "support/scripted_session.h"
+#include "support/screen_text.h"
+#include "support/temp_directory.h"
+#include "ui/keys.h"
+#include "ui/program_state.h"
+
+namespace {
+
+const std::string kPrinterConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
+const std::string kNoPrinterConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
+const std::string kDown = ExtendedKeyText(kScanDown);
+
+// One run of the whole program in a fresh directory through the scripted terminal.
+class ProgramRun : public ::testing::Test {
+ protected:
+  ProgramRun() {
+    directory.WorkInside();
+    directory.Write("Dx.dat", "");
+  }
+  ~ProgramRun() override { TheMenuFunctions() = BuiltMenuFunctions(); }
+
+  int Run(const std::vector<std::string>& keys) {
+    session.platform.SetToday(CalendarDate{12, 20, 2026});
+    session.platform.AddKeys(keys);
+    return RunProgram();
+  }
+  const Screen& ScreenAtKey(std::size_t i) const { return session.platform.KeyScreens().at(i); }
+
+  TempDirectory directory;
+  ScriptedSession session;
+};
+
+TEST_F(ProgramRun, TitleWindowWhileStarting) {
+  directory.Write("Config.dat", kPrinterConfig);
+  session.platform.SetToday(CalendarDate{12, 20, 2026});
+  StartProgram();
+  EXPECT_EQ(ScreenText(TheScreen(), 6, 18, 17, 63), R"(  ╒═════════════════════════════════════════╕  
+  │                                         │  
+  │                Tarvolin                 │  
+  │                                         │  
+  │              Release 1.33               │  
+  │                                         │  
+  │                                         │  
+  │                                         │  
+  │                                         │  
+  │                                         │  
+  │       Loading Data....Please Wait       │  
+  │                                         │  
+  ╘═════════════════════════════════════════╛  )");
+  EXPECT_EQ(ScreenRow(TheScreen(), 1), "╒" + [] {
+    std::string edge;
+    for (int i = 0; i < 78; ++i) edge += "═";
+    return edge;
+  }() + "╕");
+  EXPECT_EQ(State().homeLatitude, 40.0f);
+  EXPECT_EQ(State().currentYear, 2026);
+  EXPECT_EQ(State().mainMenuCount, 7);
+}
+
+TEST_F(ProgramRun, MainMenuItemsWithAndWithoutPrinter) {
+  for (const auto& [config, lastItemRow, lastItem] :
+       {std::tuple{kPrinterConfig, 18, "File Utilities"}, std::tuple{kNoPrinterConfig, 16, "File Utilities"}}) {
+    directory.Write("Config.dat", config);
+    EXPECT_EQ(Run({}), kKeysRanOutStatus);
+    const Screen& menu = session.platform.KeyScreens().back();
+    EXPECT_NE(ScreenRow(menu, lastItemRow).find(lastItem), std::string::npos) << ScreenRow(menu, lastItemRow);
+    EXPECT_NE(ScreenRow(menu, 4).find(" MAIN MENU "), std::string::npos);
+    EXPECT_NE(ScreenRow(menu, lastItemRow + 2).find("Tarvolin     Release 1.33"), std::string::npos);
+  }
+  // Without a printer the fifth item is the Grid Locator.
+  EXPECT_NE(ScreenRow(session.platform.KeyScreens().back(), 14).find("Grid Locator"), std::string::npos);
+}
+
+TEST_F(ProgramRun, EscAsksToQuitAndNBringsTheMenuBack) {
+  directory.Write("Config.dat", kPrinterConfig);
+  EXPECT_EQ(Run({kEscapeKey, "x", "n"}), kKeysRanOutStatus);
+  ASSERT_EQ(session.platform.KeyScreens().size(), 4u);
+  EXPECT_EQ(ScreenRow(ScreenAtKey(1), 24), "│" + std::string(23, ' ') + " Confirm Quit...(Y)es or (N)o " +
+                                               std::string(25, ' ') + "│");
+  EXPECT_EQ(session.platform.BeepCount(), 1);  // the x
+  EXPECT_NE(ScreenRow(ScreenAtKey(3), 4).find(" MAIN MENU "), std::string::npos);
+  EXPECT_FALSE(directory.Exists("Config.BAK"));  // nothing is copied before Y
+}
+
+TEST_F(ProgramRun, QuitMakesOnlyTheMissingBackupsWithTheFilesDates) {
+  directory.Write("Config.dat", kPrinterConfig);
+  directory.Write("Dx.dat", std::string(134, 'x'));
+  directory.Write("Dx.Bak", "older backup");
+  directory.SetModifiedTime("Config.dat", 1'000'000'000);
+  EXPECT_EQ(Run({kEscapeKey, "Y"}), 0);
+  EXPECT_EQ(directory.Read("Config.BAK"), kPrinterConfig);
+  EXPECT_TRUE(SameTime(directory.ModifiedTime("Config.BAK"), directory.ModifiedTime("Config.dat")));
+  EXPECT_EQ(directory.ModifiedTime("Config.BAK").tv_sec, 1'000'000'000);
+  EXPECT_EQ(directory.Read("Dx.Bak"), "older backup");  // an existing backup, whatever its case, stays
+  EXPECT_FALSE(directory.Exists("Dx.BAK"));
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(session.platform.LastShown(), row), std::string(80, ' '));
+}
+
+TEST_F(ProgramRun, SixItemMenuRunsGridLocatorAndFileUtilities) {
+  directory.Write("Config.dat", kNoPrinterConfig);
+  int gridLocatorRuns = 0;
+  TheMenuFunctions().gridLocator = [&] { ++gridLocatorRuns; };
+  // Fifth item, then the sixth opens File Utilities, Esc back to the main menu.
+  EXPECT_EQ(Run({kDown, kDown, kDown, kDown, kEnterKey, kDown, kDown, kDown, kDown, kDown, kEnterKey, kEscapeKey}),
+            kKeysRanOutStatus);
+  EXPECT_EQ(gridLocatorRuns, 1);
+  const auto& screens = session.platform.KeyScreens();
+  EXPECT_NE(ScreenRow(screens.at(11), 8).find(" FILE UTILITIES "), std::string::npos);
+  EXPECT_NE(ScreenRow(screens.at(12), 4).find(" MAIN MENU "), std::string::npos);
+}
+
+TEST_F(ProgramRun, EscInTheMufMenuReturnsToTheMainMenu) {
+  directory.Write("Config.dat", kPrinterConfig);
+  std::vector<bool> paths;
+  TheMenuFunctions().pathForecast = [&](bool longPath) { paths.push_back(longPath); };
+  EXPECT_EQ(Run({kDown, kEnterKey, kEscapeKey, kDown, kEnterKey, kDown, kEnterKey}), kKeysRanOutStatus);
+  const auto& screens = session.platform.KeyScreens();
+  EXPECT_NE(ScreenRow(screens.at(2), 8).find(" MUF "), std::string::npos);
+  EXPECT_NE(ScreenRow(screens.at(3), 4).find(" MAIN MENU "), std::string::npos);
+  EXPECT_EQ(ScreenRow(screens.at(3), 24).find("Confirm Quit"), std::string::npos);
+  EXPECT_EQ(paths, std::vector<bool>{true});
+}
+
+TEST_F(ProgramRun, WithoutConfigurationTheSetUpDialogRunsBeforeTheMenu) {
+  std::vector<std::string> keys = {"C"};
+  for (const char* typed : {"40", "75"}) {
+    for (const std::string& key : TypedKeys(typed)) keys.push_back(key);
+    keys.push_back(kEnterKey);
+  }
+  for (const char* answer : {"N", "U", "4"}) keys.push_back(answer);
+  keys.push_back(kEnterKey);
+  EXPECT_EQ(Run(keys), kKeysRanOutStatus);
+  EXPECT_EQ(directory.Read("Config.dat"), "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
+  const Screen& menu = session.platform.KeyScreens().back();
+  EXPECT_NE(ScreenRow(menu, 4).find(" MAIN MENU "), std::string::npos);
+  EXPECT_NE(ScreenRow(menu, 14).find("Grid Locator"), std::string::npos);  // no printer: 6 items
+  EXPECT_EQ(State().homeLongitude, 75.0f);
+}
+
+TEST_F(ProgramRun, LeavingTheSetUpDialogAsksToQuit) {
+  EXPECT_EQ(Run({"C", kEscapeKey, "Y"}), 0);
+  EXPECT_FALSE(directory.Exists("Config.dat"));
+}
+
+}  // namespace
