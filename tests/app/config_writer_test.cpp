@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config_file.h"
-#include "prefixdb/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 Config Example() { return Config{"5.25 N.", "7.50 W.", "U", "12", "4"}; }

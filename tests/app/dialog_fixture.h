@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/program_state_init.h"
-#include "prefixdb/temp_directory.h"
+#include "support/temp_directory.h"
 #include "support/scripted_session.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
