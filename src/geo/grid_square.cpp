@@ -1,0 +1,83 @@
+#include "geo/grid_square.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "geo/angles.h"
+
+namespace {
+
+// Subsquares per degree: 12 across in longitude (5'), 24 up in latitude (2.5').
+constexpr int kSubsquaresPerLonDegree = 12;
+constexpr int kSubsquaresPerLatDegree = 24;
+constexpr int kSubsquaresPerField = 240;  // 20 degrees of longitude, 10 of latitude
+constexpr int kSubsquaresPerSquare = 24;  // 2 degrees of longitude, 1 of latitude
+constexpr int kSubsquaresPerSide = 24;    // subsquare letters A ... X
+// A point this close south or west of a boundary counts as on it: float noise from a
+// degree/radian round trip of a whole-degree position stays well below it.
+constexpr double kBoundaryToleranceDegrees = 0.0001;
+
+// Subsquare index, counted from the south-west edge, of a distance in degrees from that edge.
+// Exact in double for any 32-bit input, so a point on a boundary is classified without noise.
+int SubsquareIndex(double degreesFromEdge, int perDegree) {
+  return static_cast<int>(std::floor((degreesFromEdge + kBoundaryToleranceDegrees) * perDegree));
+}
+
+}  // namespace
+
+std::string GridSquareOf(float latitude, float longitude, bool sixDigitGrid) {
+  if (!(latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180)) return {};
+  // East of 180 W, and north of 90 S, in degrees.
+  const int x = SubsquareIndex(180.0 - longitude, kSubsquaresPerLonDegree);
+  const int y = SubsquareIndex(90.0 + latitude, kSubsquaresPerLatDegree);
+  std::string text;
+  text += static_cast<char>('A' + x / kSubsquaresPerField);
+  text += static_cast<char>('A' + y / kSubsquaresPerField);
+  text += static_cast<char>('0' + x % kSubsquaresPerField / kSubsquaresPerSquare);
+  text += static_cast<char>('0' + y % kSubsquaresPerField / kSubsquaresPerSquare);
+  if (sixDigitGrid) {
+    text += static_cast<char>('A' + x % kSubsquaresPerSide);
+    text += static_cast<char>('A' + y % kSubsquaresPerSide);
+  }
+  return text;
+}
+
+namespace {
+
+bool InRange(char c, char first, char last) { return c >= first && c <= last; }
+
+}  // namespace
+
+std::optional<GeoPoint> GridSquareCentre(const std::string& text, bool sixDigitGrid) {
+  const std::size_t width = sixDigitGrid ? 6 : 4;
+  if (text.size() < width) return std::nullopt;
+  std::string c(text.begin(), text.begin() + 4);
+  if (sixDigitGrid) {
+    c += text[4];
+    c += text.back();  // the sixth character is the text's last one
+  }
+  for (char& ch : c) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (!InRange(c[0], 'A', 'R') || !InRange(c[1], 'A', 'R') || !InRange(c[2], '0', '9') ||
+      !InRange(c[3], '0', '9')) {
+    return std::nullopt;
+  }
+  if (sixDigitGrid && (!InRange(c[4], 'A', 'X') || !InRange(c[5], 'A', 'X'))) return std::nullopt;
+
+  // Character codes as in the field order: the longitude runs west to east with its sign
+  // turned round. The integer parts are exact; the subsquare fractions are real arithmetic.
+  const int lonBase = 1480 - 20 * c[0];  // 180 - 20 * field letter
+  const int lonSquare = 2 * c[2] - 96;   // 2 * square digit
+  const int latBase = 10 * c[1] - 740;   // 10 * field letter - 90
+  const int latDigit = c[3] - 48;
+  double lon = 0, lat = 0;
+  if (sixDigitGrid) {
+    lon = lonBase - lonSquare - (c[4] - 65) / 12.0 - double{0.0416667f};
+    lat = latBase + latDigit + (c[5] - 65) / 24.0 + double{0.0208333f};
+  } else {
+    lon = lonBase - lonSquare - 1;
+    lat = latBase + latDigit + .5;
+  }
+  const float lonDegrees = RoundTo(static_cast<float>(lon), 2);
+  const float latDegrees = RoundTo(static_cast<float>(lat), 2);
+  return GeoPoint{DegToRad(latDegrees), DegToRad(lonDegrees)};
+}

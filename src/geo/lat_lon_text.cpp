@@ -1,0 +1,34 @@
+#include "geo/lat_lon_text.h"
+
+#include <cmath>
+
+#include "geo/angles.h"
+#include "numtext/number_text.h"
+
+DegreesText FormatDegrees(float degrees) {
+  DegreesText out;
+  out.sign = degrees < 0 ? -1 : (degrees > 0 ? 1 : 0);
+  std::string t = NumberText(std::fabs(double{degrees}));
+  const std::size_t first = t.find_first_not_of(' ');
+  const std::size_t last = t.find_last_not_of(' ');
+  t = first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
+
+  const std::size_t point = t.find('.');
+  // An exponent-form text keeps its digits whole: cutting after its point would drop the
+  // exponent and show a wrong magnitude.
+  const bool exponentForm = t.find('E') != std::string::npos;
+  if (point == std::string::npos || exponentForm) {
+    out.text = t + ".00";
+    return out;
+  }
+  std::string fraction = t.substr(point + 1);
+  if (fraction.size() < 2) fraction.append(2 - fraction.size(), '0');
+  out.text = t.substr(0, point + 1) + fraction.substr(0, 2);  // digits cut, never rounded
+  return out;
+}
+
+LatLonText FormatLatLon(float latitude, float longitude) {
+  const DegreesText lat = FormatDegrees(RadToDeg(latitude));
+  const DegreesText lon = FormatDegrees(RadToDeg(longitude));
+  return {lat.text + (lat.sign < 0 ? " S." : " N."), lon.text + (lon.sign < 0 ? " E." : " W.")};
+}

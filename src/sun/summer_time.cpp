@@ -1,0 +1,104 @@
+#include "sun/summer_time.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTableFirstYear = 1990;
+constexpr int kTableLastYear = 2009;
+
+// Days of the month of the start and end of summer time; the months are fixed per rule.
+struct SummerTimeDays {
+  int startDay;
+  int endDay;
+};
+
+// 1990 ... 2009, in year order: {"U" pair, "E" pair}.
+constexpr std::array<std::array<SummerTimeDays, 2>, 20> kSummerTimeDays = {{
+    {{{1, 28}, {25, 30}}},  // 1990
+    {{{7, 27}, {31, 29}}},  // 1991
+    {{{5, 25}, {29, 27}}},  // 1992
+    {{{4, 31}, {28, 26}}},  // 1993
+    {{{3, 30}, {27, 25}}},  // 1994
+    {{{2, 29}, {26, 24}}},  // 1995
+    {{{7, 27}, {31, 29}}},  // 1996
+    {{{6, 26}, {30, 28}}},  // 1997
+    {{{5, 25}, {29, 27}}},  // 1998
+    {{{4, 31}, {28, 26}}},  // 1999
+    {{{2, 29}, {26, 24}}},  // 2000
+    {{{1, 28}, {25, 30}}},  // 2001
+    {{{7, 27}, {31, 29}}},  // 2002
+    {{{6, 26}, {30, 28}}},  // 2003
+    {{{4, 31}, {28, 26}}},  // 2004
+    {{{3, 30}, {27, 25}}},  // 2005
+    {{{2, 29}, {26, 24}}},  // 2006
+    {{{1, 28}, {25, 30}}},  // 2007
+    {{{6, 26}, {30, 28}}},  // 2008
+    {{{5, 25}, {29, 27}}},  // 2009
+}};
+
+// Months of the table's rules: "U" April to October, "E" March to September.
+constexpr int kTableStartMonth[2] = {4, 3};
+constexpr int kTableEndMonth[2] = {10, 9};
+
+// Day of the month of the n-th (or, with n = 0, the last) Sunday of a month.
+int SundayOf(int year, unsigned month, unsigned n) {
+  using namespace std::chrono;
+  const std::chrono::year y{year};
+  const std::chrono::month m{month};
+  const sys_days day = n == 0 ? sys_days{y / m / Sunday[last]} : sys_days{y / m / Sunday[n]};
+  return static_cast<int>(static_cast<unsigned>(year_month_day{day}.day()));
+}
+
+// Days of the year before the first of `month` (1 ... 12), Gregorian leap years.
+int DaysBeforeMonth(int month, int year) {
+  static constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return kDaysBefore[month - 1] + (leap && month > 2 ? 1 : 0);
+}
+
+}  // namespace
+
+std::optional<SummerTimePeriod> SummerTimeTable(int year, const std::string& rule) {
+  int r = 0;
+  if (rule == "U") {
+    r = 0;
+  } else if (rule == "E") {
+    r = 1;
+  } else {
+    return std::nullopt;
+  }
+  if (year >= kTableFirstYear && year <= kTableLastYear) {
+    const SummerTimeDays days = kSummerTimeDays[year - kTableFirstYear][r];
+    return SummerTimePeriod{kTableStartMonth[r], days.startDay, kTableEndMonth[r], days.endDay};
+  }
+  const int y = std::clamp(year, -32767, 32767);
+  if (r == 0) return SummerTimePeriod{3, SundayOf(y, 3, 2), 11, SundayOf(y, 11, 1)};
+  return SummerTimePeriod{3, SundayOf(y, 3, 0), 10, SundayOf(y, 10, 0)};
+}
+
+UtcHour CurrentUtcHour(float dayOfYear, int localHour, float homeLongitude, const std::string& rule,
+                       int year) {
+  // The program's zone estimate: the next whole hour above longitude / 15 for west longitudes.
+  double zone = 0;
+  if (std::isfinite(homeLongitude)) {
+    zone = std::fmod(std::floor(double{homeLongitude} / 15) + 1, 24);
+  }
+  int u = (localHour % 24) + static_cast<int>(zone);
+  if (const std::optional<SummerTimePeriod> p = SummerTimeTable(year, rule)) {
+    const int y = std::clamp(year, -32767, 32767);
+    const double start = DaysBeforeMonth(p->startMonth, y) + p->startDay;
+    const double end = DaysBeforeMonth(p->endMonth, y) + p->endDay;
+    if (start <= dayOfYear && dayOfYear <= end) u -= 1;
+  }
+  if (u > 23) u -= 24;
+  if (u < 0) u += 24;
+  u = ((u % 24) + 24) % 24;  // only an hour or longitude out of range needs this
+  char text[4];
+  std::snprintf(text, sizeof text, "%02d", u);
+  return {static_cast<float>(u), text};
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Sun declination and equation of time for a day of the year, sunrise and sunset of the sun's
+// centre at the geometric horizon (no refraction, no twilight), and the clock text of a time.
+// Angles are radians; latitude north positive, longitude WEST positive. Times are UTC hours
+// from 0 to 24. All values are 32-bit; formulas run in double.
+#include <string>
+
+struct SunPositionValues {
+  float declination = 0;     // radians, north positive
+  float equationOfTime = 0;  // hours; positive when solar noon comes before 12:00 mean time
+};
+
+enum class SunTimesOutcome {
+  Normal,      // the sun rises and sets
+  NeverRises,  // 24 hours of darkness
+  NeverSets,   // 24 hours of daylight
+};
+
+// Declination (radians) and equation of time (hours) for day of the year n (1 ... 366). The
+// series is periodic, so any finite n gives a value; NaN gives NaN.
+SunPositionValues SunPosition(float dayOfYear);
+
+// Sunrise and sunset (UTC hours, 0 ... 24) and day length (hours) at a point (radians, west
+// positive) for a declination (radians) and equation of time (hours). Normal writes all three.
+// NeverSets writes only sunset = 0, NeverRises only sunrise = 0; the other values keep what the
+// caller passed. NaN in any input gives Normal with NaN times.
+SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime,
+                         float& sunrise, float& sunset, float& dayLength);
+
+// A time in hours as "hh:mm:ss", minutes and seconds cut (6.9999 gives "06:59:59"). Exactly 0
+// gives "NONE". NaN, infinite, negative or 100 hours and more give "--:--:--".
+std::string FormatClock(float hours);
