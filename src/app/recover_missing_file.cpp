@@ -75,7 +75,8 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     if (backupExists) {
       // The backup is there but could not be copied: say why, and let the operator quit or retry.
       CenterText(row, " Could not restore " + name + " ");
-      CenterText(row + 1, reason.substr(0, 36));
+      const std::size_t cause = reason.rfind(": ");
+      CenterText(row + 1, reason.substr(cause == std::string::npos ? 0 : cause + 2, 36));
       Beep();
       ConfirmQuit();
       continue;

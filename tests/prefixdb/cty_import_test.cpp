@@ -9,7 +9,7 @@
 
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
-#include "prefixdb/temp_directory.h"
+#include "support/temp_directory.h"
 #include "ui/safe_save.h"
 
 namespace {

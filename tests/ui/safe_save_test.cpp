@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "prefixdb/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 // Counts the system calls a save makes. The call numbered failAt fails with the error and
