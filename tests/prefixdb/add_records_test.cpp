@@ -37,6 +37,7 @@ std::vector<std::string> Prefixes(const PrefixTable& table) {
 class AddRecordsTest : public ::testing::Test {
  protected:
   AddRecordsTest() {
+    directory.WorkInside();
     FillFixedTables(State(), CalendarDate{6, 1, 2026});
     FillTable({RecordOf("K", "United States", 5, "N. America", 40, 75),
                RecordOf("VE", "Canada", 4, "N. America", 45, 75)});

@@ -59,6 +59,7 @@ std::vector<std::string> Prefixes(const PrefixTable& table) {
 class EditRecordTest : public ::testing::Test {
  protected:
   EditRecordTest() {
+    directory.WorkInside();
     FillFixedTables(State(), CalendarDate{6, 1, 2026});
     FillTable({RecordOf("ABCD", "Alphaland", 14, "Europe", 10, -20),
                RecordOf("K", "United States", 5, "N. America", 40.5f, 75.25f),

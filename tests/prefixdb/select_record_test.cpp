@@ -23,6 +23,7 @@ const std::string kF10 = ExtendedKeyText(kScanF10);
 class RunSelectRecordTest : public ::testing::Test {
  protected:
   RunSelectRecordTest() {
+    directory.WorkInside();
     FillFixedTables(State(), CalendarDate{6, 1, 2026});
     FillNumberedTable(3);
     EncodePrefixFile(ThePrefixTable(), fileBefore);
