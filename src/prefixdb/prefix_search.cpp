@@ -1,0 +1,104 @@
+// SearchPrefix: ask for a prefix, walk the table offering each match, then say how it ended.
+#include "prefixdb/prefix_search.h"
+
+#include "geo/angles.h"
+#include "prefixdb/prefix_table.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int kPrefixFieldWidth = 4;
+const std::string kPrefixCharacters = std::string("-.1234567890") + ".,- ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+constexpr int kWindowLeft = 20;
+constexpr int kWindowTop = 9;
+constexpr int kWindowRight = 60;
+constexpr int kWindowBottom = 11;
+constexpr int kMessageRow = 10;
+
+const std::string kMatchKeys = std::string(" (C)ontinue Search ") + " < ENTER > to Accept " + " < ESC > to Exit ";
+const std::string kEndKeys = std::string(" (A)nother ") + " < ESC > to Exit ";
+const std::string kExitKey = " < ESC > to Exit ";
+
+enum class MatchAnswer { accept, leave, next };
+enum class EndAnswer { another, leave };
+
+bool PrefixMatches(const PrefixRecord& record, const std::string& typed) {
+  const std::string prefix = Trim(record.prefix);
+  return !prefix.empty() && prefix.compare(0, typed.size(), typed) == 0;
+}
+
+void ShowMessage(const std::string& text) {
+  ClearWindow(kWindowLeft + 1, kMessageRow, kWindowRight - 1, kMessageRow);
+  CenterText(kMessageRow, text);
+}
+
+MatchAnswer OfferMatch(const PrefixRecord& record, std::string& country, std::string& prefix) {
+  country = Trim(record.country);
+  prefix = Trim(record.prefix);
+  ShowMessage(country + " (" + prefix + ")");
+  ShowStatus(kMatchKeys);
+  SetWindowColours();
+  while (true) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, kKeyEnter)) return MatchAnswer::accept;
+    if (IsOrdinaryKey(key, kKeyEscape)) return MatchAnswer::leave;
+    if (IsOrdinaryKey(key, 'C')) return MatchAnswer::next;
+    Beep();
+  }
+}
+
+EndAnswer AskAfterLastMatch(bool found) {
+  ShowMessage(found ? "No More Matching Records" : "Prefix Not Found");
+  ShowStatus(kEndKeys);
+  while (true) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, kKeyEscape)) return EndAnswer::leave;
+    if (IsOrdinaryKey(key, 'A')) return EndAnswer::another;
+    Beep();
+  }
+}
+
+}  // namespace
+
+void SearchPrefix(float& latitude, float& longitude, std::string& country, std::string& prefix) {
+  ProgramState& state = State();
+  const PrefixTable& table = ThePrefixTable();
+  while (true) {
+    state.escapeFlag = false;
+    country.clear();
+    prefix.clear();
+    std::string typed;
+    FieldEditor(state.Labels(1), typed, kPrefixCharacters, kPrefixFieldWidth);
+    if (state.escapeFlag) return;
+
+    OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
+    bool found = false;
+    for (int i = 1; i <= table.recordCount; ++i) {
+      const PrefixRecord& record = table.records(i);
+      if (!PrefixMatches(record, typed)) continue;
+      found = true;
+      // The entry itself, not its stored number, which a file written elsewhere may get wrong.
+      const MatchAnswer answer = OfferMatch(record, country, prefix);
+      if (answer == MatchAnswer::next) continue;
+      if (answer == MatchAnswer::accept) {
+        latitude = DegToRad(record.latitude);
+        longitude = DegToRad(record.longitude);
+      } else {
+        state.escapeFlag = true;
+      }
+      ClearWorkArea();
+      return;
+    }
+
+    if (AskAfterLastMatch(found) == EndAnswer::leave) {
+      state.escapeFlag = true;
+      return;
+    }
+    ClearWorkArea();
+    ShowStatus(kExitKey);
+  }
+}

@@ -1,0 +1,367 @@
+#include "prefixdb/record_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "app/program_state_init.h"
+#include "prefixdb/prefix_file.h"
+#include "prefixdb/small_tables.h"
+#include "support/scripted_session.h"
+#include "support/screen_text.h"
+#include "support/temp_directory.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
+#include "ui/program_state.h"
+
+namespace {
+
+const std::string kF10 = ExtendedKeyText(kScanF10);
+const std::string kUp = ExtendedKeyText(kScanUp);
+const std::string kDown = ExtendedKeyText(kScanDown);
+const std::string kLeft = ExtendedKeyText(kScanLeft);
+const std::string kRight = ExtendedKeyText(kScanRight);
+const std::string kHome = ExtendedKeyText(kScanHome);
+const std::string kEnd = ExtendedKeyText(kScanEnd);
+const std::string kIns = ExtendedKeyText(kScanInsert);
+const std::string kDel = ExtendedKeyText(kScanDelete);
+
+constexpr int kTextColumn = 32;
+const std::string kPromptStatus = " (D)elete Record  (E)dit Record  (C)ontinue Search  < Esc > ";
+const std::string kEditStatus = " < Esc > Exit (No Save)    < Cursor Keys >    < F10 > Exit and Save ";
+
+bool StatusShows(const Screen& screen, const std::string& text) {
+  return ScreenText(screen, 24, 24).find(text) != std::string::npos;
+}
+
+// The text of field 1..6 on the screen, its full width.
+std::string FieldOnScreen(const Screen& screen, int field) {
+  static constexpr int widths[] = {4, 28, 2, 10, 8, 8};
+  return ScreenText(screen, 4 + 2 * field, 4 + 2 * field, kTextColumn, kTextColumn + widths[field - 1] - 1);
+}
+
+// The records of the saved "Dx.dat", in file order.
+PrefixTable SavedTable(const TempDirectory& directory) {
+  PrefixTable saved;
+  PrefixFileReport report;
+  DecodePrefixFile(directory.Read("Dx.dat"), saved, report);
+  return saved;
+}
+
+std::vector<std::string> Prefixes(const PrefixTable& table) {
+  std::vector<std::string> prefixes;
+  for (int i = 1; i <= table.recordCount; ++i) prefixes.push_back(Trim(table.records(i).prefix));
+  return prefixes;
+}
+
+class EditRecordTest : public ::testing::Test {
+ protected:
+  EditRecordTest() {
+    directory.WorkInside();
+    FillFixedTables(State(), CalendarDate{6, 1, 2026});
+    FillTable({RecordOf("ABCD", "Alphaland", 14, "Europe", 10, -20),
+               RecordOf("K", "United States", 5, "N. America", 40.5f, 75.25f),
+               RecordOf("VE", "Canada", 4, "N. America", 45, 75)});
+    WriteTableFile();
+  }
+  ~EditRecordTest() override { ThePrefixTable() = PrefixTable{}; }
+
+  void WriteTableFile() {
+    std::string bytes;
+    EncodePrefixFile(ThePrefixTable(), bytes);
+    directory.Write("Dx.dat", bytes);
+    fileBefore = bytes;
+  }
+
+  // Runs the editor on entry q of the table; true when it returned before the keys ran out.
+  bool Edit(int q, const std::vector<std::string>& keys, bool addMode = false) {
+    session.platform.AddKeys(keys);
+    int index = q;
+    return !session.RunUntilKeysRunOut([&] { EditRecord(addMode, index, continueSearch); });
+  }
+  const Screen& Last() const { return session.platform.KeyScreens().back(); }
+
+  TempDirectory directory;
+  ScriptedSession session;
+  std::string fileBefore;
+  bool continueSearch = false;
+};
+
+TEST_F(EditRecordTest, ShowsTheStoredRecordThenTheFormToEdit) {
+  EXPECT_FALSE(Edit(2, {"E"}));
+  const Screen& prompt = session.platform.KeyScreens().at(0);
+  EXPECT_EQ(ScreenText(prompt, 4, 18, 15, 65), R"( ╒═══════════════════════════════════════════════╕ 
+ │                                               │ 
+ │  Prefix:      K                               │ 
+ │                                               │ 
+ │  Country:     United States                   │ 
+ │                                               │ 
+ │  Zone:        5                               │ 
+ │                                               │ 
+ │  Continent:   N. America                      │ 
+ │                                               │ 
+ │  Latitude:    40.5                            │ 
+ │                                               │ 
+ │  Longitude:   75.25                           │ 
+ │                                               │ 
+ ╘═══════════════════════════════════════════════╛ )");
+  EXPECT_TRUE(StatusShows(prompt, kPromptStatus));
+  EXPECT_EQ(AttributeText(prompt, {{kWindowAttribute, 'w'}}, 6, 6, 17, 63), std::string(47, 'w'));
+
+  const Screen& editing = Last();
+  EXPECT_EQ(ScreenText(editing, 6, 16, 18, 62), R"( Prefix:      K___                           
+                                             
+ Country:     United States_______________   
+                                             
+ Zone:        5_                             
+                                             
+ Continent:   N. America                     
+                                             
+ Latitude:    40.5____                       
+                                             
+ Longitude:   75.25___                       )");
+  EXPECT_TRUE(StatusShows(editing, kEditStatus));
+  EXPECT_TRUE(editing.cursorVisible);
+  EXPECT_EQ(editing.cursorRow, 6);
+  EXPECT_EQ(editing.cursorColumn, kTextColumn);
+}
+
+// Keys on the full prefix field "ABCD": the text and cursor column after them, and the beeps.
+struct KeyCase {
+  const char* what;
+  std::vector<std::string> keys;
+  std::string text;
+  int column;
+  int beeps;
+};
+
+TEST_F(EditRecordTest, KeysOnAFullFieldInBothModes) {
+  const std::vector<KeyCase> cases = {
+      {"overwrite the first", {"X"}, "XBCD", 33, 0},
+      {"insert at the first drops the last", {kIns, "X"}, "XABC", 33, 0},
+      {"overwrite the last place beeps and stays", {kEnd, "X"}, "ABCX", 35, 1},
+      {"insert at the last place", {kEnd, kIns, "X"}, "ABCX", 35, 1},
+      {"Ins twice is overwrite again", {kIns, kIns, "X"}, "XBCD", 33, 0},
+      {"typing runs to the end", {"W", "X", "Y", "Z", "Q"}, "WXYQ", 35, 2},
+      {"Right stops at the last place", {kRight, kRight, kRight, kRight}, "ABCD", 35, 1},
+      {"Left stops at the first place", {kLeft, kRight, kLeft, kLeft}, "ABCD", 32, 2},
+      {"End then Home", {kEnd, kHome}, "ABCD", 32, 0},
+      {"Del at the first place", {kDel}, "BCD_", 32, 0},
+      {"Del in the middle", {kRight, kDel}, "ACD_", 33, 0},
+      {"Backspace at the first place does nothing", {kBackspaceKey}, "ABCD", 32, 0},
+      {"Backspace after the second", {kRight, kRight, kBackspaceKey}, "ACD_", 33, 0},
+      {"End after a Del goes past the typed part", {kDel, kEnd}, "BCD_", 35, 0},
+      {"Right reaches the first underscore only", {kDel, kDel, kRight, kRight, kRight}, "CD__", 34, 1},
+      {"insert into a field with room", {kDel, kIns, "X"}, "XBCD", 33, 0},
+      {"keys the form does not take", {"!", "+", "_", ExtendedKeyText(59), ExtendedKeyText(kScanPageUp)}, "ABCD", 32, 5},
+      {"allowed punctuation and blank", {",", "-", ".", " "}, ",-. ", 35, 1},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession fresh;
+    FillFixedTables(State(), CalendarDate{6, 1, 2026});
+    fresh.platform.AddKey("E");
+    fresh.platform.AddKeys(c.keys);
+    bool addMode = false;
+    int q = 1;
+    fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+    const Screen& shown = fresh.platform.KeyScreens().back();
+    EXPECT_EQ(FieldOnScreen(shown, 1), c.text);
+    EXPECT_EQ(shown.cursorRow, 6);
+    EXPECT_EQ(shown.cursorColumn, c.column);
+    EXPECT_EQ(fresh.platform.BeepCount(), c.beeps);
+  }
+}
+
+TEST_F(EditRecordTest, EnterDownAndUpGoRoundTheFields) {
+  const struct {
+    std::vector<std::string> keys;
+    int row;
+  } cases[] = {
+      {{kEnterKey}, 8}, {{kDown, kDown}, 10}, {{kUp}, 16}, {{kUp, kUp}, 14},
+      {{kDown, kDown, kDown, kDown, kDown, kDown}, 6}, {{kRight, kRight, kDown}, 8},
+  };
+  for (const auto& c : cases) {
+    ScriptedSession fresh;
+    FillFixedTables(State(), CalendarDate{6, 1, 2026});
+    fresh.platform.AddKey("E");
+    fresh.platform.AddKeys(c.keys);
+    bool addMode = false;
+    int q = 1;
+    fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+    const Screen& shown = fresh.platform.KeyScreens().back();
+    EXPECT_EQ(shown.cursorRow, c.row);
+    EXPECT_EQ(shown.cursorColumn, kTextColumn);
+  }
+}
+
+TEST_F(EditRecordTest, NewRecordStoresTheTypedValues) {
+  std::vector<std::string> keys = {"K", "H", "7", kEnterKey};
+  for (const char* text : {"HAWAII", "", "OCEANIA", "12.5N", "157.5E1"}) {
+    for (const std::string& key : TypedKeys(text)) keys.push_back(key);
+    keys.push_back(kEnterKey);
+  }
+  keys.push_back(kF10);
+  ThePrefixTable().records(4) = RecordOf("OLD", "Stale entry", 9, "Stale", 1, 1);
+  EXPECT_TRUE(Edit(4, keys, true));
+
+  const Screen& empty = session.platform.KeyScreens().at(0);
+  EXPECT_EQ(FieldOnScreen(empty, 2), std::string(28, '_'));
+  EXPECT_TRUE(StatusShows(empty, kEditStatus));
+  const PrefixRecord& added = ThePrefixTable().records(4);
+  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_EQ(added.recordNumber, 4);
+  EXPECT_EQ(added.prefix, "KH7 ");
+  EXPECT_EQ(added.country, FixedWidthText("HAWAII", 28));
+  EXPECT_EQ(added.zone, 0);              // empty zone
+  EXPECT_EQ(added.continent, "OCEANIA   ");
+  EXPECT_EQ(added.latitude, 12.5f);      // reading stops at the letter
+  EXPECT_EQ(added.longitude, 1575.0f);   // the exponent is read
+  EXPECT_EQ(ThePrefixTable().DisplayLines(4).substr(0, 7), "\xB3 KH7  ");
+  EXPECT_EQ(ThePrefixTable().recordCount, 3);  // the caller counts and saves
+  EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
+  EXPECT_FALSE(directory.Exists("Dx.BAK"));
+  EXPECT_FALSE(TheScreen().cursorVisible);
+}
+
+TEST_F(EditRecordTest, DigitOverTheFirstUnderscoreAndOverflowingNumbers) {
+  const struct {
+    std::string latitude;
+    float stored;
+  } cases[] = {{"7", 7.0f}, {"-.5", -0.5f}, {"9E99", FLT_MAX}, {"-9E99", -FLT_MAX}, {"1E-99", 0.0f}, {"N", 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    ScriptedSession fresh;
+    FillFixedTables(State(), CalendarDate{6, 1, 2026});
+    fresh.platform.AddKeys({kUp, kUp});
+    fresh.platform.AddTyped(c.latitude);
+    fresh.platform.AddKey(kF10);
+    bool addMode = true;
+    int q = 4;
+    fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+    EXPECT_EQ(ThePrefixTable().records(4).latitude, c.stored);
+  }
+}
+
+TEST_F(EditRecordTest, EscInANewFormStoresNothing) {
+  ThePrefixTable().records(4) = RecordOf("OLD", "Stale entry", 9, "Stale", 1, 1);
+  EXPECT_TRUE(Edit(4, {"K", kEscapeKey}, true));
+  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_EQ(ThePrefixTable().records(4).prefix, "OLD ");
+  EXPECT_EQ(ThePrefixTable().recordCount, 3);
+}
+
+TEST_F(EditRecordTest, ChangedPrefixIsSavedSortedAndMovesIntoPlace) {
+  EXPECT_TRUE(Edit(1, {"E", "W", "1", kDel, kDel, kF10}));
+  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_EQ(Prefixes(ThePrefixTable()), (std::vector<std::string>{"K", "VE", "W1"}));
+  const PrefixTable saved = SavedTable(directory);
+  EXPECT_EQ(Prefixes(saved), (std::vector<std::string>{"K", "VE", "W1"}));
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(saved.records(k).recordNumber, k);
+  EXPECT_EQ(saved.records(3).country, FixedWidthText("Alphaland", 28));
+  EXPECT_EQ(saved.DisplayLines(3).substr(0, 7), "\xB3 W1   ");
+  EXPECT_EQ(directory.Read("Dx.BAK"), fileBefore);
+}
+
+TEST_F(EditRecordTest, UnchangedPrefixIsSavedWithoutSorting) {
+  FillTable({RecordOf("VE", "Canada", 4, "N. America", 45, 75), RecordOf("K", "United States", 5, "N. America", 40, 75)});
+  WriteTableFile();
+  EXPECT_TRUE(Edit(1, {"E", kDown, "Q", kF10}));
+  const PrefixTable saved = SavedTable(directory);
+  EXPECT_EQ(Prefixes(saved), (std::vector<std::string>{"VE", "K"}));
+  EXPECT_EQ(Trim(saved.records(1).country), "Qanada");
+  EXPECT_EQ(saved.DisplayLines(1).substr(7, 9), "\xB3 Qanada ");
+  EXPECT_EQ(directory.Read("Dx.BAK"), fileBefore);
+}
+
+TEST_F(EditRecordTest, DeletingTheFirstOrTheLastRecord) {
+  const struct {
+    int q;
+    std::vector<std::string> left;
+  } cases[] = {{1, {"K", "VE"}}, {3, {"ABCD", "K"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.q);
+    ScriptedSession fresh;
+    FillFixedTables(State(), CalendarDate{6, 1, 2026});
+    FillTable({RecordOf("ABCD", "Alphaland", 14, "Europe", 10, -20),
+               RecordOf("K", "United States", 5, "N. America", 40.5f, 75.25f),
+               RecordOf("VE", "Canada", 4, "N. America", 45, 75)});
+    WriteTableFile();
+    const std::string lineOfK = ThePrefixTable().DisplayLines(2);
+    fresh.platform.AddKeys({"D", "X", "Y"});
+    bool addMode = false;
+    int q = c.q;
+    EXPECT_FALSE(fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); }));
+    EXPECT_TRUE(StatusShows(fresh.platform.KeyScreens().at(1), " Delete This Record?  (Y)es or (N)o "));
+    EXPECT_EQ(fresh.platform.BeepCount(), 1);
+    EXPECT_FALSE(State().escapeFlag);
+    EXPECT_EQ(Prefixes(ThePrefixTable()), c.left);
+    const PrefixTable saved = SavedTable(directory);
+    EXPECT_EQ(Prefixes(saved), c.left);
+    for (int k = 1; k <= saved.recordCount; ++k) {
+      EXPECT_EQ(saved.records(k).recordNumber, k);
+      EXPECT_EQ(ThePrefixTable().records(k).recordNumber, k);
+    }
+    const int placeOfK = c.q == 1 ? 1 : 2;
+    EXPECT_EQ(ThePrefixTable().DisplayLines(placeOfK), lineOfK);
+    EXPECT_EQ(saved.DisplayLines(placeOfK), lineOfK);
+    EXPECT_EQ(directory.Read("Dx.BAK"), fileBefore);
+  }
+}
+
+TEST_F(EditRecordTest, PromptKeys) {
+  // N at the delete question and refused keys bring the prompt back; C asks for the browser.
+  EXPECT_TRUE(Edit(2, {"Z", "D", "N", kF10, "C"}));
+  EXPECT_TRUE(continueSearch);
+  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_EQ(session.platform.BeepCount(), 2);
+  EXPECT_TRUE(StatusShows(session.platform.KeyScreens().at(3), kPromptStatus));
+  EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
+}
+
+TEST_F(EditRecordTest, EscWhileEditingBringsBackTheStoredValuesAndThePrompt) {
+  EXPECT_TRUE(Edit(2, {"E", "Z", kDown, kDel, kDel, kEscapeKey, kEscapeKey}));
+  const Screen& again = session.platform.KeyScreens().at(6);
+  EXPECT_EQ(ScreenText(again, 6, 8, 18, 62), R"( Prefix:      K                              
+                                             
+ Country:     United States                  )");
+  EXPECT_TRUE(StatusShows(again, kPromptStatus));
+  EXPECT_FALSE(again.cursorVisible);
+  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_FALSE(continueSearch);
+  EXPECT_EQ(Trim(ThePrefixTable().records(2).prefix), "K");
+  EXPECT_EQ(Trim(ThePrefixTable().records(2).country), "United States");
+  EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
+  EXPECT_FALSE(directory.Exists("Dx.BAK"));
+}
+
+TEST_F(EditRecordTest, StoredValuesLongerThanTheirFieldsAreCutAndKeptUnlessEdited) {
+  ThePrefixTable().records(2).zone = 100;
+  ThePrefixTable().records(2).latitude = -12.34567f;
+  ThePrefixTable().records(2).longitude = 1.5e-8f;
+  EXPECT_TRUE(Edit(2, {"E", kEnd, "Z", kF10}));
+  const Screen& editing = session.platform.KeyScreens().at(1);
+  EXPECT_EQ(FieldOnScreen(editing, 3), "10");
+  EXPECT_EQ(FieldOnScreen(editing, 5), "-12.3456");
+  EXPECT_EQ(FieldOnScreen(editing, 6), "1.5E-08_");
+  const PrefixRecord& kept = ThePrefixTable().records(2);
+  EXPECT_EQ(Trim(kept.prefix), "KZ");
+  EXPECT_EQ(kept.zone, 100);
+  EXPECT_EQ(kept.latitude, -12.34567f);
+  EXPECT_EQ(kept.longitude, 1.5e-8f);
+
+  // Edited, the cut text is what is stored.
+  ScriptedSession fresh;
+  FillFixedTables(State(), CalendarDate{6, 1, 2026});
+  fresh.platform.AddKeys({"E", kDown, kDown, kEnd, "7", kF10});
+  bool addMode = false;
+  int q = 2;
+  fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+  EXPECT_EQ(FieldOnScreen(fresh.platform.KeyScreens().at(5), 3), "17");
+  EXPECT_EQ(fresh.platform.BeepCount(), 1);
+  EXPECT_EQ(ThePrefixTable().records(2).zone, 17);
+}
+
+}  // namespace
