@@ -2,6 +2,8 @@
 
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
+#include "prefixdb/add_records.h"
+#include "prefixdb/select_record.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -44,6 +46,8 @@ void RunFunction(int function) {
 
 MenuFunctions BuiltMenuFunctions() {
   MenuFunctions functions;
+  functions.addRecords = AddRecords;
+  functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;
   return functions;
 }

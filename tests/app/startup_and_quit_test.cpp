@@ -5,6 +5,7 @@
 
 #include "app/main_menu.h"
 #include "app/startup.h"
+#include "prefixdb/prefix_table.h"
 #include "support/scripted_session.h"
 #include "support/screen_text.h"
 #include "support/temp_directory.h"
@@ -24,7 +25,10 @@ class ProgramRun : public ::testing::Test {
     directory.WorkInside();
     directory.Write("Dx.dat", "");
   }
-  ~ProgramRun() override { TheMenuFunctions() = BuiltMenuFunctions(); }
+  ~ProgramRun() override {
+    TheMenuFunctions() = BuiltMenuFunctions();
+    ThePrefixTable() = PrefixTable{};
+  }
 
   int Run(const std::vector<std::string>& keys) {
     session.platform.SetToday(CalendarDate{12, 20, 2026});
@@ -129,6 +133,20 @@ TEST_F(ProgramRun, SixItemMenuRunsGridLocatorAndFileUtilities) {
   const auto& screens = session.platform.KeyScreens();
   EXPECT_NE(ScreenRow(screens.at(11), 8).find(" FILE UTILITIES "), std::string::npos);
   EXPECT_NE(ScreenRow(screens.at(12), 4).find(" MAIN MENU "), std::string::npos);
+}
+
+TEST_F(ProgramRun, FileUtilitiesAddARecordThatIsSavedAndQuit) {
+  directory.Write("Config.dat", kPrinterConfig);
+  std::vector<std::string> keys = {kDown, kDown, kDown, kDown, kDown, kDown, kEnterKey, kEnterKey};
+  for (const std::string& key : TypedKeys("ZL")) keys.push_back(key);
+  keys.push_back(kEnterKey);
+  for (const std::string& key : TypedKeys("NEW ZEALAND")) keys.push_back(key);
+  keys.push_back(ExtendedKeyText(kScanF10));
+  for (const std::string& key : {std::string("N"), kEscapeKey, kEscapeKey, std::string("Y")}) keys.push_back(key);
+  EXPECT_EQ(Run(keys), 0);
+  EXPECT_EQ(directory.Read("Dx.dat").size(), 134u);
+  EXPECT_EQ(directory.Read("Dx.dat").substr(2, 4), "ZL  ");
+  EXPECT_EQ(directory.Read("Dx.BAK"), "");  // the empty database before the save
 }
 
 TEST_F(ProgramRun, EscInTheMufMenuReturnsToTheMainMenu) {
