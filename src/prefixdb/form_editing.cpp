@@ -78,6 +78,7 @@ bool ApplyKey(const KeyCode& key, std::string& text, FormCursor& cursor) {
     ++cursor.column;
   } else if (IsExtendedKey(key, kScanInsert)) {
     cursor.insertMode = !cursor.insertMode;
+    SetCursorBlock(cursor.insertMode);
   } else if (IsExtendedKey(key, kScanDelete)) {
     text = DeleteAt(text, p, width);
     ShowFieldText(cursor.field, text);
@@ -106,15 +107,13 @@ void EditFormFields(RecordFieldTexts& texts, FormExit& exit) {
   FormCursor cursor;
   PlaceCursor(cursor);
   ShowCursor(true);
+  SetCursorBlock(false);
 
   while (true) {
     const KeyCode key = ReadKey();
-    if (IsExtendedKey(key, kScanF10)) {
-      exit = FormExit::accepted;
-      return;
-    }
-    if (IsOrdinaryKey(key, kKeyEscape)) {
-      exit = FormExit::abandoned;
+    if (IsExtendedKey(key, kScanF10) || IsOrdinaryKey(key, kKeyEscape)) {
+      exit = IsOrdinaryKey(key, kKeyEscape) ? FormExit::abandoned : FormExit::accepted;
+      SetCursorBlock(false);
       return;
     }
     if (!ApplyKey(key, texts[static_cast<std::size_t>(cursor.field - 1)], cursor)) Beep();

@@ -22,6 +22,7 @@ struct Screen {
   int cursorColumn = 1;    // 1-based
   std::uint8_t currentAttribute = 0x07;
   bool cursorVisible = false;
+  bool cursorBlock = false;  // a block (typing inserts) rather than an underline
 };
 
 // The one screen of the program.

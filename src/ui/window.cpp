@@ -140,3 +140,5 @@ void WriteTextAt(int row, int column, const std::string& text) {
 }
 
 void ShowCursor(bool visible) { TheScreen().cursorVisible = visible; }
+
+void SetCursorBlock(bool block) { TheScreen().cursorBlock = block; }

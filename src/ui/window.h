@@ -35,6 +35,8 @@ void MoveCursor(int row, int column);
 void WriteText(const std::string& text);
 void WriteTextAt(int row, int column, const std::string& text);
 void ShowCursor(bool visible);
+// The cursor as a block (true) or as an underline (false).
+void SetCursorBlock(bool block);
 
 // The column CenterText starts a text of this length in.
 int CenteredColumn(int length);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cfloat>
 #include <string>
 #include <vector>
@@ -172,6 +174,8 @@ TEST_F(EditRecordTest, KeysOnAFullFieldInBothModes) {
     EXPECT_EQ(shown.cursorRow, 6);
     EXPECT_EQ(shown.cursorColumn, c.column);
     EXPECT_EQ(fresh.platform.BeepCount(), c.beeps);
+    const bool inserting = std::count(c.keys.begin(), c.keys.end(), kIns) % 2 == 1;
+    EXPECT_EQ(shown.cursorBlock, inserting);  // a block while inserting, an underline otherwise
   }
 }
 

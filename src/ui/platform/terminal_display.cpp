@@ -81,9 +81,10 @@ void TerminalDisplay::Show(const Screen& screen) {
   shown_ = screen;
   shownValid_ = true;
 
-  if (screen.cursorVisible != cursorVisible_) {
-    curs_set(screen.cursorVisible ? 1 : 0);
-    cursorVisible_ = screen.cursorVisible;
+  const int cursorLook = screen.cursorVisible ? (screen.cursorBlock ? 2 : 1) : 0;
+  if (cursorLook != cursorLook_) {
+    curs_set(cursorLook);
+    cursorLook_ = cursorLook;
   }
   if (screen.cursorRow >= 1 && screen.cursorRow <= kScreenRows && screen.cursorColumn >= 1 &&
       screen.cursorColumn <= kScreenColumns) {
@@ -101,8 +102,8 @@ void TerminalDisplay::ShowTooSmall() {
   const int length = static_cast<int>(std::strlen(kTooSmall));
   const int column = COLS > length ? (COLS - length) / 2 : 0;
   mvwaddnstr(stdscr, LINES / 2, column, kTooSmall, COLS);
-  if (cursorVisible_) curs_set(0);
-  cursorVisible_ = false;
+  if (cursorLook_ != 0) curs_set(0);
+  cursorLook_ = 0;
   wnoutrefresh(stdscr);
   doupdate();
   messageShown_ = true;

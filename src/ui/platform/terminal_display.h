@@ -36,7 +36,7 @@ class TerminalDisplay {
   bool messageShown_ = false;
   bool shownValid_ = false;  // shown_ matches the window
   Screen shown_;
-  bool cursorVisible_ = false;
+  int cursorLook_ = 0;  // curs_set value: 0 hidden, 1 underline, 2 block
   std::array<short, 16 * 8> pairs_{};  // by foreground * 8 + background; 0 when not made yet
   int nextPair_ = 1;
 };
