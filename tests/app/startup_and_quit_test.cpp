@@ -97,6 +97,21 @@ TEST_F(ProgramRun, ColoursOfTheMenuOnColourAndMonochromeDisplays) {
   }
 }
 
+TEST_F(ProgramRun, DamagedConfigurationsStillReachTheMainMenu) {
+  const std::vector<std::string> configs = {
+      "",                                                      // empty
+      "\"40.00 N.\",\"75.0",                                  // truncated
+      "\"40.00 N.\",\"75.00 W.\"\r\n",                        // two fields
+      std::string("\xff\xfe\x00\x01\"\x80\",,,\x1b[2J", 14),  // binary bytes
+      "\"99999999999999999999 S.\",\"-1e308 E.\",\"Q\",\"-77777\",\"1e9\"\r\n",  // absurd numbers
+  };
+  for (const std::string& config : configs) {
+    directory.Write("Config.dat", config);
+    EXPECT_EQ(Run({}), kKeysRanOutStatus);
+    EXPECT_NE(ScreenRow(session.platform.KeyScreens().back(), 4).find(" MAIN MENU "), std::string::npos);
+  }
+}
+
 TEST_F(ProgramRun, EscAsksToQuitAndNBringsTheMenuBack) {
   directory.Write("Config.dat", kPrinterConfig);
   EXPECT_EQ(Run({kEscapeKey, "x", "n"}), kKeysRanOutStatus);
