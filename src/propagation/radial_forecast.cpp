@@ -1,0 +1,39 @@
+// The bearing-by-bearing forecast around one centre.
+#include "propagation/radial_forecast.h"
+
+#include "geo/angles.h"
+#include "geo/great_circle.h"
+#include "propagation/propagation_constants.h"
+#include "sun/sun_times.h"
+
+RadialForecast ComputeRadialForecast(float centreLatitude, float centreLongitude,
+                                     float hopNumber, float hour, int month, float dayOfYear,
+                                     float sunspotNumber, const FotRatioTable& table) {
+  RadialForecast forecast;
+  forecast.pathAngle = static_cast<float>(hopNumber * propagation::HopAngle);
+  forecast.hopCount = CountHops(forecast.pathAngle);
+  const SunPositionValues sun = SunPosition(dayOfYear);
+  forecast.factors = ComputePathFactors(month, hopNumber, forecast.pathAngle);
+
+  MufInputs inputs;
+  inputs.hour = hour;
+  inputs.declination = sun.declination;
+  inputs.equationOfTime = sun.equationOfTime;
+  inputs.txLatitude = centreLatitude;
+  inputs.txLongitude = centreLongitude;
+  inputs.pathAngle = forecast.pathAngle;
+  inputs.hopCount = forecast.hopCount;
+  inputs.sunspotNumber = sunspotNumber;
+  inputs.pathLengthFactor = forecast.factors.pathLengthFactor;
+  inputs.seasonFactor = forecast.factors.seasonFactor;
+  for (int i = 0; i < 36; ++i) {
+    inputs.bearing = DegToRad(10.0f * i);
+    const GeoPoint farEnd =
+        DestinationPoint(centreLatitude, centreLongitude, forecast.pathAngle, inputs.bearing);
+    inputs.rxLatitude = farEnd.latitude;
+    forecast.muf[i] = EvaluateMuf(inputs);
+    const FotRows rows = SelectFotRows(centreLatitude, farEnd.latitude, month);
+    forecast.fot[i] = ComputeFot(forecast.muf[i], hour, rows, table);
+  }
+  return forecast;
+}
