@@ -1,0 +1,6 @@
+#include "prefixdb/prefix_table.h"
+
+PrefixTable& ThePrefixTable() {
+  static PrefixTable table;
+  return table;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The in-memory prefix database: entries 1..recordCount of 450 are valid, each with its
+// 80-character display line at the same index of DisplayLines. Every valid entry i has
+// recordNumber i once the table has been sorted or saved.
+#include <cstdint>
+#include <string>
+
+#include "prefixdb/prefix_record.h"
+#include "ui/one_based.h"
+
+inline constexpr int kMaxPrefixRecords = 450;
+
+struct PrefixTable {
+  OneBased<PrefixRecord, kMaxPrefixRecords> records;
+  std::int16_t recordCount = 0;
+  OneBased<std::string, kMaxPrefixRecords> DisplayLines;
+  // Why the file on disk must not be replaced by this table (it could not be read whole, or
+  // it held more records than the table takes); empty when saving is safe.
+  std::string saveRefusal;
+};
+
+// The one table of the program.
+PrefixTable& ThePrefixTable();

@@ -1,0 +1,62 @@
+#pragma once
+// Saving a data file so that nothing is ever lost: the new contents go to a temporary file in
+// the same directory, are flushed to the disk, and only then is the old file moved to the
+// backup name and the new one moved into place. A failure at any step leaves the old file and
+// its backup as they were; a kill at any moment leaves the file or its backup complete.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+// The system calls the saves make, one virtual function each, so tests can make any step fail
+// (a full disk, a read-only directory, a file that vanished) and check that nothing was lost.
+// Each returns what the system call returns and leaves errno set on failure.
+class FileLayer {
+ public:
+  virtual ~FileLayer() = default;
+  virtual int Open(const char* path, int flags, mode_t mode);
+  virtual ssize_t Read(int fd, void* buffer, size_t count);
+  virtual ssize_t Write(int fd, const void* buffer, size_t count);
+  virtual int Fsync(int fd);
+  virtual int Close(int fd);
+  virtual int Fstat(int fd, struct stat* info);
+  virtual int Stat(const char* path, struct stat* info);
+  virtual int Futimens(int fd, const struct timespec times[2]);
+  virtual int Rename(const char* from, const char* to);
+  virtual int Unlink(const char* path);
+};
+
+// The real system calls.
+FileLayer& SystemFileLayer();
+
+// What becomes of the backup when a file is saved.
+enum class BackupRule {
+  kNone,             // no backup is touched (a converter's output)
+  kPreviousFile,     // the previous file becomes the backup; without one the backup stays
+  kPreviousOrCopy,   // as kPreviousFile, and with neither file nor backup the backup is a copy
+                     // of the new file with the same date
+};
+
+struct SaveOutcome {
+  bool saved = false;
+  std::string message;  // on failure: "Could not save Dx.dat: No space left on device"
+};
+
+// Replaces the file `name` (in the current directory unless it holds a path) by `contents`,
+// keeping the previous file under `backupName` as the rule says. The names are used as given;
+// callers resolve the spelling of existing files first.
+void SaveFileSafely(const std::string& name, const std::string& backupName, const std::string& contents,
+                    BackupRule rule, SaveOutcome& outcome, FileLayer& files = SystemFileLayer());
+
+// Copies source to destination through a temporary file, giving the copy the source's date and
+// time. The destination appears complete or not at all (no partial copy is left behind).
+void CopyFileSafely(const std::string& source, const std::string& destination, SaveOutcome& outcome,
+                    FileLayer& files = SystemFileLayer());
+
+// Reads a whole regular file. False with a message ("Dx.dat is a directory", "...: Permission
+// denied", "Dx.dat changed while it was read") when it cannot be read completely.
+bool ReadWholeFile(const std::string& name, std::string& contents, std::string& message,
+                   FileLayer& files = SystemFileLayer());
+
+// The temporary names the saves use beside the file.
+std::string TemporaryNameFor(const std::string& name);

@@ -1,0 +1,313 @@
+#include "ui/safe_save.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "prefixdb/temp_directory.h"
+
+namespace {
+// Counts the system calls a save makes. The call numbered failAt fails with the error and
+// does nothing; with dieAt, that call and every later one fail and do nothing, as when the
+// program is killed there.
+class FaultyLayer : public FileLayer {
+ public:
+  int failAt = 0;
+  int dieAt = 0;
+  int error = EIO;
+  int calls = 0;
+
+  int Open(const char* path, int flags, mode_t mode) override { return Hit() ? -1 : FileLayer::Open(path, flags, mode); }
+  ssize_t Read(int fd, void* buffer, size_t count) override { return Hit() ? -1 : FileLayer::Read(fd, buffer, count); }
+  ssize_t Write(int fd, const void* buffer, size_t count) override {
+    return Hit() ? -1 : FileLayer::Write(fd, buffer, count);
+  }
+  int Fsync(int fd) override { return Hit() ? -1 : FileLayer::Fsync(fd); }
+  int Close(int fd) override {
+    if (dieAt > 0 && calls + 1 >= dieAt) FileLayer::Close(fd);  // the kernel closes a killed program's files
+    return Hit() ? -1 : FileLayer::Close(fd);
+  }
+  int Fstat(int fd, struct stat* info) override { return Hit() ? -1 : FileLayer::Fstat(fd, info); }
+  int Stat(const char* path, struct stat* info) override { return Hit() ? -1 : FileLayer::Stat(path, info); }
+  int Futimens(int fd, const struct timespec times[2]) override { return Hit() ? -1 : FileLayer::Futimens(fd, times); }
+  int Rename(const char* from, const char* to) override { return Hit() ? -1 : FileLayer::Rename(from, to); }
+  int Unlink(const char* path) override { return Hit() ? -1 : FileLayer::Unlink(path); }
+
+ private:
+  bool Hit() {
+    ++calls;
+    if (calls == failAt || (dieAt > 0 && calls >= dieAt)) {
+      errno = error;
+      return true;
+    }
+    return false;
+  }
+};
+
+// How many system calls a save of these files makes when nothing fails.
+int CallsOfSave(bool withPrevious, bool withBackup, BackupRule rule) {
+  TempDirectory dir;
+  if (withPrevious) dir.Write("Dx.dat", "old table");
+  if (withBackup) dir.Write("Dx.BAK", "older table");
+  FaultyLayer counter;
+  SaveOutcome outcome;
+  SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", rule, outcome, counter);
+  EXPECT_TRUE(outcome.saved) << outcome.message;
+  return counter.calls;
+}
+
+struct Scenario {
+  const char* name;
+  bool withPrevious;
+  bool withBackup;
+  BackupRule rule;
+};
+
+const Scenario kScenarios[] = {
+    {"file and backup", true, true, BackupRule::kPreviousFile},
+    {"file without backup", true, false, BackupRule::kPreviousFile},
+    {"first config write", false, false, BackupRule::kPreviousOrCopy},
+    {"file removed, backup kept", false, true, BackupRule::kPreviousOrCopy},
+};
+
+// What the two files hold after a save that succeeded or failed as a whole.
+std::string Expected(const Scenario& s, bool saved, const std::string& which) {
+  const std::string oldFile = s.withPrevious ? "old table" : "<missing>";
+  const std::string oldBackup = s.withBackup ? "older table" : "<missing>";
+  if (!saved) return which == "Dx.dat" ? oldFile : oldBackup;
+  if (which == "Dx.dat") return "new table";
+  if (s.withPrevious) return "old table";
+  if (s.withBackup) return oldBackup;
+  return s.rule == BackupRule::kPreviousOrCopy ? "new table" : "<missing>";
+}
+}  // namespace
+
+TEST(SaveFileSafely, ResultingFilesFollowTheBackupRules) {
+  for (const Scenario& s : kScenarios) {
+    SCOPED_TRACE(s.name);
+    TempDirectory dir;
+    if (s.withPrevious) dir.Write("Dx.dat", "old table");
+    if (s.withBackup) dir.Write("Dx.BAK", "older table");
+    if (s.withPrevious) dir.SetModifiedTime("Dx.dat", 1000000000);
+    SaveOutcome outcome;
+    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", s.rule, outcome);
+    ASSERT_TRUE(outcome.saved) << outcome.message;
+    EXPECT_EQ(dir.Read("Dx.dat"), Expected(s, true, "Dx.dat"));
+    EXPECT_EQ(dir.Read("Dx.BAK"), Expected(s, true, "Dx.BAK"));
+    EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file left
+    if (s.withPrevious) {
+      EXPECT_EQ(dir.ModifiedTime("Dx.BAK").tv_sec, 1000000000);  // the old file, moved
+    }
+  }
+}
+
+TEST(SaveFileSafely, FirstWriteLeavesABackupWithTheSameDate) {
+  TempDirectory dir;
+  SaveOutcome outcome;
+  SaveFileSafely(dir.Path("Config.dat"), dir.Path("Config.BAK"), "line\r\n", BackupRule::kPreviousOrCopy, outcome);
+  ASSERT_TRUE(outcome.saved);
+  EXPECT_EQ(dir.Read("Config.BAK"), "line\r\n");
+  EXPECT_TRUE(SameTime(dir.ModifiedTime("Config.dat"), dir.ModifiedTime("Config.BAK")));
+}
+
+TEST(SaveFileSafely, WithoutBackupRuleOnlyReplacesTheFile) {
+  TempDirectory dir;
+  dir.Write("out.dat", "before");
+  SaveOutcome outcome;
+  SaveFileSafely(dir.Path("out.dat"), dir.Path("out.BAK"), "after", BackupRule::kNone, outcome);
+  ASSERT_TRUE(outcome.saved);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"out.dat"});
+  EXPECT_EQ(dir.Read("out.dat"), "after");
+}
+
+// Whichever system call fails, the save either happened whole or left both files as they
+// were, with no temporary file behind.
+TEST(SaveFileSafely, AFailureAtAnyStepLosesNothing) {
+  for (const Scenario& s : kScenarios) {
+    const int total = CallsOfSave(s.withPrevious, s.withBackup, s.rule);
+    for (int failAt = 1; failAt <= total; ++failAt) {
+      SCOPED_TRACE(std::string(s.name) + ", failing call " + std::to_string(failAt));
+      TempDirectory dir;
+      if (s.withPrevious) dir.Write("Dx.dat", "old table");
+      if (s.withBackup) dir.Write("Dx.BAK", "older table");
+      FaultyLayer layer;
+      layer.failAt = failAt;
+      SaveOutcome outcome;
+      SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", s.rule, outcome, layer);
+      EXPECT_EQ(dir.Read("Dx.dat"), Expected(s, outcome.saved, "Dx.dat"));
+      EXPECT_EQ(dir.Read("Dx.BAK"), Expected(s, outcome.saved, "Dx.BAK"));
+      if (!outcome.saved) {
+        EXPECT_EQ(outcome.message, "Could not save Dx.dat: Input/output error");
+        EXPECT_FALSE(dir.Exists("Dx.dat.new"));
+        EXPECT_FALSE(dir.Exists("Dx.BAK.new"));
+      }
+    }
+  }
+}
+
+// A kill between any two system calls leaves the file, or when it is missing its backup,
+// holding a complete table: the old one or the new one.
+TEST(SaveFileSafely, AKillAtAnyMomentLeavesACompleteTable) {
+  for (const Scenario& s : kScenarios) {
+    const int total = CallsOfSave(s.withPrevious, s.withBackup, s.rule);
+    for (int dieAt = 1; dieAt <= total + 1; ++dieAt) {
+      SCOPED_TRACE(std::string(s.name) + ", killed at call " + std::to_string(dieAt));
+      TempDirectory dir;
+      if (s.withPrevious) dir.Write("Dx.dat", "old table");
+      if (s.withBackup) dir.Write("Dx.BAK", "older table");
+      FaultyLayer layer;
+      layer.dieAt = dieAt;
+      SaveOutcome outcome;
+      SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", s.rule, outcome, layer);
+      const std::string file = dir.Read("Dx.dat");
+      const std::string survivor = file != "<missing>" ? file : dir.Read("Dx.BAK");
+      if (s.withPrevious) {
+        EXPECT_TRUE(survivor == "old table" || survivor == "new table") << survivor;
+      } else {
+        EXPECT_TRUE(survivor == "new table" || survivor == Expected(s, false, "Dx.BAK")) << survivor;
+      }
+      EXPECT_TRUE(file == "<missing>" || file == "new table" || file == "old table") << file;
+    }
+  }
+}
+
+TEST(SaveFileSafely, FullDiskIsReportedByName) {
+  TempDirectory dir;
+  dir.Write("Dx.dat", "old table");
+  FaultyLayer layer;
+  layer.error = ENOSPC;
+  layer.failAt = 4;  // Stat, Stat, Open, then the first write
+  SaveOutcome outcome;
+  SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", BackupRule::kPreviousFile, outcome, layer);
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_EQ(outcome.message, "Could not save Dx.dat: No space left on device");
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"Dx.dat"});
+}
+
+// A real file-size limit in a child process: the write fails with EFBIG (SIGXFSZ ignored).
+TEST(SaveFileSafely, FileSizeLimitLeavesTheOldFiles) {
+  TempDirectory dir;
+  dir.Write("Dx.dat", "old table");
+  dir.Write("Dx.BAK", "older table");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SaveOutcome outcome;
+    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), std::string(10000, 'x'), BackupRule::kPreviousFile,
+                   outcome);
+    _exit(outcome.saved ? 1 : outcome.message == "Could not save Dx.dat: File too large" ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir.Read("Dx.dat"), "old table");
+  EXPECT_EQ(dir.Read("Dx.BAK"), "older table");
+  EXPECT_EQ(dir.Names().size(), 2u);
+}
+
+TEST(SaveFileSafely, RefusesWhenTheFileIsADirectoryOrTheDirectoryIsGone) {
+  TempDirectory dir;
+  std::filesystem::create_directory(dir.Path("Dx.dat"));
+  dir.Write("Dx.BAK", "older table");
+  SaveOutcome outcome;
+  SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new", BackupRule::kPreviousFile, outcome);
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_EQ(outcome.message, "Could not save Dx.dat: Is a directory");
+  EXPECT_EQ(dir.Read("Dx.BAK"), "older table");
+
+  std::filesystem::create_directory(dir.Path("gone"));
+  const std::string inside = dir.Path("gone/Dx.dat");
+  std::filesystem::remove(dir.Path("gone"));
+  SaveFileSafely(inside, dir.Path("gone/Dx.BAK"), "new", BackupRule::kPreviousFile, outcome);
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_EQ(outcome.message, "Could not save Dx.dat: No such file or directory");
+}
+
+TEST(ReadWholeFile, ReadsAllOrSaysWhyNot) {
+  TempDirectory dir;
+  const std::string big(10000, 'b');
+  dir.Write("Dx.dat", big);
+  std::string contents;
+  std::string message;
+  EXPECT_TRUE(ReadWholeFile(dir.Path("Dx.dat"), contents, message));
+  EXPECT_EQ(contents, big);
+  EXPECT_EQ(message, "");
+
+  std::filesystem::create_directory(dir.Path("sub"));
+  EXPECT_FALSE(ReadWholeFile(dir.Path("sub"), contents, message));
+  EXPECT_EQ(message, dir.Path("sub") + " is a directory");
+
+  FaultyLayer refusing;  // tests run as root, which reads any file: the refusal is injected
+  refusing.failAt = 1;
+  refusing.error = EACCES;
+  EXPECT_FALSE(ReadWholeFile("Dx.dat", contents, message, refusing));
+  EXPECT_EQ(message, "Dx.dat: Permission denied");
+  EXPECT_EQ(contents, "");
+}
+
+// The file really grows while it is being read.
+TEST(ReadWholeFile, NoticesAFileThatChangesSizeWhileRead) {
+  struct GrowingLayer : FileLayer {
+    std::string path;
+    bool grown = false;
+    ssize_t Read(int fd, void* buffer, size_t count) override {
+      if (!grown) {
+        grown = true;
+        const int other = ::open(path.c_str(), O_WRONLY | O_APPEND);
+        EXPECT_EQ(::write(other, "more", 4), 4);
+        ::close(other);
+      }
+      return FileLayer::Read(fd, buffer, count);
+    }
+  };
+  TempDirectory dir;
+  dir.Write("Dx.dat", std::string(300, 'r'));
+  GrowingLayer growing;
+  growing.path = dir.Path("Dx.dat");
+  std::string contents;
+  std::string message;
+  EXPECT_FALSE(ReadWholeFile(growing.path, contents, message, growing));
+  EXPECT_EQ(message, growing.path + " changed while it was read");
+}
+
+TEST(CopyFileSafely, CopiesWithTheDateOrLeavesNoPartialCopy) {
+  TempDirectory dir;
+  dir.Write("Dx.BAK", std::string(5000, 'k'));
+  dir.SetModifiedTime("Dx.BAK", 1200000000);
+  SaveOutcome outcome;
+  CopyFileSafely(dir.Path("Dx.BAK"), dir.Path("Dx.dat"), outcome);
+  ASSERT_TRUE(outcome.saved) << outcome.message;
+  EXPECT_EQ(dir.Read("Dx.dat"), std::string(5000, 'k'));
+  EXPECT_TRUE(SameTime(dir.ModifiedTime("Dx.dat"), dir.ModifiedTime("Dx.BAK")));
+
+  for (int failAt = 1; failAt <= 12; ++failAt) {
+    SCOPED_TRACE(failAt);
+    std::filesystem::remove(dir.Path("Dx.dat"));
+    FaultyLayer layer;
+    layer.failAt = failAt;
+    CopyFileSafely(dir.Path("Dx.BAK"), dir.Path("Dx.dat"), outcome, layer);
+    if (outcome.saved) {
+      EXPECT_EQ(dir.Read("Dx.dat"), std::string(5000, 'k'));
+    } else {
+      EXPECT_FALSE(dir.Exists("Dx.dat"));
+      EXPECT_FALSE(dir.Exists("Dx.dat.new"));
+    }
+  }
+
+  CopyFileSafely(dir.Path("none.BAK"), dir.Path("none.dat"), outcome);
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_EQ(outcome.message, "Could not copy none.BAK to none.dat: No such file or directory");
+  EXPECT_FALSE(dir.Exists("none.dat"));
+}
