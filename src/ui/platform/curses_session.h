@@ -1,0 +1,40 @@
+#pragma once
+// Owns every curses mode switch: it starts curses on the terminal (locale, character
+// mode without echo, keypad, short Esc wait, colours, hidden cursor) and undoes all of it
+// when it ends. Nothing else starts or ends curses.
+#include <termios.h>
+
+#include <string>
+
+struct screen;
+
+class CursesSession {
+ public:
+  // Throws std::runtime_error, with the terminal left as it was, when there is no usable
+  // terminal (input or output redirected, unknown TERM).
+  CursesSession();
+  ~CursesSession();
+  CursesSession(const CursesSession&) = delete;
+  CursesSession& operator=(const CursesSession&) = delete;
+
+  bool Utf8() const { return utf8_; }
+  bool Monochrome() const { return monochrome_; }
+  // Colours used for drawing: 0 on a monochrome terminal (also when NO_COLOR asks for it).
+  int DrawingColours() const { return drawingColours_; }
+  int ColourPairs() const { return colourPairs_; }
+
+  // The terminal's settings from before the start, and the bytes that bring the display
+  // back; for a last-resort restore from a signal handler.
+  const termios& SettingsBefore() const { return settingsBefore_; }
+  std::string ResetBytes() const;
+
+  static constexpr int kEscapeDelayMs = 25;
+
+ private:
+  screen* screen_ = nullptr;
+  termios settingsBefore_{};
+  bool utf8_ = false;
+  bool monochrome_ = true;
+  int drawingColours_ = 0;
+  int colourPairs_ = 0;
+};

@@ -1,0 +1,152 @@
+#include "ui/platform/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/platform/curses_include.h"
+
+namespace {
+
+constexpr double kWait = 0.050;
+
+std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+const std::string kEscKey = "\x1b";
+
+struct Input {
+  int value;
+  double at;  // seconds
+};
+
+struct Case {
+  const char* name;
+  std::vector<Input> inputs;
+  double quietUntil;  // the input stays quiet until then
+  std::vector<std::string> keys;
+};
+
+std::vector<std::string> Decode(const Case& c, bool utf8 = true) {
+  KeyDecoder decoder(kWait, utf8);
+  for (const Input& input : c.inputs) decoder.Feed(input.value, input.at);
+  decoder.Expire(c.quietUntil);
+  std::vector<std::string> keys;
+  while (auto key = decoder.NextKey()) keys.push_back(*key);
+  return keys;
+}
+
+// A burst of bytes as a terminal sends them: all within a millisecond.
+std::vector<Input> Burst(const std::string& bytes, double start = 0) {
+  std::vector<Input> inputs;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    inputs.push_back({static_cast<unsigned char>(bytes[i]), start + 0.0001 * static_cast<double>(i)});
+  return inputs;
+}
+
+TEST(KeyDecoder, DecodesKeysTheProgramKnows) {
+  const std::vector<Case> cases = {
+      // what ncurses recognised itself
+      {"curses Up", {{KEY_UP, 0}}, 1, {Extended(72)}},
+      {"curses Down", {{KEY_DOWN, 0}}, 1, {Extended(80)}},
+      {"curses Left", {{KEY_LEFT, 0}}, 1, {Extended(75)}},
+      {"curses Right", {{KEY_RIGHT, 0}}, 1, {Extended(77)}},
+      {"curses Home", {{KEY_HOME, 0}}, 1, {Extended(71)}},
+      {"curses End", {{KEY_END, 0}}, 1, {Extended(79)}},
+      {"curses PgUp", {{KEY_PPAGE, 0}}, 1, {Extended(73)}},
+      {"curses PgDn", {{KEY_NPAGE, 0}}, 1, {Extended(81)}},
+      {"curses Ins", {{KEY_IC, 0}}, 1, {Extended(82)}},
+      {"curses Del", {{KEY_DC, 0}}, 1, {Extended(83)}},
+      {"curses F10", {{KEY_F(10), 0}}, 1, {Extended(68)}},
+      {"keypad corners", {{KEY_A1, 0}, {KEY_A3, 0}, {KEY_C1, 0}, {KEY_C3, 0}}, 1,
+       {Extended(71), Extended(73), Extended(79), Extended(81)}},
+      {"vt220 Find and Select", {{KEY_FIND, 0}, {KEY_SELECT, 0}}, 1, {Extended(71), Extended(79)}},
+      // Backspace, however the terminal sends it
+      {"Backspace ^H", {{8, 0}}, 1, {"\x08"}},
+      {"Backspace DEL", {{127, 0}}, 1, {"\x08"}},
+      {"Backspace curses", {{KEY_BACKSPACE, 0}}, 1, {"\x08"}},
+      // Enter
+      {"Enter CR", {{13, 0}}, 1, {"\r"}},
+      {"Enter LF", {{10, 0}}, 1, {"\r"}},
+      {"Enter curses", {{KEY_ENTER, 0}}, 1, {"\r"}},
+      {"Enter keypad SS3", Burst("\x1bOM"), 1, {"\r"}},
+      // letters exactly as typed; upper-casing is the screen kit's business
+      {"letters as typed", Burst("aY1 "), 1, {"a", "Y", "1", " "}},
+      // sequences the terminal description lacks, decoded here
+      {"xterm arrows", Burst("\x1b[A\x1b[B\x1b[D\x1b[C"), 1, {Extended(72), Extended(80), Extended(75), Extended(77)}},
+      {"application arrows", Burst("\x1bOA\x1bOB\x1bOD\x1bOC"), 1,
+       {Extended(72), Extended(80), Extended(75), Extended(77)}},
+      {"xterm Home End", Burst("\x1b[H\x1b[F\x1bOH\x1bOF"), 1,
+       {Extended(71), Extended(79), Extended(71), Extended(79)}},
+      {"vt220 editing keys", Burst("\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~"), 1,
+       {Extended(71), Extended(82), Extended(83), Extended(79), Extended(73), Extended(81)}},
+      {"rxvt Home End", Burst("\x1b[7~\x1b[8~"), 1, {Extended(71), Extended(79)}},
+      {"vt220 F10", Burst("\x1b[21~"), 1, {Extended(68)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
+}
+
+TEST(KeyDecoder, TellsEscAloneFromEscStartingASequenceByTime) {
+  const std::vector<Case> cases = {
+      {"Esc, quiet for less than the wait: still held", {{27, 1.0}}, 1.049, {}},
+      {"Esc, quiet for the wait: Esc", {{27, 1.0}}, 1.050, {kEscKey}},
+      {"Esc then a letter at once: two keys", {{27, 1.0}, {'y', 1.001}}, 1.001, {kEscKey, "y"}},
+      {"Esc then a letter later: two keys", {{27, 1.0}, {'n', 3.0}}, 3.0, {kEscKey, "n"}},
+      {"Esc then Enter", {{27, 1.0}, {13, 1.01}}, 2, {kEscKey, "\r"}},
+      {"Esc then a key ncurses decoded", {{27, 1.0}, {KEY_UP, 1.01}}, 2, {kEscKey, Extended(72)}},
+      {"Esc Esc", {{27, 1.0}, {27, 1.01}}, 2, {kEscKey, kEscKey}},
+      {"Esc, [ after the wait: two typed keys", {{27, 1.0}, {'[', 1.2}}, 1.2, {kEscKey, "["}},
+      {"Esc, [ and A within the wait: Up", {{27, 1.0}, {'[', 1.04}, {'A', 1.08}}, 2, {Extended(72)}},
+      {"Esc, [ and A with a gap beyond the wait: dropped, then A",
+       {{27, 1.0}, {'[', 1.01}, {'A', 1.2}}, 2, {"A"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
+}
+
+TEST(KeyDecoder, DeadlineFollowsTheLastByteOfAHeldSequence) {
+  KeyDecoder decoder(kWait, true);
+  EXPECT_FALSE(decoder.Deadline());
+  decoder.Feed(27, 1.0);
+  ASSERT_TRUE(decoder.Deadline());
+  EXPECT_DOUBLE_EQ(*decoder.Deadline(), 1.0 + kWait);
+  decoder.Feed('[', 1.02);
+  EXPECT_DOUBLE_EQ(*decoder.Deadline(), 1.02 + kWait);
+  decoder.Feed('B', 1.03);
+  EXPECT_FALSE(decoder.Deadline());
+  EXPECT_EQ(decoder.NextKey(), Extended(80));
+  EXPECT_FALSE(decoder.NextKey());
+}
+
+TEST(KeyDecoder, DropsWhatIsNotAKeyOfTheProgram) {
+  const std::vector<Case> cases = {
+      {"F1 (SS3)", Burst("\x1bOP"), 1, {}},
+      {"ctrl-Up", Burst("\x1b[1;5A"), 1, {}},
+      {"F5", Burst("\x1b[15~"), 1, {}},
+      {"Linux console F1", Burst("\x1b[[A"), 1, {}},
+      {"unknown sequence then a letter", Burst("\x1b[1;2Dx"), 1, {"x"}},
+      {"overlong sequence", Burst("\x1b[" + std::string(40, '1') + "~q"), 1, {"q"}},
+      {"sequence cut off by the wait", Burst("\x1b[3"), 1, {}},
+      {"NUL", {{0, 0}}, 1, {}},
+      {"curses F1, mouse, resize", {{KEY_F(1), 0}, {KEY_MOUSE, 0}, {KEY_RESIZE, 0}}, 1, {}},
+      {"Esc before a dropped key still counts", {{27, 0}, {KEY_F(2), 0.01}}, 1, {kEscKey}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
+}
+
+TEST(KeyDecoder, TurnsTypedUtf8CharactersIntoCodePage437) {
+  const std::vector<Case> cases = {
+      {"e acute", Burst("\xc3\xa9"), 1, {"\x82"}},
+      {"degree sign", Burst("\xc2\xb0"), 1, {"\xf8"}},
+      {"box line", Burst("\xe2\x94\x82"), 1, {"\xb3"}},
+      {"euro sign: not in the code page", Burst("\xe2\x82\xac"), 1, {}},
+      {"emoji: not in the code page", Burst("\xf0\x9f\x98\x80z"), 1, {"z"}},
+      {"stray continuation byte", Burst("\xa9k"), 1, {"k"}},
+      {"lead byte broken off by a letter", Burst("\xc3k"), 1, {"k"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
+}
+
+TEST(KeyDecoder, PassesHighBytesThroughWithoutUtf8) {
+  EXPECT_EQ(Decode({"code page byte", Burst("\x82"), 1, {}}, false), std::vector<std::string>{"\x82"});
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "ui/platform/printer_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class PrinterFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tarvolin-printer-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(PrinterFileTest, AppendsLinesWithCrLfAndThePageBreakAsItStands) {
+  const std::string path = Path("Printer.txt");
+  std::ofstream(path, std::ios::binary) << "earlier report\r\n";
+  {
+    PrinterFile printer(path);
+    EXPECT_TRUE(printer.PrintLine("  Bearing 123").ok);
+    EXPECT_TRUE(printer.PrintLine("").ok);
+    const PrintResult pageBreak = printer.PrintPageBreak("\f");
+    EXPECT_TRUE(pageBreak.ok);
+    EXPECT_EQ(pageBreak.message, "");
+    // flushed at the page break, while the printer is still in use
+    EXPECT_EQ(Contents(path), "earlier report\r\n  Bearing 123\r\n\r\n\f");
+    EXPECT_TRUE(printer.PrintLine("next page").ok);
+    EXPECT_TRUE(printer.PrintPageBreak("").ok);
+    EXPECT_TRUE(printer.PrintLine("tail").ok);
+  }
+  EXPECT_EQ(Contents(path), "earlier report\r\n  Bearing 123\r\n\r\n\fnext page\r\ntail\r\n");
+}
+
+TEST_F(PrinterFileTest, ReportsAFileThatCannotBeOpenedAndCarriesOn) {
+  // Tests may run as root, where a read-only directory would not stop the write.
+  std::filesystem::create_directory(Path("Printer.txt"));
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {Path("Printer.txt"), "Is a directory"},
+      {Path("missing/Printer.txt"), "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    PrinterFile printer(c.path);
+    const PrintResult line = printer.PrintLine("x");
+    EXPECT_FALSE(line.ok);
+    EXPECT_EQ(line.message, c.path + ": " + c.reason);
+    const PrintResult pageBreak = printer.PrintPageBreak("\f");
+    EXPECT_FALSE(pageBreak.ok);
+    EXPECT_EQ(pageBreak.message, c.path + ": " + c.reason);
+  }
+}
+
+TEST_F(PrinterFileTest, ReportsAFailedWriteAtThePageBreak) {
+  PrinterFile printer("/dev/full");
+  printer.PrintLine("x");  // may sit in the buffer until the flush
+  const PrintResult pageBreak = printer.PrintPageBreak("\f");
+  EXPECT_FALSE(pageBreak.ok);
+  EXPECT_EQ(pageBreak.message, "/dev/full: No space left on device");
+}
+
+TEST_F(PrinterFileTest, OpensAgainOnceTheCauseIsGone) {
+  const std::string path = Path("later/Printer.txt");
+  PrinterFile printer(path);
+  EXPECT_FALSE(printer.PrintLine("lost").ok);
+  std::filesystem::create_directory(Path("later"));
+  EXPECT_TRUE(printer.PrintLine("kept").ok);
+  EXPECT_TRUE(printer.PrintPageBreak("\f").ok);
+  EXPECT_EQ(Contents(path), "kept\r\n\f");
+}
+
+}  // namespace
