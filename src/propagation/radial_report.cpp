@@ -7,7 +7,7 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
   RadialReport report;
   report.titleLine = NumberInLine(inputs.hopNumber) + " Hop Radial MUF for " + NumberText(inputs.hour) +
                      ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
-  report.lengthLine = "Hop Length =" + NumberInLine(FloorValue(RadialHopMiles)) + " Miles       Path Length =" +
+  report.lengthLine = "Hop Length = " + NumberInLine(FloorValue(RadialHopMiles)) + " Miles       Path Length = " +
                       NumberInLine(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + " Miles";
   report.fluxLine = "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" +
                     NumberInLine(inputs.sunspotNumber);
