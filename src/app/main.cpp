@@ -13,11 +13,8 @@ int main() {
     const int status = RunProgram();
     SetPlatform(nullptr);
     return status;
-  } catch (const StartFailure& failure) {
-    // The terminal has been given back by now; the reason goes to the operator's shell.
-    std::fprintf(stderr, "tarvolin: %s\n", failure.what());
-    return 1;
   } catch (const std::exception& error) {
+    // The terminal has been given back by now; the reason goes to the operator's shell.
     std::fprintf(stderr, "tarvolin: %s\n", error.what());
     return 1;
   }

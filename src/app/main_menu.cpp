@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/confirm_quit.h"
+#include "app/create_config_file.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -41,8 +42,14 @@ void RunFunction(int function) {
 }
 }  // namespace
 
+MenuFunctions BuiltMenuFunctions() {
+  MenuFunctions functions;
+  functions.createConfigFile = CreateConfigFile;
+  return functions;
+}
+
 MenuFunctions& TheMenuFunctions() {
-  static MenuFunctions functions;
+  static MenuFunctions functions = BuiltMenuFunctions();
   return functions;
 }
 

@@ -18,7 +18,9 @@ struct MenuFunctions {
   std::function<void()> createConfigFile;
 };
 
-// The functions of this build.
+// The functions this build has.
+MenuFunctions BuiltMenuFunctions();
+// The functions the menus run: those of this build unless a test put others in place.
 MenuFunctions& TheMenuFunctions();
 
 // Never returns; the program ends inside ConfirmQuit.

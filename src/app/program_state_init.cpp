@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "sun/sun_constants.h"
+
 namespace {
 struct MonthEntry {
   const char* name;
@@ -50,6 +52,8 @@ void FillFixedTables(ProgramState& state, const CalendarDate& today) {
   Fill(state.Labels, {" Prefix: ", " Country: ", " Zone: ", " Continent: ", " Latitude: ", " Longitude: ",
                       " < ESC > to Exit ", " < ENTER > to Accept ", " Latitude: ", " Longitude: ",
                       " (C)ontinue Search ", " (A)nother ", " Calculating.... Please Wait "});
+
+  for (int i = 1; i <= 16; ++i) state.SunCoefficients(i) = sun::SunCoefficients[static_cast<std::size_t>(i - 1)];
 
   for (int h = 0; h < 24; ++h) {
     char label[8];

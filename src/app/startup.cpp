@@ -6,6 +6,8 @@
 #include "app/confirm_quit.h"
 #include "app/main_menu.h"
 #include "app/program_state_init.h"
+#include "app/recover_missing_file.h"
+#include "prefixdb/load_prefix_table.h"
 #include "ui/file_names.h"
 #include "ui/os_services.h"
 #include "ui/platform/platform.h"
@@ -28,6 +30,17 @@ bool ReadConfiguration() {
   ApplyConfig(config, State());
   return true;
 }
+
+// Restores or creates a missing configuration. The program never goes on without one: when
+// the set-up dialog was left without writing the file, the recovery starts again.
+void ReadOrRecoverConfiguration() {
+  ProgramState& state = State();
+  while (!ReadConfiguration()) {
+    state.escapeFlag = false;
+    RecoverMissingFile(kConfigFileName, false);
+    if (state.escapeFlag) ConfirmQuit();
+  }
+}
 }  // namespace
 
 void StartProgram() {
@@ -38,11 +51,11 @@ void StartProgram() {
   DrawOuterFrame();
   FillFixedTables(state, ThePlatform().Today());
 
-  if (!ReadConfiguration()) {
-    throw StartFailure{std::string(kConfigFileName) + " not found in the current directory."};
-  }
+  ReadOrRecoverConfiguration();
 
   ShowTitleWindow();
+  SetMissingFileRecovery(RecoverMissingFile);
+  LoadPrefixTable();
   FixMainMenuList(state);
 }
 

@@ -42,26 +42,36 @@ std::string WithThousandsCommas(const std::string& text) {
   const std::size_t start = text[0] == '-' ? 1 : 0;
   std::size_t end = text.find('.');
   if (end == std::string::npos) end = text.size();
-  std::string result = text.substr(0, end);
-  for (std::size_t cut = end; cut > start + 3; cut -= 3) result.insert(cut - 3, ",");
+  std::string result = text.substr(0, start);
+  for (std::size_t i = start; i < end; ++i) {
+    if (i > start && (end - i) % 3 == 0) result.push_back(',');
+    result.push_back(text[i]);
+  }
   return result + text.substr(end);
+}
+
+// "%" and the value in full, for a value too wide for its field.
+std::string Overflowed(double value) {
+  std::string text = "%";
+  text += NumberText(value);
+  return text;
 }
 
 }  // namespace
 
 std::string PatternNumber(const std::string& pattern, double value) {
   const PatternShape shape = ShapeOf(pattern);
-  if (!std::isfinite(value)) return "%" + NumberText(value);
+  if (!std::isfinite(value)) return Overflowed(value);
 
   std::string text = FixedText(value, shape.decimals);
   double rounded = 0;
   std::from_chars(text.data(), text.data() + text.size(), rounded);
   if (rounded == 0) {
     rounded = 0;
-    if (text[0] == '-') text.erase(0, 1);
+    if (text[0] == '-') text = text.substr(1);
   }
   if (shape.thousandsCommas) text = WithThousandsCommas(text);
-  if (static_cast<int>(text.size()) > shape.width) return "%" + NumberText(rounded);
+  if (static_cast<int>(text.size()) > shape.width) return Overflowed(rounded);
   return std::string(shape.width - text.size(), ' ') + text;
 }
 

@@ -4,7 +4,10 @@
 // Angles are radians; latitude positive north; longitude positive WEST of Greenwich; bearings
 // clockwise from true north, 0 ... 2pi; a path length is the great-circle central angle.
 // Hours are UTC, frequencies MHz. Values are 32-bit; formulas are evaluated in double.
+#include <array>
+
 #include "propagation/fot_tables.h"
+#include "propagation/propagation_constants.h"
 
 // The inputs of one MUF evaluation.
 struct MufInputs {
@@ -40,9 +43,39 @@ int CountHops(float pathAngle);
 PathFactors ComputePathFactors(int month, float hopNumber, float pathAngle);
 
 // The MUF of the path, MHz: the lowest hop-midpoint value, at most MufCeiling. NaN when an
-// input is NaN or infinite, or when a hop value cannot be formed (coordinates so far out of
-// range that the sun times overflow); hopCount is held within 1 ... MaxHopCount.
+// input is NaN or infinite, or when a hop value cannot be formed (a negative sunspot number);
+// hopCount is held within 1 ... MaxHopCount. Equal to EvaluateMufAtHour(PrepareMufPath(inputs),
+// inputs.hour).
 float EvaluateMuf(const MufInputs& inputs);
+
+// The values of one hop midpoint that do not depend on the hour. Filled by PrepareMufPath and
+// read by EvaluateMufAtHour; nothing else needs them.
+struct HopTerms {
+  float sunrise = 0, sunset = 0, dayLength = 0;  // sun values after this hop, UTC hours, hours
+  bool dark = true;                              // no illumination: I = 0, Kd = 1
+  float u = 0, p = 0, a = 0, g = 0, gMin = 0;    // illumination constants U, P, A, G, Gmin
+  bool highLatitude = false;                     // geomagnetic latitude 55 degrees or more
+  float m = 0, w = 0, z = 0;                     // high-latitude terms M, w, Z
+  double dayLengthFactor = 1, hemisphereFactor = 1, latitudeFactor = 1;  // steps (i) ... (k)
+};
+
+// A path made ready for evaluation at any hour: a forecast over many hours prepares it once.
+struct MufPath {
+  bool valid = false;  // false when an input other than the hour is NaN or infinite
+  int hopCount = 1;
+  float declination = 0;
+  float sunspotNumber = 0;
+  float pathLengthFactor = 1;
+  float seasonFactor = 1;
+  std::array<HopTerms, propagation::MaxHopCount> hops{};
+};
+
+// Everything of EvaluateMuf that does not depend on inputs.hour (which is ignored).
+MufPath PrepareMufPath(const MufInputs& inputs);
+
+// The MUF of a prepared path at UTC hour `hour` (0 ... 23), MHz; NaN for an invalid path or a
+// NaN or infinite hour.
+float EvaluateMufAtHour(const MufPath& path, float hour);
 
 // The FOT of an hour, MHz: the MUF times the FOT/MUF ratio of the path's rows at that hour.
 float ComputeFot(float muf, float hour, const FotRows& rows, const FotRatioTable& table);

@@ -36,10 +36,11 @@ PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLa
   inputs.sunspotNumber = sunspotNumber;
   inputs.pathLengthFactor = forecast.factors.pathLengthFactor;
   inputs.seasonFactor = forecast.factors.seasonFactor;
+  // Midpoints, sun times and geomagnetic terms do not change with the hour: prepared once.
+  const MufPath prepared = PrepareMufPath(inputs);
   for (int hour = 0; hour < 24; ++hour) {
-    inputs.hour = float(hour);
-    forecast.muf[hour] = EvaluateMuf(inputs);
-    forecast.fot[hour] = ComputeFot(forecast.muf[hour], inputs.hour, forecast.rows, table);
+    forecast.muf[hour] = EvaluateMufAtHour(prepared, float(hour));
+    forecast.fot[hour] = ComputeFot(forecast.muf[hour], float(hour), forecast.rows, table);
   }
   return forecast;
 }

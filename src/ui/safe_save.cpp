@@ -16,6 +16,7 @@ int FileLayer::Stat(const char* path, struct stat* info) { return ::stat(path, i
 int FileLayer::Futimens(int fd, const struct timespec times[2]) { return ::futimens(fd, times); }
 int FileLayer::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int FileLayer::Unlink(const char* path) { return ::unlink(path); }
+int FileLayer::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
 
 FileLayer& SystemFileLayer() {
   static FileLayer layer;
@@ -128,8 +129,16 @@ void Fail(SaveOutcome& outcome, const std::string& what) {
   outcome.message = what + ": " + std::strerror(errno);
 }
 
+// True when the file system has no second names for a file, so the old file has to be moved.
+bool WithoutHardLinks(int error) {
+  return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
+         error == ENOSYS;
+}
+
 // The new file, already flushed under its temporary name, replaces the previous one, which
-// becomes the backup. Every step is undone when a later one fails.
+// becomes the backup. The backup is made as a second name of the previous file, so the file's
+// own name always holds a complete table; where the file system cannot do that, the previous
+// file is moved instead. Every step is undone when a later one fails.
 bool ReplacePreviousFile(FileLayer& files, const std::string& name, const std::string& backupName,
                          const std::string& temporary, bool backupExists) {
   const std::string aside = AsideNameFor(backupName);
@@ -137,12 +146,17 @@ bool ReplacePreviousFile(FileLayer& files, const std::string& name, const std::s
   auto restoreBackup = [&] {
     if (backupExists) RenameQuietly(files, aside, backupName);
   };
-  if (files.Rename(name.c_str(), backupName.c_str()) != 0) {
+  const bool linked = files.Link(name.c_str(), backupName.c_str()) == 0;
+  if (!linked && (!WithoutHardLinks(errno) || files.Rename(name.c_str(), backupName.c_str()) != 0)) {
     restoreBackup();
     return false;
   }
   if (files.Rename(temporary.c_str(), name.c_str()) != 0) {
-    RenameQuietly(files, backupName, name);
+    if (linked) {
+      UnlinkQuietly(files, backupName);  // the file itself never moved
+    } else {
+      RenameQuietly(files, backupName, name);
+    }
     restoreBackup();
     return false;
   }

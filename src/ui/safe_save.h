@@ -1,8 +1,9 @@
 #pragma once
 // Saving a data file so that nothing is ever lost: the new contents go to a temporary file in
-// the same directory, are flushed to the disk, and only then is the old file moved to the
-// backup name and the new one moved into place. A failure at any step leaves the old file and
-// its backup as they were; a kill at any moment leaves the file or its backup complete.
+// the same directory, are flushed to the disk, and only then does the old file become the
+// backup (a second name for it, so the file never goes missing) and the new one replace it in
+// one step. A failure at any step leaves the old file and its backup as they were; a kill at
+// any moment leaves the file complete, old or new.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -23,6 +24,7 @@ class FileLayer {
   virtual int Stat(const char* path, struct stat* info);
   virtual int Futimens(int fd, const struct timespec times[2]);
   virtual int Rename(const char* from, const char* to);
+  virtual int Link(const char* existing, const char* newName);
   virtual int Unlink(const char* path);
 };
 

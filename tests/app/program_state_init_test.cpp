@@ -33,6 +33,8 @@ TEST(FillFixedTables, HourLabelsAndTexts) {
   EXPECT_EQ(state.Labels(13), " Calculating.... Please Wait ");
   EXPECT_EQ(state.LocationItems(4), " Lat. - Lon. ");
   EXPECT_EQ(state.MainMenuItems(5), " Beam Heading Table ");
+  EXPECT_EQ(state.SunCoefficients(2), -22.915f);
+  EXPECT_EQ(state.SunCoefficients(16), -.15f);
 }
 
 TEST(FixMainMenuList, WithoutPrinterTheBeamHeadingTableLeaves) {

@@ -20,7 +20,11 @@ const std::string kDown = ExtendedKeyText(kScanDown);
 // One run of the whole program in a fresh directory through the scripted terminal.
 class ProgramRun : public ::testing::Test {
  protected:
-  ~ProgramRun() override { TheMenuFunctions() = MenuFunctions{}; }
+  ProgramRun() {
+    directory.WorkInside();
+    directory.Write("Dx.dat", "");
+  }
+  ~ProgramRun() override { TheMenuFunctions() = BuiltMenuFunctions(); }
 
   int Run(const std::vector<std::string>& keys) {
     session.platform.SetToday(CalendarDate{12, 20, 2026});
@@ -47,7 +51,7 @@ TEST_F(ProgramRun, TitleWindowWhileStarting) {
   │                                         │  
   │                                         │  
   │                                         │  
-  │                                         │  
+  │       Loading Data....Please Wait       │  
   │                                         │  
   ╘═════════════════════════════════════════╛  )");
   EXPECT_EQ(ScreenRow(TheScreen(), 1), "╒" + [] {
@@ -74,6 +78,21 @@ TEST_F(ProgramRun, MainMenuItemsWithAndWithoutPrinter) {
   EXPECT_NE(ScreenRow(session.platform.KeyScreens().back(), 14).find("Grid Locator"), std::string::npos);
 }
 
+TEST_F(ProgramRun, ColoursOfTheMenuOnColourAndMonochromeDisplays) {
+  directory.Write("Config.dat", kPrinterConfig);
+  for (const bool monochrome : {false, true}) {
+    session.platform.SetMonochrome(monochrome);
+    EXPECT_EQ(Run({}), kKeysRanOutStatus);
+    const Screen& menu = session.platform.KeyScreens().back();
+    const auto attributeAt = [&](int row, int column) { return menu.cells[row - 1][column - 1].attribute; };
+    EXPECT_EQ(attributeAt(3, 10), monochrome ? 0x07 : 0x1F) << "work area";
+    EXPECT_EQ(attributeAt(8, 25), monochrome ? 0x07 : 0x4F) << "window";
+    EXPECT_EQ(attributeAt(6, 40), monochrome ? 0x70 : 0x74) << "bar";
+    EXPECT_EQ(attributeAt(24, 10), monochrome ? 0x70 : 0x4F) << "status line";
+    EXPECT_EQ(attributeAt(1, 1), monochrome ? 0x07 : 0x1F) << "outer frame";
+  }
+}
+
 TEST_F(ProgramRun, EscAsksToQuitAndNBringsTheMenuBack) {
   directory.Write("Config.dat", kPrinterConfig);
   EXPECT_EQ(Run({kEscapeKey, "x", "n"}), kKeysRanOutStatus);
@@ -89,10 +108,11 @@ TEST_F(ProgramRun, QuitMakesOnlyTheMissingBackupsWithTheFilesDates) {
   directory.Write("Config.dat", kPrinterConfig);
   directory.Write("Dx.dat", std::string(134, 'x'));
   directory.Write("Dx.Bak", "older backup");
-  SetModificationTime(directory.path() + "/Config.dat", 1'000'000'000'123'456'789LL);
+  directory.SetModifiedTime("Config.dat", 1'000'000'000);
   EXPECT_EQ(Run({kEscapeKey, "Y"}), 0);
   EXPECT_EQ(directory.Read("Config.BAK"), kPrinterConfig);
-  EXPECT_EQ(ModificationTime(directory.path() + "/Config.BAK"), 1'000'000'000'123'456'789LL);
+  EXPECT_TRUE(SameTime(directory.ModifiedTime("Config.BAK"), directory.ModifiedTime("Config.dat")));
+  EXPECT_EQ(directory.ModifiedTime("Config.BAK").tv_sec, 1'000'000'000);
   EXPECT_EQ(directory.Read("Dx.Bak"), "older backup");  // an existing backup, whatever its case, stays
   EXPECT_FALSE(directory.Exists("Dx.BAK"));
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(session.platform.LastShown(), row), std::string(80, ' '));
@@ -123,8 +143,25 @@ TEST_F(ProgramRun, EscInTheMufMenuReturnsToTheMainMenu) {
   EXPECT_EQ(paths, std::vector<bool>{true});
 }
 
-TEST_F(ProgramRun, MissingConfigurationEndsTheStartCleanly) {
-  EXPECT_THROW(Run({}), StartFailure);
+TEST_F(ProgramRun, WithoutConfigurationTheSetUpDialogRunsBeforeTheMenu) {
+  std::vector<std::string> keys = {"C"};
+  for (const char* typed : {"40", "75"}) {
+    for (const std::string& key : TypedKeys(typed)) keys.push_back(key);
+    keys.push_back(kEnterKey);
+  }
+  for (const char* answer : {"N", "U", "4"}) keys.push_back(answer);
+  keys.push_back(kEnterKey);
+  EXPECT_EQ(Run(keys), kKeysRanOutStatus);
+  EXPECT_EQ(directory.Read("Config.dat"), "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
+  const Screen& menu = session.platform.KeyScreens().back();
+  EXPECT_NE(ScreenRow(menu, 4).find(" MAIN MENU "), std::string::npos);
+  EXPECT_NE(ScreenRow(menu, 14).find("Grid Locator"), std::string::npos);  // no printer: 6 items
+  EXPECT_EQ(State().homeLongitude, 75.0f);
+}
+
+TEST_F(ProgramRun, LeavingTheSetUpDialogAsksToQuit) {
+  EXPECT_EQ(Run({"C", kEscapeKey, "Y"}), 0);
+  EXPECT_FALSE(directory.Exists("Config.dat"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "prefixdb/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 // n records whose prefix is P1, P2, ... and whose stored numbers run backwards.
@@ -111,5 +111,5 @@ TEST(ReadPrefixFile, AnOversizedFileSaysSoAndRefusesToBeReplaced) {
   ReadPrefixFile("Dx.dat", table, message);
   EXPECT_EQ(message, "Dx.dat: 500 records, first 450 loaded");
   EXPECT_EQ(table.recordCount, 450);
-  EXPECT_EQ(table.saveRefusal, "only 450 of its 500 records were loaded");
+  EXPECT_EQ(table.saveRefusal, "only 450 of 500 records were loaded");
 }

@@ -205,4 +205,13 @@ TEST(PopupMenu, NeverReadsPastTheItemsGiven) {
   EXPECT_EQ(PopupMenu(" MUF ", kMufItems, 5, 10), 3);
 }
 
+TEST(PopupMenu, MenuWithoutItemsCanOnlyBeLeftWithEscape) {
+  ScriptedSession session;
+  DrawOuterFrame();
+  session.platform.AddKeys({kEnterKey, ExtendedKeyText(kScanDown), kEscapeKey});
+  EXPECT_EQ(PopupMenu(" MUF ", kMufItems, 0, 10), 0);
+  EXPECT_EQ(session.platform.BeepCount(), 2);
+  EXPECT_TRUE(State().escapeFlag);
+}
+
 }  // namespace

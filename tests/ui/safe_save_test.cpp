@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "prefixdb/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 // Counts the system calls a save makes. The call numbered failAt fails with the error and
@@ -40,6 +40,15 @@ class FaultyLayer : public FileLayer {
   int Futimens(int fd, const struct timespec times[2]) override { return Hit() ? -1 : FileLayer::Futimens(fd, times); }
   int Rename(const char* from, const char* to) override { return Hit() ? -1 : FileLayer::Rename(from, to); }
   int Unlink(const char* path) override { return Hit() ? -1 : FileLayer::Unlink(path); }
+  int Link(const char* existing, const char* newName) override {
+    if (withoutLinks) {
+      ++calls;
+      errno = EPERM;
+      return -1;
+    }
+    return Hit() ? -1 : FileLayer::Link(existing, newName);
+  }
+  bool withoutLinks = false;  // a file system that has no hard links
 
  private:
   bool Hit() {
@@ -90,21 +99,25 @@ std::string Expected(const Scenario& s, bool saved, const std::string& which) {
 }
 }  // namespace
 
+// Also on a file system without hard links, where the previous file is moved to the backup.
 TEST(SaveFileSafely, ResultingFilesFollowTheBackupRules) {
+  for (const bool withoutLinks : {false, true})
   for (const Scenario& s : kScenarios) {
-    SCOPED_TRACE(s.name);
+    SCOPED_TRACE(std::string(s.name) + (withoutLinks ? ", without hard links" : ""));
     TempDirectory dir;
     if (s.withPrevious) dir.Write("Dx.dat", "old table");
     if (s.withBackup) dir.Write("Dx.BAK", "older table");
     if (s.withPrevious) dir.SetModifiedTime("Dx.dat", 1000000000);
+    FaultyLayer layer;
+    layer.withoutLinks = withoutLinks;
     SaveOutcome outcome;
-    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", s.rule, outcome);
+    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", s.rule, outcome, layer);
     ASSERT_TRUE(outcome.saved) << outcome.message;
     EXPECT_EQ(dir.Read("Dx.dat"), Expected(s, true, "Dx.dat"));
     EXPECT_EQ(dir.Read("Dx.BAK"), Expected(s, true, "Dx.BAK"));
     EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file left
     if (s.withPrevious) {
-      EXPECT_EQ(dir.ModifiedTime("Dx.BAK").tv_sec, 1000000000);  // the old file, moved
+      EXPECT_EQ(dir.ModifiedTime("Dx.BAK").tv_sec, 1000000000);  // the old file itself
     }
   }
 }
@@ -170,7 +183,7 @@ TEST(SaveFileSafely, AKillAtAnyMomentLeavesACompleteTable) {
       const std::string file = dir.Read("Dx.dat");
       const std::string survivor = file != "<missing>" ? file : dir.Read("Dx.BAK");
       if (s.withPrevious) {
-        EXPECT_TRUE(survivor == "old table" || survivor == "new table") << survivor;
+        EXPECT_TRUE(file == "old table" || file == "new table") << file;  // never missing
       } else {
         EXPECT_TRUE(survivor == "new table" || survivor == Expected(s, false, "Dx.BAK")) << survivor;
       }

@@ -120,12 +120,12 @@ void KeyDecoder::FeedIdle(int value) {
 void KeyDecoder::FeedEscape(int value) {
   if (value == '[') {
     state_ = State::ControlSequence;
-    sequence_ = "[";
+    sequence_.assign(1, '[');
     return;
   }
   if (value == 'O') {
     state_ = State::Ss3;
-    sequence_ = "O";
+    sequence_.assign(1, 'O');
     return;
   }
   // Anything else: the Esc was a key of its own, and so is what follows.

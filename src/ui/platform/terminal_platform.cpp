@@ -16,8 +16,9 @@
 
 namespace {
 
-// What the key decoder waits after ncurses has given up on an Esc; see CursesSession.
-constexpr double kEscapeFollowUp = CursesSession::kEscapeDelayMs / 1000.0;
+// What the key decoder waits after ncurses has given up on an Esc (CursesSession's 25 ms):
+// together a lone Esc arrives within 50 ms, poll's rounding included.
+constexpr double kEscapeFollowUp = 0.020;
 
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);

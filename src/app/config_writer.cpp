@@ -1,0 +1,18 @@
+#include "app/config_writer.h"
+
+#include "ui/file_names.h"
+
+std::string FormatConfigLine(const Config& config) {
+  std::string line;
+  for (const std::string* field : {&config.latitudeText, &config.longitudeText, &config.summerTimeRule,
+                                   &config.formFeedCode, &config.gridDigits}) {
+    if (!line.empty()) line += ',';
+    line += '"' + *field + '"';
+  }
+  return line + "\r\n";
+}
+
+void WriteConfigFile(const Config& config, SaveOutcome& outcome) {
+  SaveFileSafely(ResolveFileName(kConfigFileName), ResolveFileName(BackupName(kConfigFileName, "BAK")),
+                 FormatConfigLine(config), BackupRule::kPreviousOrCopy, outcome);
+}

@@ -1,0 +1,109 @@
+#include "app/create_config_file.h"
+
+#include "app/config_file.h"
+#include "app/config_writer.h"
+#include "app/enter_lat_lon.h"
+#include "geo/lat_lon_text.h"
+#include "prefixdb/failure_notice.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+constexpr int kSummaryColumn = 26;
+
+// Opens a one-line question window and reads keys until one of answers (or Esc) is pressed;
+// other keys beep. Gives the key's character, or 0 for Esc.
+char AskKey(int left, int right, const std::string& question, const std::string& answers) {
+  OpenWindow(left, 9, right, 11);
+  CenterText(10, question);
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, kKeyEscape)) return 0;
+    if (key.keyText.size() == 1 && key.asciiCode != 0 && answers.find(static_cast<char>(key.asciiCode)) != std::string::npos) {
+      return static_cast<char>(key.asciiCode);
+    }
+    Beep();
+  }
+}
+
+// Step 3: false when the dialog ends here. hasPrinter tells what the summary shows.
+bool AskPrinter(Config& config, bool& hasPrinter) {
+  const char answer = AskKey(20, 60, "Do you have a printer (Y/N)?", "YN");
+  if (answer == 0) return false;
+  ProgramState& state = State();
+  hasPrinter = answer == 'Y';
+  if (!hasPrinter) {
+    config.formFeedCode.clear();
+    state.printerAvailable = false;
+    state.pageBreak.clear();
+    return true;
+  }
+  std::string code;
+  FieldEditor("Printer FormFeed Code (ASCII):", code, "-.1234567890", 5);
+  if (state.escapeFlag) return false;
+  config.formFeedCode = code;
+  state.pageBreak = PageBreakFromCode(code);  // a printer becomes available only at the next start
+  return true;
+}
+
+const char* SummerTimeText(const std::string& rule) {
+  if (rule == "U") return "Daylight Savings Time";
+  if (rule == "E") return "European Summer Time";
+  return "Standard Time";
+}
+
+void ShowSummary(const Config& config, bool hasPrinter) {
+  ClearWorkArea();
+  OpenWindow(20, 9, 60, 19);
+  WriteTextAt(10, kSummaryColumn, "Home Latitude... " + config.latitudeText);
+  WriteTextAt(12, kSummaryColumn, "Home Longitude... " + config.longitudeText);
+  WriteTextAt(14, kSummaryColumn,
+              hasPrinter ? "Printer FormFeed Code... " + config.formFeedCode : std::string("Printer not Available"));
+  WriteTextAt(16, kSummaryColumn, SummerTimeText(config.summerTimeRule));
+  WriteTextAt(18, kSummaryColumn, config.gridDigits + " Digit Grid I.D.");
+  ShowStatus(State().Labels(8) + State().Labels(7));
+}
+}  // namespace
+
+void CreateConfigFile() {
+  ProgramState& state = State();
+  float latitude = 0;
+  float longitude = 0;
+  EnterLatLon(latitude, longitude);
+  if (state.escapeFlag) return;
+
+  Config config;
+  const LatLonText texts = FormatLatLon(latitude, longitude);
+  config.latitudeText = texts.latitude;
+  config.longitudeText = texts.longitude;
+
+  bool hasPrinter = false;
+  if (!AskPrinter(config, hasPrinter)) return;
+
+  const char rule = AskKey(15, 65, "Summer Time Change (U=USA, E=Europe, N=None)", "ENU");
+  if (rule == 0) return;
+  config.summerTimeRule = std::string(1, rule);
+  state.summerTimeRule = config.summerTimeRule;
+
+  const char digits = AskKey(15, 65, " (4) or (6) digit Grid Squares ", "46");
+  if (digits == 0) return;
+  config.gridDigits = std::string(1, digits);
+
+  ShowSummary(config, hasPrinter);
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, kKeyEscape)) {
+      state.escapeFlag = true;
+      ClearWorkArea();
+      return;
+    }
+    if (IsOrdinaryKey(key, kKeyEnter)) break;
+    Beep();
+  }
+  ClearWorkArea();
+  SaveOutcome outcome;
+  WriteConfigFile(config, outcome);
+  if (!outcome.saved) ShowFileFailure(outcome.message);
+}

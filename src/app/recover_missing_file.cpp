@@ -1,0 +1,92 @@
+#include "app/recover_missing_file.h"
+
+#include <sys/stat.h>
+
+#include "app/confirm_quit.h"
+#include "app/create_config_file.h"
+#include "ui/file_names.h"
+#include "ui/keys.h"
+#include "ui/os_services.h"
+#include "ui/program_state.h"
+#include "ui/safe_save.h"
+#include "ui/window.h"
+
+namespace {
+constexpr int kRowInTitle = 16;
+constexpr int kRowAlone = 10;
+
+// Step 7 for the configuration: explain, then the set-up dialog or the quit question.
+void LeadToSetup(int row) {
+  OpenWindow(20, row - 3, 60, row + 7);
+  CenterText(row, " You must first create a Config. file ");
+  CenterText(row + 2, "You will need to know the latitude");
+  CenterText(row + 3, "and longitude of your station");
+  CenterText(row + 4, "as well as the formfeed code for");
+  CenterText(row + 5, "your printer if you have one.");
+  ShowStatus("(C)ontinue " + State().Labels(7));
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, 'C')) {
+      ClearWorkArea();
+      CreateConfigFile();
+      return;
+    }
+    if (IsOrdinaryKey(key, kKeyEscape)) {
+      ConfirmQuit();
+    } else {
+      Beep();
+    }
+  }
+}
+
+// Copies the backup into place; an entry already under the name (one that could not be
+// read) is never overwritten.
+bool RestoreFromBackup(const std::string& backup, const std::string& name, std::string& reason) {
+  struct stat info {};
+  if (stat(name.c_str(), &info) == 0) {
+    reason = name + " exists but cannot be read";
+    return false;
+  }
+  SaveOutcome outcome;
+  CopyFileSafely(backup, name, outcome);
+  reason = outcome.message;
+  return outcome.saved;
+}
+}  // namespace
+
+void RecoverMissingFile(const std::string& name, bool titleShown) {
+  const int row = titleShown ? kRowInTitle : kRowAlone;
+  const std::string backupName = BackupName(name, "BAK");
+  for (;;) {
+    if (!titleShown) OpenWindow(23, 9, 60, 12);
+    Beep();
+    CenterText(row, " File " + name + " Not Found ");
+    CenterText(row + 1, " Trying Backup... ");
+    const std::string backup = ResolveFileName(backupName);
+    const bool backupExists = FileExists(backup);
+    WaitSeconds(3);
+
+    std::string reason;
+    if (backupExists && RestoreFromBackup(backup, name, reason)) {
+      ClearWorkArea();
+      return;
+    }
+    ClearWindow(24, row, 59, row + 1);
+    if (backupExists) {
+      // The backup is there but could not be copied: say why, and let the operator quit or retry.
+      CenterText(row, " Could not restore " + name + " ");
+      const std::size_t cause = reason.rfind(": ");
+      CenterText(row + 1, reason.substr(cause == std::string::npos ? 0 : cause + 2, 36));
+      Beep();
+      ConfirmQuit();
+      continue;
+    }
+    if (name.rfind("Config", 0) == 0) {
+      LeadToSetup(row);
+      return;
+    }
+    CenterText(row, " File " + backupName + " Not Found ");
+    Beep();
+    ConfirmQuit();
+  }
+}

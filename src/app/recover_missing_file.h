@@ -1,0 +1,12 @@
+#pragma once
+// Start-up's recovery of a missing data file ("Config.dat" or "Dx.dat") from its backup.
+#include <string>
+
+// Says the file is missing, tries the backup ("Config.BAK", "Dx.BAK", any case) and, after
+// three seconds, copies it into place with the backup's date and returns. Without a backup:
+// for "Config..." explains what the set-up needs and runs the set-up dialog on C (Esc asks to
+// quit); for the database names the missing backup and asks to quit, trying again on N.
+// A copy that fails is reported and treated like a missing backup: it never returns as if
+// the file were there. titleShown: the messages go to row 16 of the title window; otherwise
+// into a window of their own around row 10.
+void RecoverMissingFile(const std::string& name, bool titleShown);

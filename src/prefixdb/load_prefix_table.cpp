@@ -1,0 +1,42 @@
+#include "prefixdb/load_prefix_table.h"
+
+#include <sys/stat.h>
+
+#include "prefixdb/prefix_file.h"
+#include "ui/file_names.h"
+#include "ui/keys.h"
+#include "ui/os_services.h"
+#include "ui/window.h"
+
+namespace {
+constexpr int kMessageRow = 16;
+MissingFileRecovery recoveryOfMissingFile = nullptr;
+
+// Only a name with no file behind it is missing: one that cannot be read is reported by the
+// load instead, so the recovery never copies a backup over it.
+bool IsMissing(const std::string& name) {
+  struct stat info {};
+  return stat(name.c_str(), &info) != 0;
+}
+}  // namespace
+
+void SetMissingFileRecovery(MissingFileRecovery recovery) { recoveryOfMissingFile = recovery; }
+
+void LoadPrefixTable() {
+  if (IsMissing(ResolveFileName(kPrefixFileName)) && recoveryOfMissingFile != nullptr) {
+    recoveryOfMissingFile(kPrefixFileName, true);
+  }
+  SetWindowColours(true);
+  CenterText(kMessageRow, " Loading Data....Please Wait ");
+  SetNormalColours();
+
+  std::string message;
+  ReadPrefixFile(ResolveFileName(kPrefixFileName), ThePrefixTable(), message);
+  if (message.empty()) return;
+  ClearWindow(20, kMessageRow, 60, kMessageRow);
+  SetWindowColours();
+  CenterText(kMessageRow, message);
+  SetNormalColours();
+  Beep();
+  WaitSeconds(3);
+}

@@ -1,0 +1,16 @@
+#include "ui/printer.h"
+
+#include "ui/platform/platform.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+bool Report(const PrintResult& result) {
+  if (!result.ok) ShowStatus(" Printer: " + result.message + " ");
+  return result.ok;
+}
+}  // namespace
+
+bool PrintReportLine(const std::string& line) { return Report(ThePlatform().PrintLine(line)); }
+
+bool EndReportPage() { return Report(ThePlatform().PrintPageBreak(State().pageBreak)); }

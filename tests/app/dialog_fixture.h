@@ -1,0 +1,25 @@
+#pragma once
+// A scripted run of the shell's dialogs: scripted platform, the start-up texts in the program
+// state, and a fresh current directory for the files they write.
+#include <string>
+
+#include "app/program_state_init.h"
+#include "support/temp_directory.h"
+#include "support/scripted_session.h"
+#include "ui/program_state.h"
+#include "ui/screen.h"
+
+struct DialogFixture {
+  DialogFixture() {
+    FillFixedTables(State(), CalendarDate{6, 15, 2024});
+    dir.WorkInside();
+  }
+  // Row text (raw code page 437) of the screen shown at the last key read.
+  std::string LastRow(int row) const { return RowText(session.platform.KeyScreens().back(), row); }
+  // Row text of the screen shown at key read number n (0-based).
+  std::string RowAtKey(std::size_t n, int row) const { return RowText(session.platform.KeyScreens().at(n), row); }
+  bool Shows(const std::string& row, const std::string& text) const { return row.find(text) != std::string::npos; }
+
+  ScriptedSession session;
+  TempDirectory dir;
+};
