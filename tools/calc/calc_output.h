@@ -1,6 +1,6 @@
 #pragma once
 // The three output forms: aligned text lines, CSV rows and a JSON document. JSON numbers are
-// held as 32-bit reals, so they are written as the program holds them ("11.4", not
+// held as 32-bit reals in the order they are put in, so they are written as the program holds them ("11.4", not
 // "11.399999618530273").
 #include <cstdint>
 #include <map>
@@ -12,7 +12,7 @@
 
 #include "geo/bearing_distance_report.h"
 
-using CalcJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using CalcJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 // One CSV row, each field quoted when it holds a comma, a quote or a line end; ended by "\r\n".
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields);

@@ -12,6 +12,23 @@ constexpr const char* kDescription =
     "N/S/E/W after the degrees (40.5N,75W), a 4- or 6-character grid square (FN20, FN20MA),\n"
     "or @PREFIX, an entry of the prefix database (--db).";
 
+// The first word that is neither an option nor the value of --db must name a subcommand.
+void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--db") {
+      ++i;
+      continue;
+    }
+    if (word.empty() || word[0] == '-') continue;
+    for (const CLI::App* command : app.get_subcommands({})) {
+      if (command->get_name() == word) return;
+    }
+    throw InputError("unknown subcommand \"" + word +
+                     "\": expected bearing, grid, sun, forecast, radial, grayline or import-cty");
+  }
+}
+
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
@@ -32,6 +49,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
+    CheckSubcommandName(app, arguments);
     app.parse(reversed);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help, *session.out, *session.err);
