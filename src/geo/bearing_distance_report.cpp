@@ -1,0 +1,32 @@
+#include "geo/bearing_distance_report.h"
+
+#include "geo/lat_lon_text.h"
+#include "geo/report_number.h"
+#include "numtext/number_text.h"
+
+namespace {
+
+// The country and prefix of a database place, otherwise its coordinates.
+std::string PlaceText(const ReportPlace& place) {
+  if (!place.name.empty()) return place.name + " (" + place.prefix + ")";
+  const LatLonText text = FormatLatLon(place.latitude, place.longitude);
+  return text.latitude + ", " + text.longitude;
+}
+
+}  // namespace
+
+BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, const ReportPlace& receiver) {
+  BearingDistanceReport report;
+  const GreatCirclePath path =
+      GreatCircle(transmitter.latitude, receiver.latitude, transmitter.longitude, receiver.longitude);
+  report.figures = PathFigures(path.distance, path.bearing);
+  report.fromLine = "From: " + PlaceText(transmitter);
+  report.toLine = "To: " + PlaceText(receiver);
+  report.shortBearingLine = "S/P Bearing = " + NumberInLine(report.figures.shortBearing) + " Degrees";
+  report.shortDistanceLine =
+      "S/P Distance = " + PatternNumber("#####,", report.figures.shortDistance) + " Statute Miles";
+  report.longBearingLine = "L/P Bearing = " + NumberInLine(report.figures.longBearing) + " Degrees";
+  report.longDistanceLine =
+      "L/P Distance = " + PatternNumber("#####,", report.figures.longDistance) + " Statute Miles";
+  return report;
+}

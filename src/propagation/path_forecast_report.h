@@ -1,0 +1,55 @@
+#pragma once
+// The lines of a path forecast report: date, both ends with their sun lines, distance and beam
+// heading, the 24-hour MUF/FOT table and the hop line. Angles are radians, latitude north
+// positive, longitude WEST positive; hours UTC, frequencies MHz.
+#include <array>
+#include <string>
+
+#include "geo/great_circle.h"
+#include "propagation/path_forecast.h"
+#include "sun/sun_times.h"
+
+// What the report says about the forecast beyond the forecast itself.
+struct PathForecastReportInputs {
+  float txLatitude = 0;
+  float txLongitude = 0;
+  float rxLatitude = 0;
+  float rxLongitude = 0;
+  std::string monthName;       // "Mar"
+  int day = 1;                 // day of the month
+  float dayOfYear = 1;         // for the sun at both ends
+  std::string fluxText;        // the flux as typed
+  float sunspotNumber = 0;
+  std::array<std::string, 24> hourLabels;  // "00:00" ... "23:00"
+};
+
+// Sunrise and sunset at one end of the path, UTC hours (0 where there is none).
+struct EndSunTimes {
+  SunTimesOutcome outcome = SunTimesOutcome::Normal;
+  float sunrise = 0;
+  float sunset = 0;
+};
+
+struct PathForecastReport {
+  PathFigureValues figures;  // of the path in use; shortDistance and shortBearing are shown
+  EndSunTimes txSun;
+  EndSunTimes rxSun;
+  std::string dateLine;      // "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104"
+  std::string fromLine;      // "From Latitude 34.00 N., Longitude 118.00 W."
+  std::string txSunLine;     // "Sunrise = 13:54:23 UTC     Sunset = 01:57:40 UTC"
+  std::string toLine;        // "To Latitude 51.50 N., Longitude .10 W."
+  std::string rxSunLine;
+  std::string distanceLine;  // "Distance =  5,437 Statute Miles" ... "Beam Heading = 34 Degrees"
+  std::string columnHeading; // " UTC    MUF    FOT" three times, from column 5, 31 and 57
+  std::array<std::string, 8> hourRows;  // row i: hours i, i + 8, i + 16
+  std::string hopLine;       // "Hop Length is 1812 Miles ... Path Length is 3 hops"
+};
+
+// A sun line: "24 Hour Darkness at this Latitude", "24 Hour Daylight at this Latitude", or
+// "Sunrise = hh:mm:ss UTC     Sunset = hh:mm:ss UTC", chosen by the outcome.
+std::string ForecastSunLine(const EndSunTimes& sun);
+
+// The report of a computed forecast. Table rows and the column heading are whole lines from
+// column 1, as printed: hour label at column 5, MUF ("###.#") at 12, FOT at 19; the next hour
+// groups at 31, 38, 45 and 57, 64, 71.
+PathForecastReport MakePathForecastReport(const PathForecast& forecast, const PathForecastReportInputs& inputs);

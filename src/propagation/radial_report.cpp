@@ -1,0 +1,27 @@
+#include "propagation/radial_report.h"
+
+#include "geo/report_number.h"
+#include "numtext/number_text.h"
+
+RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReportInputs& inputs) {
+  RadialReport report;
+  report.titleLine = NumberInLine(inputs.hopNumber) + " Hop Radial MUF for " + NumberText(inputs.hour) +
+                     ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
+  report.lengthLine = "Hop Length = " + NumberInLine(FloorValue(RadialHopMiles)) + " Miles       Path Length = " +
+                      NumberInLine(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + " Miles";
+  report.fluxLine = "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" +
+                    NumberInLine(inputs.sunspotNumber);
+  for (int column : {8, 32, 56}) PlaceAt(report.headingLine, column, "Bearing  MUF   FOT");
+
+  constexpr int kGroupColumns[3][3] = {{9, 16, 22}, {33, 40, 46}, {57, 64, 70}};
+  for (int i = 0; i < 12; ++i) {
+    std::string& row = report.rows[static_cast<std::size_t>(i)];
+    for (int group = 0; group < 3; ++group) {
+      const std::size_t index = static_cast<std::size_t>(i + 12 * group);
+      PlaceAt(row, kGroupColumns[group][0], ShownNumber(10.0 * double(index)));
+      PlaceAt(row, kGroupColumns[group][1], PatternNumber("###.#", forecast.muf[index]));
+      PlaceAt(row, kGroupColumns[group][2], PatternNumber("###.#", forecast.fot[index]));
+    }
+  }
+  return report;
+}

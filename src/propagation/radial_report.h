@@ -1,0 +1,32 @@
+#pragma once
+// The lines of a radial MUF report: title, hop and path length, solar flux, the column
+// heading and the 12 rows of the 36-bearing table. Hours UTC, frequencies MHz.
+#include <array>
+#include <string>
+
+#include "propagation/radial_forecast.h"
+
+inline constexpr int MaxRadialHops = 5;            // largest hop number accepted
+inline constexpr float RadialHopMiles = 2486.016f;  // statute miles shown for one hop
+
+struct RadialReportInputs {
+  float hopNumber = 1;    // as entered, one decimal, 1 ... MaxRadialHops
+  float hour = 0;         // UTC, whole, 0 ... 23
+  std::string monthName;  // "Mar"
+  int day = 1;
+  std::string fluxText;   // as typed
+  float sunspotNumber = 0;
+};
+
+struct RadialReport {
+  std::string titleLine;    // " 3 Hop Radial MUF for 9:00 UTC on Mar 16"
+  std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"
+  std::string fluxLine;     // "Solar Flux is 150             Sunspot Number is 104"
+  std::string headingLine;  // "Bearing  MUF   FOT" at columns 8, 32 and 56
+  std::array<std::string, 12> rows;  // row i: bearings 10i, 10i + 120, 10i + 240
+};
+
+// The report of a computed radial forecast. The heading and the rows are whole lines from
+// column 1 as printed and shown: bearing (a number with a blank before and after) at column 9,
+// MUF ("###.#") at 16, FOT at 22; the next groups at 33, 40, 46 and 57, 64, 70.
+RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReportInputs& inputs);

@@ -1,0 +1,44 @@
+#include "sun/sunrise_table_lines.h"
+
+#include "geo/lat_lon_text.h"
+#include "numtext/number_text.h"
+
+std::string SunriseTableTitle(const std::string& monthName, float latitude, float longitude) {
+  const LatLonText text = FormatLatLon(latitude, longitude);
+  return monthName + " Sunrise Table for " + text.latitude + ", " + text.longitude;
+}
+
+std::string SunriseTableHeader() { return " Date   Sunrise(UTC)  Sunset(UTC)"; }
+
+std::string SunriseDayLine(const std::string& monthName, int day, SunTimesOutcome outcome, float sunrise,
+                           float sunset) {
+  std::string line = monthName + PatternNumber("###", day) + "    ";
+  switch (outcome) {
+    case SunTimesOutcome::NeverRises:
+      return line + "24 Hr. Darkness";
+    case SunTimesOutcome::NeverSets:
+      return line + "24 Hr. Daylight";
+    case SunTimesOutcome::Normal:
+      break;
+  }
+  return line + FormatClock(sunrise) + "      " + FormatClock(sunset);
+}
+
+std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, int daysBeforeMonth,
+                                                 int daysInMonth, float latitude, float longitude) {
+  std::vector<SunriseTableDay> days;
+  for (int d = 1; d <= daysInMonth; ++d) {
+    SunriseTableDay entry;
+    entry.day = d;
+    entry.dayOfYear = daysBeforeMonth + d;
+    const SunPositionValues sun = SunPosition(float(entry.dayOfYear));
+    float dayLength = 0;
+    entry.outcome =
+        SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, entry.sunrise, entry.sunset, dayLength);
+    // Where the sun does not rise or set, neither time is shown, so neither is kept.
+    if (entry.outcome != SunTimesOutcome::Normal) entry.sunrise = entry.sunset = 0;
+    entry.line = SunriseDayLine(monthName, d, entry.outcome, entry.sunrise, entry.sunset);
+    days.push_back(entry);
+  }
+  return days;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Running tarvolin-calc's commands in the test process, and a small prefix database.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "prefixdb/prefix_file.h"
+#include "tools/calc/calc_run.h"
+
+struct CalcResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// The program run with these arguments on June 15, 2023 (not a leap year).
+inline CalcResult RunCalcWith(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CalcSession session;
+  session.out = &out;
+  session.err = &err;
+  session.today = {6, 15, 2023};
+  CalcResult result;
+  result.status = RunCalc(arguments, session);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+// "Dx.dat" bytes of a few entries (degrees, west positive).
+inline std::string SmallPrefixFile() {
+  static PrefixTable table;
+  const struct {
+    const char* prefix;
+    const char* country;
+    const char* continent;
+    float latitude;
+    float longitude;
+  } entries[] = {
+      {"G", "England", "Europe", 51.5f, .1f},
+      {"JA", "Japan", "Asia", 35.7f, -139.7f},
+      {"VK", "Australia", "Oceania", -33.9f, -151.2f},
+      {"VE", "Canada", "N. America", 43.7f, 79.4f},
+      {"W", "United States", "N. America", 40, 75},
+      {"W6", "California", "N. America", 34, 118},
+  };
+  table.recordCount = 0;
+  for (const auto& e : entries) {
+    PrefixRecord& record = table.records(++table.recordCount);
+    record = PrefixRecord{};
+    record.recordNumber = table.recordCount;
+    record.prefix = FixedWidthText(e.prefix, kPrefixWidth);
+    record.country = FixedWidthText(e.country, kCountryWidth);
+    record.continent = FixedWidthText(e.continent, kContinentWidth);
+    record.latitude = e.latitude;
+    record.longitude = e.longitude;
+    table.DisplayLines(table.recordCount) = std::string(kDisplayLineWidth, ' ');
+  }
+  std::string bytes;
+  EncodePrefixFile(table, bytes);
+  return bytes;
+}

@@ -1,0 +1,51 @@
+#include "tools/calc/calc_output.h"
+
+#include <charconv>
+
+#include "geo/angles.h"
+#include "geo/lat_lon_text.h"
+
+void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out << ',';
+    const std::string& field = fields[i];
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+      out << field;
+      continue;
+    }
+    out << '"';
+    for (char c : field) out << (c == '"' ? "\"\"" : std::string(1, c));
+    out << '"';
+  }
+  out << "\r\n";
+}
+
+std::string FloatField(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+void WriteJson(std::ostream& out, const CalcJson& document) { out << document.dump(2) << '\n'; }
+
+CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare) {
+  const LatLonText text = FormatLatLon(place.latitude, place.longitude);
+  CalcJson json = {
+      {"latitude", RadToDeg(place.latitude)},
+      {"longitude", RadToDeg(place.longitude)},
+      {"latitudeRadians", place.latitude},
+      {"longitudeRadians", place.longitude},
+      {"latitudeText", text.latitude},
+      {"longitudeText", text.longitude},
+  };
+  if (!place.name.empty()) {
+    json["country"] = place.name;
+    json["prefix"] = place.prefix;
+  }
+  if (!gridSquare.empty()) json["gridSquare"] = gridSquare;
+  return json;
+}

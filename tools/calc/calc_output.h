@@ -1,0 +1,31 @@
+#pragma once
+// The three output forms: aligned text lines, CSV rows and a JSON document. JSON numbers are
+// held as 32-bit reals in the order they are put in, so they are written as the program holds them ("11.4", not
+// "11.399999618530273").
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "geo/bearing_distance_report.h"
+
+using CalcJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+// One CSV row, each field quoted when it holds a comma, a quote or a line end; ended by "\r\n".
+void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields);
+
+// The shortest text that reads back as the same 32-bit value ("11.4", "3534").
+std::string FloatField(float value);
+
+// Lines as they are, one per output line.
+void WriteLines(std::ostream& out, const std::vector<std::string>& lines);
+
+// A document, indented by 2, ended by a line end.
+void WriteJson(std::ostream& out, const CalcJson& document);
+
+// A place as JSON: degrees (north and west positive), radians, the shown texts, and the
+// country, prefix or grid square it was given by.
+CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare = "");

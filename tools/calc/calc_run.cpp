@@ -1,0 +1,68 @@
+#include "tools/calc/calc_run.h"
+
+#include <CLI/CLI.hpp>
+
+#include "tools/calc/calc_commands.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "Bearings, sun tables, gray-line lists and MUF/FOT forecasts from the command line.\n"
+    "A LOCATION is LAT,LON in degrees (north and west positive, e.g. -33.9,-151.2) or with\n"
+    "N/S/E/W after the degrees (40.5N,75W), a 4- or 6-character grid square (FN20, FN20MA),\n"
+    "or @PREFIX, an entry of the prefix database (--db).";
+
+// The first word that is neither an option nor the value of --db must name a subcommand.
+void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--db") {
+      ++i;
+      continue;
+    }
+    if (word.empty() || word[0] == '-') continue;
+    for (const CLI::App* command : app.get_subcommands({})) {
+      if (command->get_name() == word) return;
+    }
+    throw InputError("unknown subcommand \"" + word +
+                     "\": expected bearing, grid, sun, forecast, radial, grayline or import-cty");
+  }
+}
+
+}  // namespace
+
+int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
+  CLI::App app{kDescription, "tarvolin-calc"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  app.add_option("--db", session.dbPath, "Prefix database for @PREFIX and the gray line (default ./Dx.dat)");
+  auto* csv = app.add_flag("--csv", session.csv, "Write CSV rows");
+  app.add_flag("--json", session.json, "Write a JSON document")->excludes(csv);
+
+  AddBearingCommand(app, session);
+  AddGridCommand(app, session);
+  AddSunCommand(app, session);
+  AddForecastCommand(app, session);
+  AddRadialCommand(app, session);
+  AddGrayLineCommand(app, session);
+  AddImportCtyCommand(app, session);
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    CheckSubcommandName(app, arguments);
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help, *session.out, *session.err);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error, *session.out, *session.err);
+    *session.err << "tarvolin-calc: " << error.what() << " (see --help)\n";
+    return kExitInputError;
+  } catch (const InputError& error) {
+    *session.err << "tarvolin-calc: " << error.what() << '\n';
+    return kExitInputError;
+  } catch (const CommandFailure& error) {
+    *session.err << "tarvolin-calc: " << error.what() << '\n';
+    return kExitFailure;
+  }
+  return 0;
+}

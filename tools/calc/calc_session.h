@@ -1,0 +1,34 @@
+#pragma once
+// What every subcommand of tarvolin-calc shares: the output streams, today's date, the output
+// form, the prefix database path, and the two ways a command fails.
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "ui/platform/platform.h"
+
+enum class OutputForm { kText, kCsv, kJson };
+
+struct CalcSession {
+  std::ostream* out = nullptr;
+  std::ostream* err = nullptr;
+  CalendarDate today;             // the current year is taken from it
+  std::string dbPath = "Dx.dat";  // --db
+  bool csv = false;               // --csv
+  bool json = false;              // --json
+
+  OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }
+};
+
+// Bad input: the message names the argument and what was expected; the program exits with 2.
+struct InputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Anything else that stops a command (a file that cannot be written); exit status 1.
+struct CommandFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kExitInputError = 2;
+inline constexpr int kExitFailure = 1;

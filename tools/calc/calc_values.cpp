@@ -1,0 +1,154 @@
+#include "tools/calc/calc_values.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "app/program_state_init.h"
+#include "geo/angles.h"
+#include "geo/grid_square.h"
+#include "numtext/number_text.h"
+#include "propagation/radial_report.h"
+#include "propagation/solar_activity.h"
+#include "tools/calc/prefix_lookup.h"
+#include "ui/field_editor.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+[[noreturn]] void Refuse(const std::string& argument, const std::string& expected, const std::string& text) {
+  throw InputError(argument + ": expected " + expected + ", got " + Quoted(text));
+}
+
+bool ReadWhole(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+// One coordinate of "LAT,LON": a signed magnitude, or an unsigned one followed by one of the
+// two hemisphere letters; the letter that means negative (S or E) turns the sign.
+bool ReadCoordinate(std::string text, char positive, char negative, double limit, float& degrees) {
+  int sign = 1;
+  if (!text.empty()) {
+    const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+    if (last == positive || last == negative) {
+      text.pop_back();
+      if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+      sign = last == negative ? -1 : 1;
+    }
+  }
+  double value = 0;
+  if (!ReadNumber(text, value)) return false;
+  value *= sign;
+  if (value < -limit || value > limit) return false;
+  degrees = static_cast<float>(value);
+  return true;
+}
+
+}  // namespace
+
+bool ReadNumber(const std::string& text, double& value) {
+  std::size_t start = (!text.empty() && text[0] == '+') ? 1 : 0;
+  if (start == text.size()) return false;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data() + start, end, value, std::chars_format::fixed);
+  return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+CalcLocation ReadLocation(const std::string& argument, const std::string& text, const CalcSession& session) {
+  CalcLocation location;
+  if (!text.empty() && text[0] == '@') {
+    const std::string prefix = text.substr(1);
+    if (prefix.empty()) Refuse(argument, "a prefix after @", text);
+    const auto table = LoadPrefixTable(session);
+    const int index = FindPrefix(*table, prefix);
+    if (index == 0) throw InputError(argument + ": no prefix " + Quoted(prefix) + " in " + session.dbPath);
+    const PrefixRecord& record = table->records(index);
+    location.place.latitude = DegToRad(record.latitude);
+    location.place.longitude = DegToRad(record.longitude);
+    location.place.name = Trim(record.country);
+    location.place.prefix = Trim(record.prefix);
+    return location;
+  }
+  const std::size_t comma = text.find(',');
+  if (comma != std::string::npos) {
+    float latitude = 0;
+    float longitude = 0;
+    if (!ReadCoordinate(text.substr(0, comma), 'N', 'S', 90, latitude) ||
+        !ReadCoordinate(text.substr(comma + 1), 'W', 'E', 180, longitude)) {
+      Refuse(argument, "LAT,LON with latitude -90 ... 90 and longitude -180 ... 180 (north and west positive, "
+                       "or N/S/E/W after the degrees)",
+             text);
+    }
+    location.place.latitude = DegToRad(latitude);
+    location.place.longitude = DegToRad(longitude);
+    return location;
+  }
+  const bool six = text.size() == 6;
+  const auto centre = (text.size() == 4 || six) ? GridSquareCentre(text, six) : std::nullopt;
+  if (!centre) Refuse(argument, "LAT,LON, a 4- or 6-character grid square or @PREFIX", text);
+  location.place.latitude = centre->latitude;
+  location.place.longitude = centre->longitude;
+  location.gridSquare = text;
+  for (char& c : location.gridSquare) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return location;
+}
+
+int ReadMonth(const std::string& argument, const std::string& text) {
+  int month = 0;
+  if (!ReadWhole(text, month) || month < 1 || month > 12) Refuse(argument, "a month 1 ... 12", text);
+  return month;
+}
+
+CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar) {
+  const std::size_t dash = text.find('-');
+  CalcDate date;
+  if (dash == std::string::npos || !ReadWhole(text.substr(0, dash), date.month) || date.month < 1 ||
+      date.month > 12 || !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 ||
+      date.day > calendar.daysInMonth(date.month)) {
+    Refuse(argument, "a date MM-DD of the year", text);
+  }
+  date.dayOfYear = calendar.daysBeforeMonth(date.month) + date.day;
+  return date;
+}
+
+int ReadYear(const std::string& argument, const std::string& text, const CalendarDate& today) {
+  if (text.empty()) return today.year;
+  int year = 0;
+  if (!ReadWhole(text, year) || year < 1 || year > 9999) Refuse(argument, "a year 1 ... 9999", text);
+  return year;
+}
+
+ProgramState StateForYear(int year) {
+  ProgramState state;
+  CalendarDate date;
+  date.year = year;
+  FillFixedTables(state, date);
+  return state;
+}
+
+CalcFlux ReadFlux(const std::string& argument, const std::string& text) {
+  double value = 0;
+  if (!ReadNumber(text, value) || !IsAcceptedFlux(static_cast<float>(value))) {
+    Refuse(argument, "a solar flux 65 ... 350", text);
+  }
+  CalcFlux flux;
+  flux.text = text;
+  flux.sunspotNumber = SunspotFromFlux(static_cast<float>(FloorValue(value)));
+  return flux;
+}
+
+int ReadHour(const std::string& argument, const std::string& text) {
+  int hour = 0;
+  if (!ReadWhole(text, hour) || hour < 0 || hour > 23) Refuse(argument, "a whole UTC hour 0 ... 23", text);
+  return hour;
+}
+
+float ReadHops(const std::string& argument, const std::string& text) {
+  double value = 0;
+  const float hops = ReadNumber(text, value) ? RoundTo(static_cast<float>(value), 1) : 0;
+  if (!(hops >= 1 && hops <= MaxRadialHops)) Refuse(argument, "a hop number 1 ... 5 (one decimal)", text);
+  return hops;
+}

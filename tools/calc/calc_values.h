@@ -1,0 +1,53 @@
+#pragma once
+// Reading the typed values of the command line: locations, dates, flux, hour, hops, year.
+// Every reader throws InputError naming the argument and what was expected.
+#include <string>
+
+#include "geo/bearing_distance_report.h"
+#include "tools/calc/calc_session.h"
+#include "ui/program_state.h"
+
+// A place given on the command line (radians, north and west positive).
+struct CalcLocation {
+  ReportPlace place;       // name and prefix filled for @PREFIX
+  std::string gridSquare;  // the square as typed, upper case, when given as one
+};
+
+// LOCATION: "LAT,LON" in signed degrees (north and west positive) or with N/S/E/W after the
+// magnitude ("40.5N,75W"); a 4- or 6-character grid square (its centre); or "@PREFIX", the entry
+// of the prefix database with exactly that prefix (letter case ignored).
+CalcLocation ReadLocation(const std::string& argument, const std::string& text, const CalcSession& session);
+
+// A real number written in full ("-33.9", "150", "2.5"), nothing before or after it.
+bool ReadNumber(const std::string& text, double& value);
+
+// The calculation date "MM-DD" of the calendar's year.
+struct CalcDate {
+  int month = 1;
+  int day = 1;
+  int dayOfYear = 1;
+};
+CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar);
+
+// The month 1 ... 12.
+int ReadMonth(const std::string& argument, const std::string& text);
+
+// The year 1 ... 9999; the current one when the text is empty.
+int ReadYear(const std::string& argument, const std::string& text, const CalendarDate& today);
+
+// The calendar tables (month names, month lengths, days before each month) and hour labels of
+// a year, as the program fills them at start-up.
+ProgramState StateForYear(int year);
+
+// The 10.7 cm solar flux: a number whose whole part is 65 ... 350.
+struct CalcFlux {
+  std::string text;  // as given
+  float sunspotNumber = 0;
+};
+CalcFlux ReadFlux(const std::string& argument, const std::string& text);
+
+// A whole UTC hour 0 ... 23.
+int ReadHour(const std::string& argument, const std::string& text);
+
+// A hop number 1 ... 5 after rounding to one decimal.
+float ReadHops(const std::string& argument, const std::string& text);

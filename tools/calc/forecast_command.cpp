@@ -1,0 +1,140 @@
+// forecast TX RX --flux F --date MM-DD [--long] [--bands] [--svg FILE]: the 24-hour MUF/FOT
+// forecast of a path, as the path forecast report.
+#include <memory>
+
+#include "numtext/number_text.h"
+#include "propagation/amateur_bands.h"
+#include "propagation/path_forecast_report.h"
+#include "tools/calc/calc_commands.h"
+#include "tools/calc/calc_output.h"
+#include "tools/calc/calc_values.h"
+#include "tools/calc/svg_chart.h"
+
+namespace {
+
+struct ForecastArguments {
+  std::string transmitter;
+  std::string receiver;
+  std::string flux;
+  std::string date;
+  std::string year;
+  std::string svgPath;
+  bool longPath = false;
+  bool bands = false;
+};
+
+std::string BandsText(const std::vector<float>& bands) {
+  std::string text;
+  for (float band : bands) text += (text.empty() ? "" : " ") + NumberText(band);
+  return text;
+}
+
+void RunForecast(const ForecastArguments& arguments, const CalcSession& session) {
+  const CalcLocation tx = ReadLocation("TX", arguments.transmitter, session);
+  const CalcLocation rx = ReadLocation("RX", arguments.receiver, session);
+  if (tx.place.latitude == rx.place.latitude && tx.place.longitude == rx.place.longitude) {
+    throw InputError("RX: expected a place other than TX, got the same point");
+  }
+  const CalcFlux flux = ReadFlux("--flux", arguments.flux);
+  const int year = ReadYear("--year", arguments.year, session.today);
+  const ProgramState state = StateForYear(year);
+  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
+
+  const PathForecast forecast = ComputePathForecast(
+      tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude, arguments.longPath, date.month,
+      float(date.dayOfYear), flux.sunspotNumber, SelectFotTable(flux.sunspotNumber));
+  PathForecastReportInputs inputs;
+  inputs.txLatitude = tx.place.latitude;
+  inputs.txLongitude = tx.place.longitude;
+  inputs.rxLatitude = rx.place.latitude;
+  inputs.rxLongitude = rx.place.longitude;
+  inputs.monthName = state.calendar.monthName(date.month);
+  inputs.day = date.day;
+  inputs.dayOfYear = float(date.dayOfYear);
+  inputs.fluxText = flux.text;
+  inputs.sunspotNumber = flux.sunspotNumber;
+  inputs.hourLabels = state.HourLabels;
+  const PathForecastReport report = MakePathForecastReport(forecast, inputs);
+
+  std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
+                                    report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
+  lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
+  lines.insert(lines.end(), {"", report.hopLine});
+
+  if (!arguments.svgPath.empty()) {
+    const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT, " +
+                              inputs.monthName + " " + std::to_string(date.day) + ", flux " + flux.text;
+    WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot));
+  }
+
+  std::ostream& out = *session.out;
+  switch (session.Form()) {
+    case OutputForm::kText:
+      WriteLines(out, lines);
+      if (arguments.bands) {
+        out << "\nBands below the FOT (MHz)\n";
+        for (std::size_t h = 0; h < 24; ++h) {
+          out << "    " << state.HourLabels[h] << "  " << BandsText(BandsBelow(forecast.fot[h])) << '\n';
+        }
+      }
+      break;
+    case OutputForm::kCsv: {
+      std::vector<std::string> header = {"hour", "muf", "fot", "muf_text", "fot_text"};
+      if (arguments.bands) header.push_back("bands");
+      WriteCsvRow(out, header);
+      for (std::size_t h = 0; h < 24; ++h) {
+        std::vector<std::string> row = {std::to_string(h), FloatField(forecast.muf[h]), FloatField(forecast.fot[h]),
+                                        PatternNumber("###.#", forecast.muf[h]),
+                                        PatternNumber("###.#", forecast.fot[h])};
+        if (arguments.bands) row.push_back(BandsText(BandsBelow(forecast.fot[h])));
+        WriteCsvRow(out, row);
+      }
+      break;
+    }
+    case OutputForm::kJson: {
+      CalcJson hours = CalcJson::array();
+      for (std::size_t h = 0; h < 24; ++h) {
+        CalcJson hour = {{"hour", h},
+                         {"label", state.HourLabels[h]},
+                         {"muf", forecast.muf[h]},
+                         {"fot", forecast.fot[h]},
+                         {"mufText", PatternNumber("###.#", forecast.muf[h])},
+                         {"fotText", PatternNumber("###.#", forecast.fot[h])}};
+        if (arguments.bands) hour["bands"] = BandsBelow(forecast.fot[h]);
+        hours.push_back(hour);
+      }
+      WriteJson(out, {{"transmitter", PlaceJson(tx.place, tx.gridSquare)},
+                      {"receiver", PlaceJson(rx.place, rx.gridSquare)},
+                      {"longPath", arguments.longPath},
+                      {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                      {"fluxText", flux.text},
+                      {"sunspotNumber", flux.sunspotNumber},
+                      {"pathAngle", forecast.pathAngle},
+                      {"bearing", forecast.bearing},
+                      {"miles", report.figures.shortDistance},
+                      {"beamHeading", report.figures.shortBearing},
+                      {"hopCount", forecast.hopCount},
+                      {"pathLengthFactor", forecast.factors.pathLengthFactor},
+                      {"seasonFactor", forecast.factors.seasonFactor},
+                      {"hours", hours},
+                      {"lines", lines}});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void AddForecastCommand(CLI::App& app, CalcSession& session) {
+  auto arguments = std::make_shared<ForecastArguments>();
+  CLI::App* command = app.add_subcommand("forecast", "MUF and FOT of the path from TX to RX for each UTC hour");
+  command->add_option("TX", arguments->transmitter, "Transmitter LOCATION")->required();
+  command->add_option("RX", arguments->receiver, "Receiver LOCATION")->required();
+  command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
+  command->add_option("--date", arguments->date, "Calculation date MM-DD")->required();
+  command->add_option("--year", arguments->year, "Year (leap years); the current one by default");
+  command->add_flag("--long", arguments->longPath, "The long path, the other way round the globe");
+  command->add_flag("--bands", arguments->bands, "Add the amateur bands below each hour's FOT, highest first");
+  command->add_option("--svg", arguments->svgPath, "Also draw the MUF and FOT curves into this SVG file");
+  command->callback([arguments, &session] { RunForecast(*arguments, session); });
+}

@@ -1,0 +1,53 @@
+// grid LOCATION: the grid square of a place, or the centre of a typed square, as the Grid Locator.
+#include <memory>
+
+#include "geo/angles.h"
+#include "geo/grid_locator_report.h"
+#include "geo/grid_square.h"
+#include "tools/calc/calc_commands.h"
+#include "tools/calc/calc_output.h"
+#include "tools/calc/calc_values.h"
+
+namespace {
+
+struct GridArguments {
+  std::string location;
+  bool six = false;
+};
+
+void RunGrid(const GridArguments& arguments, const CalcSession& session) {
+  const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
+  const float latitude = RadToDeg(location.place.latitude);
+  const float longitude = RadToDeg(location.place.longitude);
+  const bool typed = !location.gridSquare.empty();
+  const std::string square = typed ? location.gridSquare : GridSquareOf(latitude, longitude, arguments.six);
+  const std::string line =
+      typed ? GridCentreLine(square, latitude, longitude) : PointInGridLine(latitude, longitude, square);
+
+  std::ostream& out = *session.out;
+  switch (session.Form()) {
+    case OutputForm::kText:
+      out << line << '\n';
+      break;
+    case OutputForm::kCsv:
+      WriteCsvRow(out, {"grid_square", "latitude", "longitude", "line"});
+      WriteCsvRow(out, {square, FloatField(latitude), FloatField(longitude), line});
+      break;
+    case OutputForm::kJson: {
+      CalcJson place = PlaceJson(location.place);
+      WriteJson(out, {{"gridSquare", square}, {"centreOfTypedSquare", typed}, {"place", place}, {"line", line}});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void AddGridCommand(CLI::App& app, CalcSession& session) {
+  auto arguments = std::make_shared<GridArguments>();
+  CLI::App* command =
+      app.add_subcommand("grid", "The grid square of LOCATION, or the centre of LOCATION given as a grid square");
+  command->add_option("LOCATION", arguments->location, "LOCATION")->required();
+  command->add_flag("--six", arguments->six, "Six-character grid square (subsquare letters)");
+  command->callback([arguments, &session] { RunGrid(*arguments, session); });
+}

@@ -1,0 +1,39 @@
+#include "tools/calc/prefix_lookup.h"
+
+#include <cctype>
+
+#include "prefixdb/prefix_file.h"
+#include "ui/field_editor.h"
+#include "ui/safe_save.h"
+
+namespace {
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
+  std::string bytes;
+  std::string message;
+  if (!ReadWholeFile(session.dbPath, bytes, message)) throw InputError("--db: " + message);
+  auto table = std::make_unique<PrefixTable>();
+  PrefixFileReport report;
+  DecodePrefixFile(bytes, *table, report);
+  if (report.truncated && session.err != nullptr) {
+    *session.err << "--db: " << session.dbPath << " holds " << report.recordsInFile << " records, the first "
+                 << kMaxPrefixRecords << " are used\n";
+  }
+  return table;
+}
+
+int FindPrefix(const PrefixTable& table, const std::string& prefix) {
+  const std::string wanted = UpperCase(prefix);
+  for (int i = 1; i <= table.recordCount; ++i) {
+    const std::string stored = Trim(table.records(i).prefix);
+    if (!stored.empty() && UpperCase(stored) == wanted) return i;
+  }
+  return 0;
+}

@@ -1,0 +1,103 @@
+// radial CENTRE --flux F --date MM-DD --hour H --hops N [--svg FILE]: MUF and FOT of 36 paths
+// of one length around a centre, as the radial MUF report.
+#include <memory>
+
+#include "numtext/number_text.h"
+#include "propagation/radial_report.h"
+#include "tools/calc/calc_commands.h"
+#include "tools/calc/calc_output.h"
+#include "tools/calc/calc_values.h"
+#include "tools/calc/svg_chart.h"
+
+namespace {
+
+struct RadialArguments {
+  std::string centre;
+  std::string flux;
+  std::string date;
+  std::string year;
+  std::string hour;
+  std::string hops;
+  std::string svgPath;
+};
+
+void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
+  const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
+  const CalcFlux flux = ReadFlux("--flux", arguments.flux);
+  const int year = ReadYear("--year", arguments.year, session.today);
+  const ProgramState state = StateForYear(year);
+  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
+  const int hour = ReadHour("--hour", arguments.hour);
+  const float hops = ReadHops("--hops", arguments.hops);
+
+  const RadialForecast forecast =
+      ComputeRadialForecast(centre.place.latitude, centre.place.longitude, hops, float(hour), date.month,
+                            float(date.dayOfYear), flux.sunspotNumber, SelectFotTable(flux.sunspotNumber));
+  RadialReportInputs inputs;
+  inputs.hopNumber = hops;
+  inputs.hour = float(hour);
+  inputs.monthName = state.calendar.monthName(date.month);
+  inputs.day = date.day;
+  inputs.fluxText = flux.text;
+  inputs.sunspotNumber = flux.sunspotNumber;
+  const RadialReport report = MakeRadialReport(forecast, inputs);
+
+  std::vector<std::string> lines = {report.titleLine, "", report.lengthLine, "", report.fluxLine, "",
+                                    report.headingLine, ""};
+  lines.insert(lines.end(), report.rows.begin(), report.rows.end());
+
+  if (!arguments.svgPath.empty()) WriteFileWhole(arguments.svgPath, RadialChartSvg(report.titleLine.substr(1), forecast.muf, forecast.fot));
+
+  std::ostream& out = *session.out;
+  switch (session.Form()) {
+    case OutputForm::kText:
+      WriteLines(out, lines);
+      break;
+    case OutputForm::kCsv:
+      WriteCsvRow(out, {"bearing", "muf", "fot", "muf_text", "fot_text"});
+      for (std::size_t i = 0; i < 36; ++i) {
+        WriteCsvRow(out, {std::to_string(10 * i), FloatField(forecast.muf[i]), FloatField(forecast.fot[i]),
+                          PatternNumber("###.#", forecast.muf[i]), PatternNumber("###.#", forecast.fot[i])});
+      }
+      break;
+    case OutputForm::kJson: {
+      CalcJson bearings = CalcJson::array();
+      for (std::size_t i = 0; i < 36; ++i) {
+        bearings.push_back({{"bearing", 10 * i},
+                            {"muf", forecast.muf[i]},
+                            {"fot", forecast.fot[i]},
+                            {"mufText", PatternNumber("###.#", forecast.muf[i])},
+                            {"fotText", PatternNumber("###.#", forecast.fot[i])}});
+      }
+      WriteJson(out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
+                      {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                      {"hour", hour},
+                      {"hopNumber", hops},
+                      {"hopCount", forecast.hopCount},
+                      {"pathAngle", forecast.pathAngle},
+                      {"fluxText", flux.text},
+                      {"sunspotNumber", flux.sunspotNumber},
+                      {"pathLengthFactor", forecast.factors.pathLengthFactor},
+                      {"seasonFactor", forecast.factors.seasonFactor},
+                      {"bearings", bearings},
+                      {"lines", lines}});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void AddRadialCommand(CLI::App& app, CalcSession& session) {
+  auto arguments = std::make_shared<RadialArguments>();
+  CLI::App* command =
+      app.add_subcommand("radial", "MUF and FOT of 36 paths of one length leaving CENTRE every 10 degrees");
+  command->add_option("CENTRE", arguments->centre, "Centre LOCATION, the transmitter end of every path")->required();
+  command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
+  command->add_option("--date", arguments->date, "Calculation date MM-DD")->required();
+  command->add_option("--hour", arguments->hour, "UTC hour 0 ... 23")->required();
+  command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();
+  command->add_option("--year", arguments->year, "Year (leap years); the current one by default");
+  command->add_option("--svg", arguments->svgPath, "Also draw a polar chart of MUF and FOT into this SVG file");
+  command->callback([arguments, &session] { RunRadial(*arguments, session); });
+}

@@ -1,0 +1,78 @@
+// sun LOCATION --month M [--year Y]: the month's sunrise and sunset, as the Sunrise-Sunset Table.
+#include <memory>
+
+#include "sun/sunrise_table_lines.h"
+#include "tools/calc/calc_commands.h"
+#include "tools/calc/calc_output.h"
+#include "tools/calc/calc_values.h"
+
+namespace {
+
+struct SunArguments {
+  std::string location;
+  std::string month;
+  std::string year;
+};
+
+const char* OutcomeName(SunTimesOutcome outcome) {
+  switch (outcome) {
+    case SunTimesOutcome::NeverRises: return "never rises";
+    case SunTimesOutcome::NeverSets: return "never sets";
+    case SunTimesOutcome::Normal: break;
+  }
+  return "normal";
+}
+
+void RunSun(const SunArguments& arguments, const CalcSession& session) {
+  const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
+  const int month = ReadMonth("--month", arguments.month);
+  const int year = ReadYear("--year", arguments.year, session.today);
+  const ProgramState state = StateForYear(year);
+  const std::string& monthName = state.calendar.monthName(month);
+  const std::string title = SunriseTableTitle(monthName, location.place.latitude, location.place.longitude);
+  const std::vector<SunriseTableDay> days =
+      ComputeSunriseTable(monthName, state.calendar.daysBeforeMonth(month), state.calendar.daysInMonth(month),
+                          location.place.latitude, location.place.longitude);
+
+  std::ostream& out = *session.out;
+  switch (session.Form()) {
+    case OutputForm::kText: {
+      std::vector<std::string> lines = {title, "", SunriseTableHeader(), ""};
+      for (const SunriseTableDay& day : days) lines.push_back(day.line);
+      WriteLines(out, lines);
+      break;
+    }
+    case OutputForm::kCsv:
+      WriteCsvRow(out, {"day", "day_of_year", "outcome", "sunrise", "sunset", "line"});
+      for (const SunriseTableDay& day : days) {
+        WriteCsvRow(out, {std::to_string(day.day), std::to_string(day.dayOfYear), OutcomeName(day.outcome),
+                          FloatField(day.sunrise), FloatField(day.sunset), day.line});
+      }
+      break;
+    case OutputForm::kJson: {
+      CalcJson rows = CalcJson::array();
+      for (const SunriseTableDay& day : days) {
+        rows.push_back({{"day", day.day}, {"dayOfYear", day.dayOfYear}, {"outcome", OutcomeName(day.outcome)},
+                        {"sunrise", day.sunrise}, {"sunset", day.sunset}, {"line", day.line}});
+      }
+      WriteJson(out, {{"place", PlaceJson(location.place, location.gridSquare)},
+                      {"year", year},
+                      {"month", month},
+                      {"title", title},
+                      {"header", SunriseTableHeader()},
+                      {"days", rows}});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void AddSunCommand(CLI::App& app, CalcSession& session) {
+  auto arguments = std::make_shared<SunArguments>();
+  CLI::App* command = app.add_subcommand("sun", "Sunrise and sunset (UTC) of every day of a month at LOCATION");
+  command->add_option("LOCATION", arguments->location, "LOCATION")->required();
+  command->add_option("--month", arguments->month, "Month 1 ... 12")->required();
+  command->add_option("--year", arguments->year, "Year (leap years); the current one by default");
+  command->callback([arguments, &session] { RunSun(*arguments, session); });
+}
