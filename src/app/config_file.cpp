@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "numtext/number_text.h"
 #include "ui/field_editor.h"
+#include "ui/safe_save.h"
 
 namespace {
 constexpr std::size_t kMaxFieldLength = 255;
@@ -57,10 +56,9 @@ int ParseConfigLine(const std::string& text, Config& config) {
 }
 
 bool ReadConfigFile(const std::string& name, Config& config) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string text;
+  std::string message;
+  if (!ReadWholeFile(name, text, message)) return false;
   ParseConfigLine(text, config);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "app/confirm_quit.h"
 
 #include "app/config_file.h"
+#include "prefixdb/prefix_file.h"
 #include "ui/file_names.h"
 #include "ui/keys.h"
 #include "ui/os_services.h"
@@ -10,13 +11,12 @@
 
 namespace {
 constexpr const char* kQuitQuestion = " Confirm Quit...(Y)es or (N)o ";
-constexpr const char* kPrefixFileName = "Dx.dat";
 }  // namespace
 
 void MakeMissingBackups() {
   for (const char* name : {kPrefixFileName, kConfigFileName}) {
     const std::string file = ResolveFileName(name);
-    const std::string backup = ResolveFileName(BackupName(name, "BAK"));
+    const std::string backup = BackupFileName(name);
     if (FileExists(file) && !FileExists(backup)) {
       CopyFileKeepingDate(file, backup);  // a failed copy at quit is ignored
     }

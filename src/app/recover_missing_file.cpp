@@ -62,7 +62,7 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     Beep();
     CenterText(row, " File " + name + " Not Found ");
     CenterText(row + 1, " Trying Backup... ");
-    const std::string backup = ResolveFileName(backupName);
+    const std::string backup = BackupFileName(name);  // looked up afresh: it may have been put back
     const bool backupExists = FileExists(backup);
     WaitSeconds(3);
 

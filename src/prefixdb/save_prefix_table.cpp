@@ -24,7 +24,7 @@ void SavePrefixTable(bool& sortRequested) {
   } else {
     std::string bytes;
     EncodePrefixFile(table, bytes);
-    SaveFileSafely(ResolveFileName(kPrefixFileName), ResolveFileName(BackupName(kPrefixFileName, "BAK")), bytes,
+    SaveFileSafely(ResolveFileName(kPrefixFileName), BackupFileName(kPrefixFileName), bytes,
                    BackupRule::kPreviousFile, outcome);
   }
   ClearWorkArea();

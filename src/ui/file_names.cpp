@@ -33,3 +33,7 @@ std::string ResolveFileName(const std::string& name, const std::string& director
   }
   return found.empty() ? name : found;
 }
+
+std::string BackupFileName(const std::string& name, const std::string& directory) {
+  return ResolveFileName(BackupName(name, "BAK"), directory);
+}
