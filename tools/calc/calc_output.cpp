@@ -4,6 +4,8 @@
 
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
+#include "tools/calc/calc_session.h"
+#include "ui/safe_save.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -31,6 +33,12 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
 }
 
 void WriteJson(std::ostream& out, const CalcJson& document) { out << document.dump(2) << '\n'; }
+
+void WriteFileWhole(const std::string& path, const std::string& contents) {
+  SaveOutcome outcome;
+  SaveFileSafely(path, "", contents, BackupRule::kNone, outcome);
+  if (!outcome.saved) throw CommandFailure(outcome.message);
+}
 
 CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare) {
   const LatLonText text = FormatLatLon(place.latitude, place.longitude);

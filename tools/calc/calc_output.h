@@ -26,6 +26,10 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines);
 // A document, indented by 2, ended by a line end.
 void WriteJson(std::ostream& out, const CalcJson& document);
 
+// Writes a file whole or not at all (a temporary file renamed into place); CommandFailure
+// naming the file when it cannot be written.
+void WriteFileWhole(const std::string& path, const std::string& contents);
+
 // A place as JSON: degrees (north and west positive), radians, the shown texts, and the
 // country, prefix or grid square it was given by.
 CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare = "");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "prefixdb/prefix_file.h"
 #include "ui/platform/platform.h"
 
 enum class OutputForm { kText, kCsv, kJson };
@@ -13,7 +14,7 @@ struct CalcSession {
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
   CalendarDate today;             // the current year is taken from it
-  std::string dbPath = "Dx.dat";  // --db
+  std::string dbPath = kPrefixFileName;  // --db
   bool csv = false;               // --csv
   bool json = false;              // --json
 

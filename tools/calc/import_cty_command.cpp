@@ -27,9 +27,7 @@ void RunImport(const ImportArguments& arguments, const CalcSession& session) {
   }
   std::string bytes;
   EncodePrefixFile(*table, bytes);
-  SaveOutcome outcome;
-  SaveFileSafely(arguments.prefixFile, "", bytes, BackupRule::kNone, outcome);
-  if (!outcome.saved) throw CommandFailure(outcome.message);
+  WriteFileWhole(arguments.prefixFile, bytes);
 
   std::ostream& out = *session.out;
   switch (session.Form()) {

@@ -7,8 +7,6 @@
 
 #include "geo/angles.h"
 #include "propagation/amateur_bands.h"
-#include "tools/calc/calc_session.h"
-#include "ui/safe_save.h"
 
 namespace {
 
@@ -161,10 +159,4 @@ std::string RadialChartSvg(const std::string& title, const std::array<float, 36>
   Text(svg, kSize - 20, kSize + 16, "end", "bearing in degrees from true north");
   svg << "</svg>\n";
   return svg.str();
-}
-
-void WriteFileWhole(const std::string& path, const std::string& contents) {
-  SaveOutcome outcome;
-  SaveFileSafely(path, "", contents, BackupRule::kNone, outcome);
-  if (!outcome.saved) throw CommandFailure(outcome.message);
 }

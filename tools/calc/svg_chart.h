@@ -12,7 +12,3 @@ std::string ForecastChartSvg(const std::string& title, const std::array<float, 2
 // frequency rings and bearing spokes.
 std::string RadialChartSvg(const std::string& title, const std::array<float, 36>& muf,
                            const std::array<float, 36>& fot);
-
-// Writes a file whole or not at all (a temporary file renamed into place); CommandFailure
-// naming the file when it cannot be written.
-void WriteFileWhole(const std::string& path, const std::string& contents);
