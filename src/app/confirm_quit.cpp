@@ -25,12 +25,7 @@ void MakeMissingBackups() {
 
 void ConfirmQuit() {
   ShowStatus(kQuitQuestion);
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'N')) return;
-    if (IsOrdinaryKey(key, 'Y')) break;
-    Beep();
-  }
+  if (!ReadYesOrNo()) return;
   MakeMissingBackups();
   const ProgramState& state = State();
   Screen& screen = TheScreen();

@@ -28,12 +28,7 @@ void ShowInWindow(const std::string& text) {
 
 bool AskAddAnother() {
   ShowInWindow(kAddAnother);
-  while (true) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'Y')) return true;
-    if (IsOrdinaryKey(key, 'N')) return false;
-    Beep();
-  }
+  return ReadYesOrNo();
 }
 
 // The table cannot take another record: the operator is told and reads it before going on.

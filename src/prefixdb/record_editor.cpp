@@ -22,12 +22,7 @@ enum FieldIndex { kPrefixField, kCountryField, kZoneField, kContinentField, kLat
 
 bool ConfirmDelete() {
   ShowStatus(kDeleteQuestion);
-  while (true) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'Y')) return true;
-    if (IsOrdinaryKey(key, 'N')) return false;
-    Beep();
-  }
+  return ReadYesOrNo();
 }
 
 PromptAnswer AskWhatToDo(bool& continueSearch) {

@@ -34,4 +34,13 @@ bool IsOrdinaryKey(const KeyCode& key, int asciiCode) {
   return key.keyText.size() == 1 && key.asciiCode == asciiCode;
 }
 
+bool ReadYesOrNo() {
+  while (true) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, 'Y')) return true;
+    if (IsOrdinaryKey(key, 'N')) return false;
+    Beep();
+  }
+}
+
 void Beep() { ThePlatform().Beep(); }

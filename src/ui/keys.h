@@ -37,5 +37,8 @@ void ReadKey(KeyCode& key);
 bool IsExtendedKey(const KeyCode& key, int scanCode);
 bool IsOrdinaryKey(const KeyCode& key, int asciiCode);
 
+// Waits for the answer to a (Y)es or (N)o question, beeping at every other key; true for Y.
+bool ReadYesOrNo();
+
 // The console beep.
 void Beep();

@@ -60,6 +60,26 @@ TEST(ReadKey, KeyTestsTellExtendedFromOrdinary) {
   EXPECT_FALSE(IsExtendedKey(letter, kScanUp));
 }
 
+TEST(ReadYesOrNo, BeepsUntilYOrNInEitherCase) {
+  const struct {
+    std::vector<std::string> typed;
+    bool answer;
+    int beeps;
+  } cases[] = {
+      {{"y"}, true, 0},
+      {{"N"}, false, 0},
+      {{"a", kEnterKey, kEscapeKey, "n"}, false, 3},
+      // An extended key whose scan code is the code of Y is not the letter.
+      {{ExtendedKeyText('Y'), "Y"}, true, 1},
+  };
+  for (const auto& c : cases) {
+    ScriptedSession session;
+    session.platform.AddKeys(c.typed);
+    EXPECT_EQ(ReadYesOrNo(), c.answer) << c.typed.back();
+    EXPECT_EQ(session.platform.BeepCount(), c.beeps) << c.typed.back();
+  }
+}
+
 TEST(Beep, RingsThePlatformBell) {
   ScriptedSession session;
   Beep();
