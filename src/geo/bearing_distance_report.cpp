@@ -9,8 +9,7 @@ namespace {
 // The country and prefix of a database place, otherwise its coordinates.
 std::string PlaceText(const ReportPlace& place) {
   if (!place.name.empty()) return place.name + " (" + place.prefix + ")";
-  const LatLonText text = FormatLatLon(place.latitude, place.longitude);
-  return text.latitude + ", " + text.longitude;
+  return LatLonLine(place.latitude, place.longitude);
 }
 
 }  // namespace

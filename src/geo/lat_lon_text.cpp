@@ -32,3 +32,8 @@ LatLonText FormatLatLon(float latitude, float longitude) {
   const DegreesText lon = FormatDegrees(RadToDeg(longitude));
   return {lat.text + (lat.sign < 0 ? " S." : " N."), lon.text + (lon.sign < 0 ? " E." : " W.")};
 }
+
+std::string LatLonLine(float latitude, float longitude) {
+  const LatLonText text = FormatLatLon(latitude, longitude);
+  return text.latitude + ", " + text.longitude;
+}

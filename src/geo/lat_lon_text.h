@@ -22,3 +22,6 @@ DegreesText FormatDegrees(float degrees);
 // Texts of a latitude and longitude given in radians (north and west positive): " S." after a
 // negative latitude, " N." otherwise; " E." after a negative longitude, " W." otherwise.
 LatLonText FormatLatLon(float latitude, float longitude);
+
+// Both texts of FormatLatLon joined by ", " ("40.00 N., 75.00 W."), as the report lines show a place.
+std::string LatLonLine(float latitude, float longitude);

@@ -13,9 +13,8 @@ std::string ToWidth(std::string text, std::size_t width) {
 }  // namespace
 
 std::string GrayLineTitle(bool sunsetList, float latitude, float longitude) {
-  const LatLonText text = FormatLatLon(latitude, longitude);
-  return std::string(sunsetList ? " Sunset" : " Sunrise") + " Gray Line Table for " + text.latitude + ", " +
-         text.longitude;
+  return std::string(sunsetList ? " Sunset" : " Sunrise") + " Gray Line Table for " +
+         LatLonLine(latitude, longitude);
 }
 
 std::string GrayLineDateLine(bool sunsetList, const std::string& monthName, int day, const std::string& placeTime) {

@@ -4,8 +4,7 @@
 #include "numtext/number_text.h"
 
 std::string SunriseTableTitle(const std::string& monthName, float latitude, float longitude) {
-  const LatLonText text = FormatLatLon(latitude, longitude);
-  return monthName + " Sunrise Table for " + text.latitude + ", " + text.longitude;
+  return monthName + " Sunrise Table for " + LatLonLine(latitude, longitude);
 }
 
 std::string SunriseTableHeader() { return " Date   Sunrise(UTC)  Sunset(UTC)"; }

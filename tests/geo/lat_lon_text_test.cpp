@@ -54,6 +54,7 @@ TEST(FormatLatLon, HemisphereMarksWithZeroNorthAndWest) {
     const LatLonText t = FormatLatLon(DegToRad(c.lat), DegToRad(c.lon));
     EXPECT_EQ(t.latitude, c.latText);
     EXPECT_EQ(t.longitude, c.lonText);
+    EXPECT_EQ(LatLonLine(DegToRad(c.lat), DegToRad(c.lon)), std::string(c.latText) + ", " + c.lonText);
   }
 }
 
