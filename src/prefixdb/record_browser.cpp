@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/keys.h"
+#include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 
@@ -34,7 +35,6 @@ constexpr std::uint8_t kRuleRightJoin = 181;
 constexpr std::uint8_t kRuleDownJoin = 209;
 constexpr std::uint8_t kEdgeUpJoin = 207;
 
-const std::string kStatusKeys = " < Esc > < Up \x18 > < Dn \x19 > < Enter > ";
 const std::string kStatusBack = "< Home > < PgUp > ";
 const std::string kStatusForward = "< End > < PgDn > ";
 
@@ -84,11 +84,11 @@ void DrawHeadingAndRules() {
 
 void ShowBrowserStatus(const BrowserView& view) {
   if (view.atEnd)
-    ShowStatus(kStatusKeys + kStatusBack);
+    ShowStatus(ListKeysHelp() + kStatusBack);
   else if (view.lastShown > kPageSize)
-    ShowStatus(kStatusKeys + kStatusBack + kStatusForward);
+    ShowStatus(ListKeysHelp() + kStatusBack + kStatusForward);
   else
-    ShowStatus(kStatusKeys + kStatusForward);
+    ShowStatus(ListKeysHelp() + kStatusForward);
 }
 
 void DrawPage(BrowserView& view) {

@@ -10,11 +10,6 @@ constexpr int kMenuLeft = 21;
 constexpr int kMenuRight = 58;
 const std::string kNameAndRelease = std::string(" Tarvolin    ") + " Release 1.33 ";
 
-std::string KeyHelp() {
-  return std::string(" < Esc > < Up ") + static_cast<char>(24) + " > < Dn " + static_cast<char>(25) +
-         " > < Enter > ";
-}
-
 // Item i lies on every second row from the first item's row.
 int ItemRow(int row, int item) { return row + 2 * (item - 1); }
 
@@ -36,13 +31,18 @@ void ShowItem(std::span<const std::string> items, int item, int row, bool highli
 
 }  // namespace
 
+std::string ListKeysHelp() {
+  return std::string(" < Esc > < Up ") + static_cast<char>(24) + " > < Dn " + static_cast<char>(25) +
+         " > < Enter > ";
+}
+
 int PopupMenu(const std::string& title, std::span<const std::string> items, int count, int row) {
   // Never show more items than the caller handed over.
   if (count > static_cast<int>(items.size())) count = static_cast<int>(items.size());
   int current = 1;
   int previous = 1;
 
-  ShowStatus(KeyHelp());
+  ShowStatus(ListKeysHelp());
   OpenWindow(kMenuLeft, row - 1, kMenuRight, row + 2 * count);
   CenterText(row - 2, title);
   CenterText(row + 2 * count, kNameAndRelease);
