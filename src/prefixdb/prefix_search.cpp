@@ -19,9 +19,10 @@ constexpr int kWindowRight = 60;
 constexpr int kWindowBottom = 11;
 constexpr int kMessageRow = 10;
 
-const std::string kMatchKeys = std::string(" (C)ontinue Search ") + " < ENTER > to Accept " + " < ESC > to Exit ";
-const std::string kEndKeys = std::string(" (A)nother ") + " < ESC > to Exit ";
-const std::string kExitKey = " < ESC > to Exit ";
+// Status texts from the program's labels.
+std::string ExitKey() { return State().Labels(7); }                                       // " < ESC > to Exit "
+std::string MatchKeys() { return State().Labels(11) + State().Labels(8) + ExitKey(); }  // (C)ontinue, Accept, Exit
+std::string EndKeys() { return State().Labels(12) + ExitKey(); }                         // (A)nother, Exit
 
 enum class MatchAnswer { accept, leave, next };
 enum class EndAnswer { another, leave };
@@ -40,7 +41,7 @@ MatchAnswer OfferMatch(const PrefixRecord& record, std::string& country, std::st
   country = Trim(record.country);
   prefix = Trim(record.prefix);
   ShowMessage(country + " (" + prefix + ")");
-  ShowStatus(kMatchKeys);
+  ShowStatus(MatchKeys());
   SetWindowColours();
   while (true) {
     const KeyCode key = ReadKey();
@@ -53,7 +54,7 @@ MatchAnswer OfferMatch(const PrefixRecord& record, std::string& country, std::st
 
 EndAnswer AskAfterLastMatch(bool found) {
   ShowMessage(found ? "No More Matching Records" : "Prefix Not Found");
-  ShowStatus(kEndKeys);
+  ShowStatus(EndKeys());
   while (true) {
     const KeyCode key = ReadKey();
     if (IsOrdinaryKey(key, kKeyEscape)) return EndAnswer::leave;
@@ -99,6 +100,6 @@ void SearchPrefix(float& latitude, float& longitude, std::string& country, std::
       return;
     }
     ClearWorkArea();
-    ShowStatus(kExitKey);
+    ShowStatus(ExitKey());
   }
 }
