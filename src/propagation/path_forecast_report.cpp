@@ -7,14 +7,6 @@
 
 namespace {
 
-EndSunTimes SunAtEnd(float latitude, float longitude, const SunPositionValues& sun) {
-  EndSunTimes end;
-  float dayLength = 0;
-  end.outcome = SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, end.sunrise, end.sunset, dayLength);
-  if (end.outcome != SunTimesOutcome::Normal) end.sunrise = end.sunset = 0;
-  return end;
-}
-
 std::string EndLine(const std::string& lead, float latitude, float longitude) {
   const LatLonText text = FormatLatLon(latitude, longitude);
   return lead + " Latitude " + text.latitude + ", Longitude " + text.longitude;
@@ -38,8 +30,8 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   PathForecastReport report;
   report.figures = PathFigures(forecast.pathAngle, forecast.bearing);
   const SunPositionValues sun = SunPosition(inputs.dayOfYear);
-  report.txSun = SunAtEnd(inputs.txLatitude, inputs.txLongitude, sun);
-  report.rxSun = SunAtEnd(inputs.rxLatitude, inputs.rxLongitude, sun);
+  report.txSun = SunTimesShown(inputs.txLatitude, inputs.txLongitude, sun);
+  report.rxSun = SunTimesShown(inputs.rxLatitude, inputs.rxLongitude, sun);
 
   report.dateLine = "Date is " + inputs.monthName + NumberInLine(inputs.day) + "         Solar Flux is " +
                     inputs.fluxText + "         Sunspot Number is" + NumberInLine(inputs.sunspotNumber);

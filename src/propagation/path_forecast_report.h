@@ -24,11 +24,7 @@ struct PathForecastReportInputs {
 };
 
 // Sunrise and sunset at one end of the path, UTC hours (0 where there is none).
-struct EndSunTimes {
-  SunTimesOutcome outcome = SunTimesOutcome::Normal;
-  float sunrise = 0;
-  float sunset = 0;
-};
+using EndSunTimes = ShownSunTimes;
 
 struct PathForecastReport {
   PathFigureValues figures;  // of the path in use; shortDistance and shortBearing are shown

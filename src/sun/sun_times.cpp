@@ -81,3 +81,12 @@ std::string FormatClock(float hours) {
                 static_cast<int>(ss));
   return text;
 }
+
+ShownSunTimes SunTimesShown(float latitude, float longitude, const SunPositionValues& sun) {
+  ShownSunTimes times;
+  float dayLength = 0;
+  times.outcome = SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, times.sunrise, times.sunset,
+                           dayLength);
+  if (times.outcome != SunTimesOutcome::Normal) times.sunrise = times.sunset = 0;
+  return times;
+}

@@ -28,6 +28,15 @@ SunPositionValues SunPosition(float dayOfYear);
 SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime,
                          float& sunrise, float& sunset, float& dayLength);
 
+// Sunrise and sunset as the tables and reports show them (UTC hours): both 0 when the sun
+// does not rise or does not set that day, since then neither time is shown.
+struct ShownSunTimes {
+  SunTimesOutcome outcome = SunTimesOutcome::Normal;
+  float sunrise = 0;
+  float sunset = 0;
+};
+ShownSunTimes SunTimesShown(float latitude, float longitude, const SunPositionValues& sun);
+
 // A time in hours as "hh:mm:ss", minutes and seconds cut (6.9999 gives "06:59:59"). Exactly 0
 // gives "NONE". NaN, infinite, negative or 100 hours and more give "--:--:--".
 std::string FormatClock(float hours);

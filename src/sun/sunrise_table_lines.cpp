@@ -30,12 +30,10 @@ std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, i
     SunriseTableDay entry;
     entry.day = d;
     entry.dayOfYear = daysBeforeMonth + d;
-    const SunPositionValues sun = SunPosition(float(entry.dayOfYear));
-    float dayLength = 0;
-    entry.outcome =
-        SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, entry.sunrise, entry.sunset, dayLength);
-    // Where the sun does not rise or set, neither time is shown, so neither is kept.
-    if (entry.outcome != SunTimesOutcome::Normal) entry.sunrise = entry.sunset = 0;
+    const ShownSunTimes times = SunTimesShown(latitude, longitude, SunPosition(float(entry.dayOfYear)));
+    entry.outcome = times.outcome;
+    entry.sunrise = times.sunrise;
+    entry.sunset = times.sunset;
     entry.line = SunriseDayLine(monthName, d, entry.outcome, entry.sunrise, entry.sunset);
     days.push_back(entry);
   }

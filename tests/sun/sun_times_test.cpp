@@ -86,6 +86,26 @@ TEST(SunTimes, PolarDayAndNightTouchOnlyTheirOwnValue) {
   EXPECT_EQ(length, 7);
 }
 
+TEST(SunTimesShown, NoTimeIsKeptWhereTheSunDoesNotRiseOrSet) {
+  const float lat = DegToRad(70), lon = DegToRad(-20);
+  const struct {
+    float dayOfYear;
+    SunTimesOutcome outcome;
+  } cases[] = {{172, SunTimesOutcome::NeverSets}, {355, SunTimesOutcome::NeverRises}, {80, SunTimesOutcome::Normal}};
+  for (const auto& c : cases) {
+    const SunPositionValues sun = SunPosition(c.dayOfYear);
+    float rise = 0, set = 0, length = 0;
+    SunTimes(lat, lon, sun.declination, sun.equationOfTime, rise, set, length);
+    const ShownSunTimes shown = SunTimesShown(lat, lon, sun);
+    EXPECT_EQ(shown.outcome, c.outcome) << c.dayOfYear;
+    EXPECT_EQ(shown.sunrise, c.outcome == SunTimesOutcome::Normal ? rise : 0) << c.dayOfYear;
+    EXPECT_EQ(shown.sunset, c.outcome == SunTimesOutcome::Normal ? set : 0) << c.dayOfYear;
+    if (c.outcome == SunTimesOutcome::Normal) {
+      EXPECT_NE(shown.sunrise, 0);
+    }
+  }
+}
+
 // Regression: near 180 E a sunset came out below 0 (about -0.2 h) after the one correction.
 TEST(SunTimes, SunsetNear180EastStaysInsideTheDay) {
   bool sawWrap = false;
