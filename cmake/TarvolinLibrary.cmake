@@ -1,8 +1,16 @@
 # tarvolin_library(name [DEPENDS lib...] [LIBS extern...])
 # Builds src/<name>/**.cpp into the static library tarvolin_<name>; headers are included as "<name>/file.h".
+# A screens/ folder below it is a library of its own (tarvolin_<name>_screens, see
+# tarvolin_screens), so the computations never link the screen kit.
 function(tarvolin_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+    if(relative MATCHES "^screens/")
+      list(REMOVE_ITEM sources ${source})
+    endif()
+  endforeach()
   if(sources)
     add_library(tarvolin_${name} STATIC ${sources})
     target_include_directories(tarvolin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -18,4 +26,11 @@ function(tarvolin_library name)
     endforeach()
     target_link_libraries(tarvolin_${name} INTERFACE ${ARG_LIBS})
   endif()
+endfunction()
+
+# tarvolin_screens(name [DEPENDS lib...])
+# Builds src/<name>/screens/*.cpp into tarvolin_<name>_screens, on top of tarvolin_<name> and the
+# screen kit; headers are included as "<name>/screens/file.h".
+function(tarvolin_screens name)
+  tarvolin_library(${name}_screens DEPENDS ${name} ui ${ARGN})
 endfunction()

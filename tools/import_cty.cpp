@@ -7,7 +7,7 @@
 
 #include "prefixdb/cty_import.h"
 #include "prefixdb/prefix_file.h"
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "files/safe_save.h"
 #include "numtext/number_text.h"
 #include "ui/field_editor.h"
-#include "ui/safe_save.h"
 
 namespace {
 constexpr std::size_t kMaxFieldLength = 255;

@@ -1,6 +1,6 @@
 #include "app/config_writer.h"
 
-#include "ui/file_names.h"
+#include "files/file_names.h"
 
 std::string FormatConfigLine(const Config& config) {
   std::string line;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/config_file.h"
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 std::string FormatConfigLine(const Config& config);
 

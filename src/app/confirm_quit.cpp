@@ -1,10 +1,10 @@
 #include "app/confirm_quit.h"
 
 #include "app/config_file.h"
+#include "files/file_copy.h"
+#include "files/file_names.h"
 #include "prefixdb/prefix_file.h"
-#include "ui/file_names.h"
 #include "ui/keys.h"
-#include "ui/os_services.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"
 #include "ui/window.h"

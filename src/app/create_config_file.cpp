@@ -4,7 +4,7 @@
 #include "app/config_writer.h"
 #include "app/enter_lat_lon.h"
 #include "geo/lat_lon_text.h"
-#include "prefixdb/failure_notice.h"
+#include "ui/failure_notice.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"

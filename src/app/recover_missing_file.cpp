@@ -4,11 +4,12 @@
 
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
-#include "ui/file_names.h"
+#include "files/file_copy.h"
+#include "files/file_names.h"
+#include "files/safe_save.h"
 #include "ui/keys.h"
 #include "ui/os_services.h"
 #include "ui/program_state.h"
-#include "ui/safe_save.h"
 #include "ui/window.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "files/file_names.h"
 #include "prefixdb/prefix_file.h"
-#include "ui/file_names.h"
 #include "ui/keys.h"
 #include "ui/os_services.h"
 #include "ui/window.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "prefixdb/prefix_table.h"
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 inline constexpr const char* kPrefixFileName = "Dx.dat";
 

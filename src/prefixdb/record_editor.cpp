@@ -3,10 +3,10 @@
 
 #include "prefixdb/display_line.h"
 #include "prefixdb/form_editing.h"
-#include "prefixdb/save_prefix_table.h"
 #include "prefixdb/prefix_table.h"
 #include "prefixdb/record_field_value.h"
 #include "prefixdb/record_form.h"
+#include "prefixdb/save_prefix_table.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/window.h"

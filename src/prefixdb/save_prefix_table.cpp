@@ -1,10 +1,10 @@
 #include "prefixdb/save_prefix_table.h"
 
-#include "prefixdb/failure_notice.h"
+#include "files/file_names.h"
+#include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/sort_prefix_table.h"
-#include "ui/file_names.h"
-#include "ui/safe_save.h"
+#include "ui/failure_notice.h"
 #include "ui/window.h"
 
 void SavePrefixTable(bool& sortRequested) {

@@ -10,7 +10,7 @@
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
 #include "support/temp_directory.h"
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 namespace {
 // Lines 1-14, with a CRLF line, a "*" prefix, a long prefix, a long country name and faults.

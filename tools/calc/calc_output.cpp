@@ -5,7 +5,7 @@
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "tools/calc/calc_session.h"
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -5,7 +5,7 @@
 #include "prefixdb/prefix_file.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "prefixdb/prefix_file.h"
 #include "ui/field_editor.h"
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 namespace {
 

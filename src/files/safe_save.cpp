@@ -1,4 +1,4 @@
-#include "ui/safe_save.h"
+#include "files/safe_save.h"
 
 #include <fcntl.h>
 #include <unistd.h>

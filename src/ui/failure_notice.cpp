@@ -1,4 +1,4 @@
-#include "prefixdb/failure_notice.h"
+#include "ui/failure_notice.h"
 
 #include "ui/keys.h"
 #include "ui/window.h"
