@@ -3,11 +3,10 @@
 #include <span>
 
 #include "geo/angles.h"
+#include "geo/screens/browse_for_place.h"
 #include "geo/screens/enter_grid_square.h"
 #include "geo/screens/enter_lat_lon.h"
 #include "prefixdb/prefix_search.h"
-#include "prefixdb/prefix_table.h"
-#include "prefixdb/record_browser.h"
 #include "ui/keys.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
@@ -33,13 +32,10 @@ bool ObtainLocation(LocationSource source, Location& location) {
       SearchPrefix(location.latitude, location.longitude, location.name, location.prefix);
       break;
     case LocationSource::Select: {
-      SetNormalColours();
-      int recordNumber = 0;
-      BrowseRecords(recordNumber);
-      const PrefixTable& table = ThePrefixTable();
-      if (state.escapeFlag || recordNumber < 1 || recordNumber > table.recordCount) return false;
-      location.latitude = DegToRad(table.records(recordNumber).latitude);
-      location.longitude = DegToRad(table.records(recordNumber).longitude);
+      float latitude = 0, longitude = 0;
+      if (!BrowseForPlace(latitude, longitude)) return false;
+      location.latitude = DegToRad(latitude);
+      location.longitude = DegToRad(longitude);
       return true;
     }
     case LocationSource::LatLon:
