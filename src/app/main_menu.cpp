@@ -4,6 +4,8 @@
 #include "app/create_config_file.h"
 #include "prefixdb/add_records.h"
 #include "prefixdb/select_record.h"
+#include "sun/screens/gray_line_tables.h"
+#include "sun/screens/sunrise_table.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -46,6 +48,8 @@ void RunFunction(int function) {
 
 MenuFunctions BuiltMenuFunctions() {
   MenuFunctions functions;
+  functions.grayLine = RunGrayLine;
+  functions.sunriseTable = RunSunriseTable;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;
