@@ -7,6 +7,8 @@
 #include "geo/screens/print_beam_heading_chart.h"
 #include "prefixdb/add_records.h"
 #include "prefixdb/select_record.h"
+#include "sun/screens/gray_line_tables.h"
+#include "sun/screens/sunrise_table.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -52,6 +54,8 @@ MenuFunctions BuiltMenuFunctions() {
   functions.bearingDistance = RunBearingDistance;
   functions.beamHeadingChart = PrintBeamHeadingChart;
   functions.gridLocator = RunGridLocator;
+  functions.grayLine = RunGrayLine;
+  functions.sunriseTable = RunSunriseTable;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;

@@ -26,3 +26,11 @@ bool EnterNumber(const std::string& prompt, int width, const std::function<bool(
   std::string text;
   return EnterNumber(prompt, width, accepted, value, text);
 }
+
+bool EnterWholeNumber(const std::string& prompt, int width, int first, int last, int& number) {
+  double value = 0;
+  const auto accepted = [first, last](double v) { return v >= first && v <= last; };
+  if (!EnterNumber(prompt, width, accepted, value)) return false;
+  number = static_cast<int>(RoundHalfEven(value));
+  return true;
+}

@@ -14,3 +14,8 @@ bool EnterNumber(const std::string& prompt, int width, const std::function<bool(
                  double& value, std::string& text);
 bool EnterNumber(const std::string& prompt, int width, const std::function<bool(double)>& accepted,
                  double& value);
+
+// A whole number first ... last asked for as EnterNumber does (a beep and a fresh field for a
+// value outside the limits); the accepted value is rounded to a whole number, halves to even.
+// False after Esc (escapeFlag true, number unchanged).
+bool EnterWholeNumber(const std::string& prompt, int width, int first, int last, int& number);

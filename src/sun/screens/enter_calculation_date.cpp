@@ -22,16 +22,6 @@ const std::string kConfirmKeys = " < Enter > Accept    (C)hange    < Esc > Exit 
 // A whole number as the dialog writes it: one blank, then the digits.
 std::string BlankAndDigits(int value) { return " " + NumberText(value); }
 
-// A number first ... last typed into a field of two characters, which cannot hold a fraction
-// within the limits ("1." is 1, ".5" is below 1); false after Esc.
-bool EnterWholeNumber(const std::string& prompt, int first, int last, int& number) {
-  double value = 0;
-  const auto accepted = [first, last](double v) { return v >= first && v <= last; };
-  if (!EnterNumber(prompt, kDateFieldWidth, accepted, value)) return false;
-  number = static_cast<int>(value);
-  return true;
-}
-
 enum class DateAnswer { accept, change, leave };
 
 DateAnswer ConfirmDate(int month, int day) {
@@ -70,10 +60,10 @@ void EnterCalculationDate(CalculationDate& date) {
       return;
     }
     int newMonth = 0;
-    if (!EnterWholeNumber("Mon (1-12):", 1, 12, newMonth)) continue;
+    if (!EnterWholeNumber("Mon (1-12):", kDateFieldWidth, 1, 12, newMonth)) continue;
     month = newMonth;
     const int days = state.calendar.daysInMonth(month);
-    EnterWholeNumber("DAY (1 -" + BlankAndDigits(days) + "):", 1, days, day);
+    EnterWholeNumber("DAY (1 -" + BlankAndDigits(days) + "):", kDateFieldWidth, 1, days, day);
   }
 }
 

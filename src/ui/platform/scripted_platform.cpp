@@ -50,10 +50,12 @@ double ScriptedPlatform::SleptSeconds() const {
 void ScriptedPlatform::Show(const Screen& screen) {
   lastShown_ = screen;
   ++showCount_;
+  shownBetweenKeys_.push_back(screen);
 }
 
 std::string ScriptedPlatform::WaitForKey(const Screen& screen) {
-  Show(screen);
+  lastShown_ = screen;
+  ++showCount_;
   keyScreens_.push_back(screen);
   if (nextKey_ >= keys_.size()) {
     ranOutOfKeys_ = true;

@@ -47,6 +47,8 @@ class ScriptedPlatform : public Platform {
   // found no key left when the run ended that way.
   const std::vector<Screen>& KeyScreens() const { return keyScreens_; }
   const Screen& LastShown() const { return lastShown_; }
+  // Screens shown between key reads (a wait message before long work), in order.
+  const std::vector<Screen>& ShownBetweenKeys() const { return shownBetweenKeys_; }
   int ShowCount() const { return showCount_; }
 
   int BeepCount() const { return beepCount_; }
@@ -88,6 +90,7 @@ class ScriptedPlatform : public Platform {
   int pollCount_ = 0;
   std::vector<Screen> keyScreens_;
   Screen lastShown_;
+  std::vector<Screen> shownBetweenKeys_;
   int showCount_ = 0;
   int beepCount_ = 0;
   std::vector<PrintedItem> printed_;

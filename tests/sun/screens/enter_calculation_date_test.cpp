@@ -50,18 +50,20 @@ TEST_F(EnterCalculationDateTest, EnterAcceptsTodaysDate) {
 }
 
 TEST_F(EnterCalculationDateTest, ChangeAsksForMonthAndDayWithinTheirLimits) {
+  // Refused: 13, a letter, 0, .5 and a lone minus for the month; 0, 31 (April has 30 days)
+  // and a letter for the day.
   f.session.platform.AddKey("C");
-  f.TypeEntries({"13", "0", ".5", "-", "3", "0", "32", "16"});
+  f.TypeEntries({"13", "M", "0", ".5", "-", "4", "0", "31", "7X", "16"});
   f.session.platform.AddKey(kEnterKey);
   Run(CalendarDate{6, 15, 2024});
   EXPECT_FALSE(State().escapeFlag);
-  EXPECT_EQ(f.session.platform.BeepCount(), 6);
-  EXPECT_EQ(date.month, 3);
+  EXPECT_EQ(f.session.platform.BeepCount(), 8);
+  EXPECT_EQ(date.month, 4);
   EXPECT_EQ(date.day, 16);
-  EXPECT_EQ(date.dayOfYear, 60 + 16);
+  EXPECT_EQ(date.dayOfYear, 91 + 16);
   EXPECT_GE(f.KeyShowing(kMessageRow, "Mon (1-12):"), 0);
-  EXPECT_GE(f.KeyShowing(kMessageRow, "DAY (1 - 31):"), 0);
-  EXPECT_EQ(DatesShown(), (std::vector<std::string>{"Calculation Date is Jun 15", "Calculation Date is Mar 16"}));
+  EXPECT_GE(f.KeyShowing(kMessageRow, "DAY (1 - 30):"), 0);
+  EXPECT_EQ(DatesShown(), (std::vector<std::string>{"Calculation Date is Jun 15", "Calculation Date is Apr 16"}));
 }
 
 TEST_F(EnterCalculationDateTest, EscInAFieldKeepsWhatWasNotChanged) {
