@@ -15,6 +15,8 @@ struct AzimuthalPosition {
 // The centre itself lands 0.00045 from the middle, the antipode 0.99955 out (the distance clamp).
 AzimuthalPosition ProjectAzimuthal(const GeoPoint& centre, const GeoPoint& point);
 
-// The point shown at `position` (DestinationPoint at distance radius x pi along the direction),
-// its longitude brought into -pi ... pi; false, with `point` unchanged, outside the disc.
+// The point shown at `position`: the destination at distance angle radius x pi along the
+// direction, its longitude in -pi ... pi; false, with `point` unchanged, outside the disc. The
+// formula is DestinationPoint's without its clamps and east-west step, so that a map's many
+// pixels stay quick; it agrees with ProjectAzimuthal to within 0.0015 of the radius.
 bool UnprojectAzimuthal(const GeoPoint& centre, const AzimuthalPosition& position, GeoPoint& point);

@@ -25,7 +25,7 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
       if (command->get_name() == word) return;
     }
     throw InputError("unknown subcommand \"" + word +
-                     "\": expected bearing, grid, sun, forecast, radial, grayline or import-cty");
+                     "\": expected bearing, grid, sun, forecast, radial, grayline, import-cty or map");
   }
 }
 
@@ -46,6 +46,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddRadialCommand(app, session);
   AddGrayLineCommand(app, session);
   AddImportCtyCommand(app, session);
+  AddMapCommand(app, session);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
