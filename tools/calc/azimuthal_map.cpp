@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kMargin = 30, kTop = 50, kBottom = 40;  // around the disc
+constexpr double kMargin = 30, kTop = kMapTitleHeight + 18, kBottom = 40;  // around the disc
 constexpr int kSpokeStep = 30;                           // degrees
 constexpr double kKilometresPerMile = 1.609344;
 
@@ -46,7 +46,7 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, RingU
   };
 
   std::ostringstream svg;
-  BeginMapSvg(svg, 2 * kMargin + width, kTop + width + kBottom, scene.title);
+  BeginMapSvg(svg, 2 * kMargin + width, kTop + width + kBottom, scene);
   MapPicture(svg, kMargin, kTop, width, width, png);
 
   // Rings at whole steps inside the antipode's distance, half a turn of arc.

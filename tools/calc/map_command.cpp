@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kDefaultCentre = "";
 
 constexpr const char* kPictureDirectory = "/usr/share/xplanet/images";
-constexpr const char* kPictureCredit = "Earth pictures: NASA Visible Earth (Debian package xplanet-images)";
+constexpr const char* kPictureCredit = "Pictures: NASA Visible Earth (Debian xplanet-images)";
 constexpr int kWorldWidth = 1024;     // default picture width of the world map
 constexpr int kAzimuthalWidth = 720;  // default disc diameter of the great-circle map
 constexpr int kSmallestWidth = 200, kLargestWidth = 4096;
@@ -139,14 +139,15 @@ void RunMap(const MapArguments& arguments, const CLI::App& command, const CalcSe
     *session.err << "tarvolin-calc: map drawn without pictures: " << message << '\n';
   }
 
+  scene.moment = moment.text;
   AddSunLines(scene);
   DrawnMap map;
   if (centre) {
-    scene.title = "Great circles from " + PlaceText(centre->place) + ", " + moment.text;
+    scene.title = "Great circles from " + PlaceText(centre->place);
     map = DrawAzimuthalMap(scene, pictures, PointOf(*centre),
                            arguments.kilometres ? RingUnit::kKilometres : RingUnit::kMiles, width);
   } else {
-    scene.title = "Day, night and the gray line, " + moment.text;
+    scene.title = "Day, night and the gray line";
     map = DrawWorldMap(scene, pictures, width);
   }
   WriteFileWhole(arguments.svgPath, map.svg);
@@ -156,7 +157,7 @@ void RunMap(const MapArguments& arguments, const CLI::App& command, const CalcSe
   std::ostream& out = *session.out;
   switch (session.Form()) {
     case OutputForm::kText: {
-      std::vector<std::string> lines = {arguments.svgPath + ": " + scene.title,
+      std::vector<std::string> lines = {arguments.svgPath + ": " + scene.title + ", " + scene.moment,
                                         "Subsolar point: " + subsolarText};
       if (arguments.entries) {
         std::string marked;
@@ -193,6 +194,7 @@ void RunMap(const MapArguments& arguments, const CLI::App& command, const CalcSe
                                      {"dayOfYear", moment.date.dayOfYear}}},
                            {"hour", moment.hours},
                            {"title", scene.title},
+                           {"moment", scene.moment},
                            {"subsolar", PlaceJson({scene.subsolar.latitude, scene.subsolar.longitude, "", ""})},
                            {"pictures", pictures.fromFiles}};
       if (centre) document["centre"] = PlaceJson(centre->place, centre->gridSquare);

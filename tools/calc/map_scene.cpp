@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kOneDegree = geo::kPi / geo::kDegreesPerHalfTurn;
-constexpr int kRingPoints = 720;  // points of the terminator and the band's edge
+constexpr int kRingPoints = 360;  // points of the terminator and the band's edge
 
 double Wrapped(double bearing) { return bearing >= geo::kTwoPi ? bearing - geo::kTwoPi : bearing; }
 

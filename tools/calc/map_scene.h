@@ -22,7 +22,8 @@ struct MapPath {
 };
 
 struct MapScene {
-  std::string title;
+  std::string title;                 // "Great circles from ..."
+  std::string moment;                // "Mar 20, 2023 at 12:00 UTC"
   std::string credit;                // the pictures' source; empty when drawn without them
   GeoPoint subsolar;
   std::vector<GeoPoint> terminator;  // closed ring: the sun on the horizon

@@ -17,7 +17,7 @@ constexpr Colour kPlainDay = {214, 228, 240};
 constexpr Colour kPlainNight = {30, 42, 72};
 constexpr Colour kVeil = {128, 128, 136};
 constexpr double kVeilShare = 0.3;         // how grey the band is
-constexpr double kDayOnNightShare = 0.25;  // how much of the day picture shows the land at night
+constexpr double kDayOnNightShare = 0.12;  // how much of the day picture shows the land at night
 
 RgbImage OnePixel(const Colour& c) {
   return {1, 1, {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g), static_cast<unsigned char>(c.b)}};

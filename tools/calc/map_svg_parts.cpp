@@ -19,13 +19,14 @@ void Circle(std::ostringstream& svg, const std::string& attributes, std::pair<do
 
 }  // namespace
 
-void BeginMapSvg(std::ostringstream& svg, double width, double height, const std::string& title) {
+void BeginMapSvg(std::ostringstream& svg, double width, double height, const MapScene& scene) {
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(width) << "\" height=\"" << Number(height)
       << "\" viewBox=\"0 0 " << Number(width) << " " << Number(height)
       << "\" font-family=\"sans-serif\" font-size=\"12\">\n";
   svg << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  Text(svg, width / 2, 22, "middle", title, " font-size=\"15\"");
+  Text(svg, width / 2, 20, "middle", scene.title, " font-size=\"15\"");
+  Text(svg, width / 2, 37, "middle", scene.moment);
 }
 
 void MapPicture(std::ostringstream& svg, double x, double y, int width, int height, const std::string& png) {

@@ -13,8 +13,12 @@
 // Where a place lands in the document, or nothing when the map does not show it.
 using MapProjection = std::function<std::optional<std::pair<double, double>>(const GeoPoint&)>;
 
-// "<?xml ...><svg ...>" of a width x height document, with a white background and the title.
-void BeginMapSvg(std::ostringstream& svg, double width, double height, const std::string& title);
+// Room above a map for its two title lines.
+inline constexpr double kMapTitleHeight = 48;
+
+// "<?xml ...><svg ...>" of a width x height document, with a white background and the scene's
+// title and moment on two lines.
+void BeginMapSvg(std::ostringstream& svg, double width, double height, const MapScene& scene);
 
 // The PNG picture as an <image> of its own size at (x, y), embedded as a data: URI.
 void MapPicture(std::ostringstream& svg, double x, double y, int width, int height, const std::string& png);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kLeft = 40, kTop = 34, kRight = 14, kBottom = 40;  // margins around the picture
+constexpr double kLeft = 40, kTop = kMapTitleHeight, kRight = 14, kBottom = 40;  // margins around the picture
 constexpr int kGraticuleStep = 30;                                    // degrees
 
 // "60N", "30S", "0", "150W", "120E": a graticule label, west positive.
@@ -37,13 +37,14 @@ std::string WorldMapSvg(const MapScene& scene, int width, int height, const std:
   };
 
   std::ostringstream svg;
-  BeginMapSvg(svg, kLeft + w + kRight, kTop + h + kBottom, scene.title);
+  BeginMapSvg(svg, kLeft + w + kRight, kTop + h + kBottom, scene);
   MapPicture(svg, kLeft, kTop, width, height, png);
 
   std::string grid;
+  const int labelStep = w / 12 < 40 ? 2 * kGraticuleStep : kGraticuleStep;  // room for "150W"
   for (int lon = -180 + kGraticuleStep; lon < 180; lon += kGraticuleStep) {
     grid += "M" + Number(x(lon)) + " " + Number(kTop) + " V" + Number(kTop + h) + " ";
-    Text(svg, x(lon), kTop + h + 15, "middle", DegreesLabel(lon, 'W', 'E'));
+    if (lon % labelStep == 0) Text(svg, x(lon), kTop + h + 15, "middle", DegreesLabel(lon, 'W', 'E'));
   }
   for (int lat = -90 + kGraticuleStep; lat < 90; lat += kGraticuleStep) {
     grid += "M" + Number(kLeft) + " " + Number(y(lat)) + " H" + Number(kLeft + w) + " ";

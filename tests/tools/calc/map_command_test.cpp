@@ -59,7 +59,7 @@ TEST(CalcMap, EquinoxTerminatorRunsAlongTheMeridiansAQuarterTurnFromTheSun) {
         << frame.West(px) << " at " << frame.North(py);
     ++checked;
   }
-  EXPECT_GT(checked, 600);
+  EXPECT_GT(checked, 300);
 }
 
 TEST(CalcMap, JuneSolsticeHasDayAtTheNorthPoleAndNightAtTheSouth) {
@@ -95,13 +95,13 @@ TEST(CalcMap, DayAndNightPicturesPaintTheirOwnSides) {
   EXPECT_EQ(run.result.err, "");
   RgbImage picture;
   ASSERT_TRUE(EmbeddedPicture(run.svg, picture));
-  // Greenwich is under the sun, 180 degrees is in the night: its picture plus a quarter of the day's.
+  // Greenwich is under the sun, 180 degrees is in the night: its picture with 12 % of the day's added.
   const Rgb noon = PixelAt(picture, 180, 90);
   const Rgb midnight = PixelAt(picture, 0, 90);
   EXPECT_NEAR(noon.r, 200, 4);
   EXPECT_NEAR(noon.b, 40, 4);
-  EXPECT_NEAR(midnight.r, 20 + 50, 4);
-  EXPECT_NEAR(midnight.b, 160 + 10, 4);
+  EXPECT_NEAR(midnight.r, 20 + 24, 4);
+  EXPECT_NEAR(midnight.b, 160 + 5, 4);
   const SvgElement* credit = nullptr;
   for (const SvgElement& e : run.svg.elements) {
     if (e.name == "text" && e.text.find("NASA Visible Earth") != std::string::npos) credit = &e;
@@ -224,7 +224,7 @@ TEST(CalcMap, EntriesInTheGrayLineAreMarkedAndThoseInDaylightAreNot) {
   const MapRun azimuthal = DrawMap(directory, arguments);
   ASSERT_EQ(azimuthal.result.status, 0) << azimuthal.result.err;
   EXPECT_EQ(MarkedPrefixes(azimuthal.svg), (std::set<std::string>{"G", "JA", "VK", "VE", "W", "W6"}));
-  EXPECT_NE(directory.Read("map.svg").find(">Great circles from United States (W), Mar 21, 2023 at 10:58 UTC<"),
+  EXPECT_NE(directory.Read("map.svg").find(">Great circles from United States (W)<"),
             std::string::npos);
 }
 
