@@ -113,7 +113,7 @@ const char* SideName(SunSide side) {
   return "night";
 }
 
-void RunMap(const MapArguments& arguments, const CLI::App& command, const CalcSession& session) {
+void RunMap(const MapArguments& arguments, const CalcSession& session) {
   const MapMoment moment = ReadMoment(arguments, session);
   std::optional<CalcLocation> centre;
   if (arguments.azimuthal) {
@@ -128,7 +128,7 @@ void RunMap(const MapArguments& arguments, const CLI::App& command, const CalcSe
   const SunPositionValues sun = SunPosition(float(moment.date.dayOfYear));
   MapScene scene;
   scene.subsolar = SubsolarPoint(sun, moment.hours);
-  if (command.count("--path") > 0) scene.path = ReadPath(arguments, session);
+  if (!arguments.path.empty()) scene.path = ReadPath(arguments, session);
   if (arguments.entries) scene.entries = ReadEntries(session, scene.subsolar, centre.has_value());
 
   MapPictures pictures = PlainPictures();
@@ -233,8 +233,8 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--pictures", arguments->pictures,
                       "Folder of the day and night pictures earth.jpg and night.jpg (default " +
                           std::string(kPictureDirectory) + ")");
-  command->callback([arguments, command, azimuthal, &session] {
+  command->callback([arguments, azimuthal, &session] {
     arguments->azimuthal = azimuthal->count() > 0;
-    RunMap(*arguments, *command, session);
+    RunMap(*arguments, session);
   });
 }

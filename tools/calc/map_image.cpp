@@ -7,6 +7,12 @@
 
 #include "tools/calc/calc_session.h"
 
+namespace {
+
+constexpr int kLargestPicture = 16384;  // pixels either way after scaling, some 800 MB at most
+
+}  // namespace
+
 bool DecodeJpeg(const std::string& bytes, int minimumWidth, RgbImage& image, std::string& message) {
   tjhandle decoder = tjInitDecompress();
   if (decoder == nullptr) {
@@ -29,6 +35,11 @@ bool DecodeJpeg(const std::string& bytes, int minimumWidth, RgbImage& image, std
         scaledWidth = w;
         scaledHeight = TJSCALED(height, f);
       }
+    }
+    if (scaledWidth > kLargestPicture || scaledHeight > kLargestPicture) {
+      message = "the picture is larger than " + std::to_string(kLargestPicture) + " pixels across";
+      tjDestroy(decoder);
+      return false;
     }
     RgbImage scaled;
     scaled.width = scaledWidth;

@@ -12,7 +12,7 @@ struct RgbImage {
 
 // The picture in JPEG `bytes`, scaled down by the decoder to its smallest size that is still at
 // least `minimumWidth` wide (full size when none is). False, with the decoder's message, when the
-// bytes are not a JPEG picture it can read.
+// bytes are not a JPEG picture it can read or it would still be over 16384 pixels either way.
 bool DecodeJpeg(const std::string& bytes, int minimumWidth, RgbImage& image, std::string& message);
 
 // The image as PNG bytes (8-bit RGB, no interlace); CommandFailure when libpng gives up.
