@@ -1,7 +1,11 @@
 // map: the day-night world map with the gray line, or with --azimuthal CENTRE the great-circle
 // map about CENTRE, written as an SVG document that holds its picture.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
@@ -113,46 +117,11 @@ const char* SideName(SunSide side) {
   return "night";
 }
 
-void RunMap(const MapArguments& arguments, const CalcSession& session) {
-  const MapMoment moment = ReadMoment(arguments, session);
-  std::optional<CalcLocation> centre;
-  if (arguments.azimuthal) {
-    const std::string centreText = arguments.centre.empty() ? kDefaultCentre : arguments.centre;
-    if (centreText.empty()) throw InputError("--azimuthal: expected a centre LOCATION");
-    centre = ReadLocation("--azimuthal", centreText, session);
-  }
-  const int width = arguments.width.empty() ? (centre ? kAzimuthalWidth : kWorldWidth)
-                                            : ReadPixels("--width", arguments.width, kSmallestWidth, kLargestWidth);
-  const int height = centre ? width : width / 2;
-
-  const SunPositionValues sun = SunPosition(float(moment.date.dayOfYear));
-  MapScene scene;
-  scene.subsolar = SubsolarPoint(sun, moment.hours);
-  if (!arguments.path.empty()) scene.path = ReadPath(arguments, session);
-  if (arguments.entries) scene.entries = ReadEntries(session, scene.subsolar, centre.has_value());
-
-  MapPictures pictures = PlainPictures();
-  std::string message;
-  if (LoadMapPictures(arguments.pictures, width, pictures, message)) {
-    scene.credit = kPictureCredit;
-  } else {
-    *session.err << "tarvolin-calc: map drawn without pictures: " << message << '\n';
-  }
-
-  scene.moment = moment.text;
-  AddSunLines(scene);
-  DrawnMap map;
-  if (centre) {
-    scene.title = "Great circles from " + PlaceText(centre->place);
-    map = DrawAzimuthalMap(scene, pictures, PointOf(*centre),
-                           arguments.kilometres ? RingUnit::kKilometres : RingUnit::kMiles, width);
-  } else {
-    scene.title = "Day, night and the gray line";
-    map = DrawWorldMap(scene, pictures, width);
-  }
-  WriteFileWhole(arguments.svgPath, map.svg);
-  if (!arguments.pngPath.empty()) WriteFileWhole(arguments.pngPath, map.png);
-
+// What the map shows, on stdout: the file, the moment and the subsolar point, and the entries
+// in the gray line; as CSV rows or JSON, every marked entry with the sun's altitude there.
+void WriteMapReport(const MapArguments& arguments, const CalcSession& session, const MapMoment& moment,
+                    const std::optional<CalcLocation>& centre, const MapScene& scene, int width, int height,
+                    bool fromPictures) {
   const std::string subsolarText = LatLonLine(scene.subsolar.latitude, scene.subsolar.longitude);
   std::ostream& out = *session.out;
   switch (session.Form()) {
@@ -196,13 +165,56 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
                            {"title", scene.title},
                            {"moment", scene.moment},
                            {"subsolar", PlaceJson({scene.subsolar.latitude, scene.subsolar.longitude, "", ""})},
-                           {"pictures", pictures.fromFiles}};
+                           {"pictures", fromPictures}};
       if (centre) document["centre"] = PlaceJson(centre->place, centre->gridSquare);
       document["entries"] = entries;
       WriteJson(out, document);
       break;
     }
   }
+}
+
+void RunMap(const MapArguments& arguments, const CalcSession& session) {
+  const MapMoment moment = ReadMoment(arguments, session);
+  std::optional<CalcLocation> centre;
+  if (arguments.azimuthal) {
+    const std::string centreText = arguments.centre.empty() ? kDefaultCentre : arguments.centre;
+    if (centreText.empty()) throw InputError("--azimuthal: expected a centre LOCATION");
+    centre = ReadLocation("--azimuthal", centreText, session);
+  }
+  const int width = arguments.width.empty() ? (centre ? kAzimuthalWidth : kWorldWidth)
+                                            : ReadPixels("--width", arguments.width, kSmallestWidth, kLargestWidth);
+  const int height = centre ? width : width / 2;
+
+  const SunPositionValues sun = SunPosition(float(moment.date.dayOfYear));
+  MapScene scene;
+  scene.subsolar = SubsolarPoint(sun, moment.hours);
+  if (!arguments.path.empty()) scene.path = ReadPath(arguments, session);
+  if (arguments.entries) scene.entries = ReadEntries(session, scene.subsolar, centre.has_value());
+
+  MapPictures pictures = PlainPictures();
+  std::string message;
+  if (LoadMapPictures(arguments.pictures, width, pictures, message)) {
+    scene.credit = kPictureCredit;
+  } else {
+    *session.err << "tarvolin-calc: map drawn without pictures: " << message << '\n';
+  }
+
+  scene.moment = moment.text;
+  AddSunLines(scene);
+  DrawnMap map;
+  if (centre) {
+    scene.title = "Great circles from " + PlaceText(centre->place);
+    map = DrawAzimuthalMap(scene, pictures, PointOf(*centre),
+                           arguments.kilometres ? RingUnit::kKilometres : RingUnit::kMiles, width);
+  } else {
+    scene.title = "Day, night and the gray line";
+    map = DrawWorldMap(scene, pictures, width);
+  }
+  WriteFileWhole(arguments.svgPath, map.svg);
+  if (!arguments.pngPath.empty()) WriteFileWhole(arguments.pngPath, map.png);
+
+  WriteMapReport(arguments, session, moment, centre, scene, width, height, pictures.fromFiles);
 }
 
 }  // namespace

@@ -89,24 +89,33 @@ TEST(CalcMap, DayAndNightPicturesPaintTheirOwnSides) {
   std::filesystem::create_directory(directory.Path("pictures"));
   WriteSolidJpeg(directory.Path("pictures/earth.jpg"), 64, 32, {200, 40, 40});
   WriteSolidJpeg(directory.Path("pictures/night.jpg"), 64, 32, {20, 20, 160});
-  const MapRun run = DrawMap(directory, {"--date", "03-20", "--time", "12:00", "--width", "360"},
-                             directory.Path("pictures"));
-  ASSERT_EQ(run.result.status, 0) << run.result.err;
-  EXPECT_EQ(run.result.err, "");
-  RgbImage picture;
-  ASSERT_TRUE(EmbeddedPicture(run.svg, picture));
-  // Greenwich is under the sun, 180 degrees is in the night: its picture with 12 % of the day's added.
-  const Rgb noon = PixelAt(picture, 180, 90);
-  const Rgb midnight = PixelAt(picture, 0, 90);
-  EXPECT_NEAR(noon.r, 200, 4);
-  EXPECT_NEAR(noon.b, 40, 4);
-  EXPECT_NEAR(midnight.r, 20 + 24, 4);
-  EXPECT_NEAR(midnight.b, 160 + 5, 4);
-  const SvgElement* credit = nullptr;
-  for (const SvgElement& e : run.svg.elements) {
-    if (e.name == "text" && e.text.find("NASA Visible Earth") != std::string::npos) credit = &e;
+  // At 12:00 UTC on the equinox the sun is near 0 N 0 E and 180 degrees is in the night. The
+  // world map shows both on its equator, the great-circle map about 0,0 at its centre and rim.
+  const struct {
+    std::vector<std::string> arguments;
+    int dayX, dayY, nightX, nightY;
+  } maps[] = {{{"--width", "360"}, 180, 90, 0, 90}, {{"--azimuthal", "0,0", "--width", "200"}, 100, 100, 100, 1}};
+  for (const auto& m : maps) {
+    std::vector<std::string> arguments = {"--date", "03-20", "--time", "12:00"};
+    arguments.insert(arguments.end(), m.arguments.begin(), m.arguments.end());
+    const MapRun run = DrawMap(directory, arguments, directory.Path("pictures"));
+    ASSERT_EQ(run.result.status, 0) << run.result.err;
+    EXPECT_EQ(run.result.err, "");
+    RgbImage picture;
+    ASSERT_TRUE(EmbeddedPicture(run.svg, picture));
+    // The night: its own picture with 12 % of the day's added.
+    const Rgb day = PixelAt(picture, m.dayX, m.dayY);
+    const Rgb night = PixelAt(picture, m.nightX, m.nightY);
+    EXPECT_NEAR(day.r, 200, 4);
+    EXPECT_NEAR(day.b, 40, 4);
+    EXPECT_NEAR(night.r, 20 + 24, 4);
+    EXPECT_NEAR(night.b, 160 + 5, 4);
+    const SvgElement* credit = nullptr;
+    for (const SvgElement& e : run.svg.elements) {
+      if (e.name == "text" && e.text.find("NASA Visible Earth") != std::string::npos) credit = &e;
+    }
+    EXPECT_NE(credit, nullptr) << "the pictures' source is credited";
   }
-  EXPECT_NE(credit, nullptr) << "the pictures' source is credited";
 }
 
 TEST(CalcMap, AMissingOrUnreadablePictureGivesAPlainMapAndOneLine) {
