@@ -226,13 +226,15 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--date", arguments->date, "Date MM-DD; today (UTC) by default");
   command->add_option("--time", arguments->time, "UTC time HH:MM; the current time by default");
   command->add_option("--year", arguments->year, "Year; the current one by default");
-  command->add_option("--svg", arguments->svgPath, "The SVG file to write (default map.svg)");
-  command->add_option("--png", arguments->pngPath, "Also write the map's picture, without its lines, as PNG");
+  command->add_option("--svg", arguments->svgPath, "The SVG file to write (default map.svg)")->type_name("PATH");
+  command->add_option("--png", arguments->pngPath, "Also write the map's picture, without its lines, as PNG")
+      ->type_name("PATH");
   command->add_option("--width", arguments->width,
                       "Picture width in pixels, 200 ... 4096 (default 1024; with --azimuthal 720)");
-  CLI::Option* path = command->add_option("--path", arguments->path, "Draw the great circle from FROM to TO")
-                          ->expected(2)
-                          ->type_name("FROM TO");
+  CLI::Option* path =
+      command->add_option("--path", arguments->path, "Draw the great circle from the first LOCATION to the second")
+          ->expected(2)
+          ->type_name("LOCATION");
   command->add_flag("--long", arguments->longPath, "Draw the long path instead of the short one")->needs(path);
   command->add_flag("--entries", arguments->entries,
                     "Mark the database entries in the gray line (with --azimuthal: every entry)");
@@ -244,7 +246,8 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
       ->needs(azimuthal);
   command->add_option("--pictures", arguments->pictures,
                       "Folder of the day and night pictures earth.jpg and night.jpg (default " +
-                          std::string(kPictureDirectory) + ")");
+                          std::string(kPictureDirectory) + ")")
+      ->type_name("DIR");
   command->callback([arguments, azimuthal, &session] {
     arguments->azimuthal = azimuthal->count() > 0;
     RunMap(*arguments, session);
