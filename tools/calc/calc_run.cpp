@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kDescription =
-    "Bearings, sun tables, gray-line lists and MUF/FOT forecasts from the command line.\n"
+    "Bearings, sun tables, gray-line lists, MUF/FOT forecasts and maps from the command line.\n"
     "A LOCATION is LAT,LON in degrees (north and west positive, e.g. -33.9,-151.2) or with\n"
     "N/S/E/W after the degrees (40.5N,75W), a 4- or 6-character grid square (FN20, FN20MA),\n"
     "or @PREFIX, an entry of the prefix database (--db).";
@@ -25,7 +25,7 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
       if (command->get_name() == word) return;
     }
     throw InputError("unknown subcommand \"" + word +
-                     "\": expected bearing, grid, sun, forecast, radial, grayline or import-cty");
+                     "\": expected bearing, grid, sun, forecast, radial, grayline, import-cty or map");
   }
 }
 
@@ -46,6 +46,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddRadialCommand(app, session);
   AddGrayLineCommand(app, session);
   AddImportCtyCommand(app, session);
+  AddMapCommand(app, session);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {

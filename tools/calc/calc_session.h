@@ -1,6 +1,7 @@
 #pragma once
 // What every subcommand of tarvolin-calc shares: the output streams, today's date, the output
 // form, the prefix database path, and the two ways a command fails.
+#include <ctime>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@ struct CalcSession {
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
   CalendarDate today;             // the current year is taken from it
+  std::time_t now = 0;            // the current time, for what defaults to now in UTC
   std::string dbPath = kPrefixFileName;  // --db
   bool csv = false;               // --csv
   bool json = false;              // --json

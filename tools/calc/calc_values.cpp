@@ -152,3 +152,22 @@ float ReadHops(const std::string& argument, const std::string& text) {
   if (!(hops >= 1 && hops <= MaxRadialHops)) Refuse(argument, "a hop number 1 ... 5 (one decimal)", text);
   return hops;
 }
+
+float ReadUtcTime(const std::string& argument, const std::string& text) {
+  int hour = 0;
+  int minute = 0;
+  const std::size_t colon = text.find(':');
+  if (colon != 2 || text.size() != 5 || !ReadWhole(text.substr(0, 2), hour) || hour < 0 || hour > 23 ||
+      !ReadWhole(text.substr(3), minute) || minute < 0 || minute > 59) {
+    Refuse(argument, "a UTC time HH:MM, 00:00 ... 23:59", text);
+  }
+  return static_cast<float>(hour + minute / 60.0);
+}
+
+int ReadPixels(const std::string& argument, const std::string& text, int low, int high) {
+  int pixels = 0;
+  if (!ReadWhole(text, pixels) || pixels < low || pixels > high) {
+    Refuse(argument, "a width in pixels " + std::to_string(low) + " ... " + std::to_string(high), text);
+  }
+  return pixels;
+}

@@ -51,3 +51,9 @@ int ReadHour(const std::string& argument, const std::string& text);
 
 // A hop number 1 ... 5 after rounding to one decimal.
 float ReadHops(const std::string& argument, const std::string& text);
+
+// A UTC time of day "HH:MM", 00:00 ... 23:59, as hours.
+float ReadUtcTime(const std::string& argument, const std::string& text);
+
+// A whole number of pixels, low ... high.
+int ReadPixels(const std::string& argument, const std::string& text, int low, int high);

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
   session.today.year = local.tm_year + 1900;
   session.today.month = local.tm_mon + 1;
   session.today.day = local.tm_mday;
+  session.now = now;
   return RunCalc(std::vector<std::string>(argv + 1, argv + argc), session);
 }

@@ -13,7 +13,7 @@ struct CalcResult {
   std::string err;
 };
 
-// The program run with these arguments on June 15, 2023 (not a leap year).
+// The program run with these arguments on June 15, 2023 (not a leap year), at 12:00 UTC.
 inline CalcResult RunCalcWith(const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
@@ -21,6 +21,7 @@ inline CalcResult RunCalcWith(const std::vector<std::string>& arguments) {
   session.out = &out;
   session.err = &err;
   session.today = {6, 15, 2023};
+  session.now = 1686830400;
   CalcResult result;
   result.status = RunCalc(arguments, session);
   result.out = out.str();
