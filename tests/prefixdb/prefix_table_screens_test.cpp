@@ -127,7 +127,7 @@ TEST_F(PrefixTableScreens, ASaveThatCannotBeMadeLosesNothing) {
   f.session.platform.AddKey(" ");
   bool sortRequested = true;
   SavePrefixTable(sortRequested);
-  EXPECT_TRUE(f.Shows(f.LastRow(10), "Could not save Dx.dat: Is a directory"));
+  EXPECT_TRUE(f.Shows(f.LastRow(10), "Could not save Dx.dat: it was changed by another program"));
   EXPECT_EQ(f.session.platform.BeepCount(), 1);
   EXPECT_EQ(f.dir.Read("Dx.BAK"), FileOf({"VE", "K"}));
   EXPECT_EQ(ThePrefixTable().recordCount, 2);
