@@ -329,8 +329,15 @@ bool Unchanged(FileLayer& files, int fd, const struct stat& before) {
 std::uint64_t LengthOf(const struct stat& info) { return static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)); }
 }  // namespace
 
-bool ReadFileStart(const std::string& name, std::size_t limit, std::string& contents, FileIdentity& identity,
-                   std::string& message, FileLayer& files) {
+namespace {
+std::string SizeText(std::size_t bytes) {
+  return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// Reads at most limit bytes of a plain file; with wholeOnly, a longer file is refused before
+// anything is read.
+bool ReadPlainFile(FileLayer& files, const std::string& name, std::size_t limit, bool wholeOnly,
+                   std::string& contents, FileIdentity& identity, std::string& message) {
   message.clear();
   contents.clear();
   struct stat info {};
@@ -340,13 +347,17 @@ bool ReadFileStart(const std::string& name, std::size_t limit, std::string& cont
     message = Sentence(name, failure);
     return false;
   }
-  const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(LengthOf(info), limit));
-  contents.resize(wanted);
-  const ssize_t got = ReadUpTo(files, fd, contents.data(), wanted);
-  if (got < 0) {
-    message = Describe(name, errno);
-  } else if (static_cast<std::size_t>(got) != wanted || !Unchanged(files, fd, info)) {
-    message = name + " changed while it was read";
+  if (wholeOnly && LengthOf(info) > limit) {
+    message = name + " is larger than " + SizeText(limit);
+  } else {
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(LengthOf(info), limit));
+    contents.resize(wanted);
+    const ssize_t got = ReadUpTo(files, fd, contents.data(), wanted);
+    if (got < 0) {
+      message = Describe(name, errno);
+    } else if (static_cast<std::size_t>(got) != wanted || !Unchanged(files, fd, info)) {
+      message = name + " changed while it was read";
+    }
   }
   files.Close(fd);
   if (!message.empty()) {
@@ -356,20 +367,17 @@ bool ReadFileStart(const std::string& name, std::size_t limit, std::string& cont
   identity = IdentityOf(info);
   return true;
 }
+}  // namespace
+
+bool ReadFileStart(const std::string& name, std::size_t limit, std::string& contents, FileIdentity& identity,
+                   std::string& message, FileLayer& files) {
+  return ReadPlainFile(files, name, limit, false, contents, identity, message);
+}
 
 bool ReadWholeFile(const std::string& name, std::string& contents, std::string& message, FileLayer& files,
                    std::size_t limit) {
   FileIdentity identity;
-  // One byte more than the limit tells a file that is too large from one that grew meanwhile.
-  const std::size_t readLimit = limit == SIZE_MAX ? limit : limit + 1;
-  if (!ReadFileStart(name, readLimit, contents, identity, message, files)) return false;
-  if (contents.size() > limit) {
-    contents.clear();
-    message = name + " is larger than " +
-              (limit % (1u << 20) == 0 ? std::to_string(limit >> 20) + " MiB" : std::to_string(limit) + " bytes");
-    return false;
-  }
-  return true;
+  return ReadPlainFile(files, name, limit, true, contents, identity, message);
 }
 
 namespace {

@@ -10,21 +10,6 @@
 #include "prefixdb/prefix_file.h"
 
 namespace {
-// A scripted platform that changes the files when the key of a given read is taken, as an
-// operator who puts a backup in place before answering the quit question.
-class FileChangingPlatform : public ScriptedPlatform {
- public:
-  std::size_t atRead = 0;
-  std::function<void()> change;
-  std::string WaitForKey(const Screen& screen) override {
-    if (reads_++ == atRead && change) change();
-    return ScriptedPlatform::WaitForKey(screen);
-  }
-
- private:
-  std::size_t reads_ = 0;
-};
-
 // Keeps every screen shown, the waits' screens among them.
 class ShowRecordingPlatform : public ScriptedPlatform {
  public:

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <exception>
+#include <ios>
 
 #include "tools/calc/calc_commands.h"
 #include "numtext/cp437_text.h"
@@ -71,6 +72,8 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
     return Report(session, error.what(), kExitInputError);
   } catch (const CommandFailure& error) {
     return Report(session, error.what(), kExitFailure);
+  } catch (const std::ios_base::failure&) {
+    return Report(session, "the output could not be written", kExitFailure);
   } catch (const std::exception& error) {
     // Anything else (the output that cannot be written, memory that ran out) is a failure
     // too, never an abort.
