@@ -22,27 +22,7 @@ const std::string kCountryAsUtf8 = "Cap\u2190]0;owned\u2022 Verde \u00e4\u00fc";
 // A database of W at 40 N 75 W and the hostile entry XE where Toronto is, which lies on the
 // gray line of 40 N 75 W on March 21.
 std::string HostileDatabase() {
-  static PrefixTable table;
-  table = PrefixTable{};
-  const struct {
-    const char* prefix;
-    std::string country;
-    float latitude;
-    float longitude;
-  } entries[] = {{"W", "United States", 40, 75}, {"XE", kHostileCountry, 43.7f, 79.4f}};
-  for (const auto& e : entries) {
-    PrefixRecord& record = table.records(++table.recordCount);
-    record.recordNumber = table.recordCount;
-    record.prefix = FixedWidthText(e.prefix, kPrefixWidth);
-    record.country = FixedWidthText(e.country, kCountryWidth);
-    record.continent = FixedWidthText("N. America", kContinentWidth);
-    record.latitude = e.latitude;
-    record.longitude = e.longitude;
-    table.DisplayLines(table.recordCount) = std::string(kDisplayLineWidth, ' ');
-  }
-  std::string bytes;
-  EncodePrefixFile(table, bytes);
-  return bytes;
+  return PrefixFileOf({{"W", "United States", "N. America", 40, 75}, {"XE", kHostileCountry, "N. America", 43.7f, 79.4f}});
 }
 
 bool HoldsControlCharacters(const std::string& text) {
