@@ -51,16 +51,16 @@ std::uint64_t LengthOf(const std::string& name) {
 
 bool IsPrefixFile(const std::string& name) { return name == kPrefixFileName; }
 
-// Copies the backup into place, the database's whole records only; an entry already under the
-// name (one that could not be read) is never overwritten.
-bool RestoreFromBackup(const std::string& backup, const std::string& name, std::string& reason) {
+// Copies the backup into place, only its whole records with wholeRecords (the database); an
+// entry already under the name (one that could not be read) is never overwritten.
+bool RestoreFromBackup(const std::string& backup, const std::string& name, bool wholeRecords, std::string& reason) {
   struct stat info {};
   if (stat(name.c_str(), &info) == 0) {
-    reason = name + " exists but cannot be read";
+    reason = BaseNameOf(name) + " exists but cannot be read";
     return false;
   }
   const std::uint64_t length = LengthOf(backup);
-  const std::uint64_t limit = IsPrefixFile(name) ? length - length % kPrefixRecordBytes : kWholeFile;
+  const std::uint64_t limit = wholeRecords ? length - length % kPrefixRecordBytes : kWholeFile;
   SaveOutcome outcome;
   CopyFileSafely(backup, name, outcome, SystemFileLayer(), limit);
   reason = outcome.message;
@@ -91,14 +91,16 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     Beep();
     CenterText(row, " File " + name + " Not Found ");
     CenterText(row + 1, " Trying Backup... ");
-    const std::string backup = BackupFileName(name);  // looked up afresh: it may have been put back
-    const bool backupExists = FileExists(backup);
+    // Looked up afresh: it may have been put back. A link left without its file is restored
+    // through, from the backup beside the file it leads to, where the saves keep it.
+    const SaveTarget target = SaveTargetOf(name);
+    const bool backupExists = FileExists(target.backup);
     WaitSeconds(3);
 
     std::string reason;
-    const std::uint64_t backupLength = LengthOf(backup);
-    if (backupExists && RestoreFromBackup(backup, name, reason)) {
-      if (IsPrefixFile(name)) ShowRestoredRecords(row, backup, backupLength, name);
+    const std::uint64_t backupLength = LengthOf(target.backup);
+    if (backupExists && RestoreFromBackup(target.backup, target.file, IsPrefixFile(name), reason)) {
+      if (IsPrefixFile(name)) ShowRestoredRecords(row, BaseNameOf(target.backup), backupLength, target.file);
       ClearWorkArea();
       return;
     }

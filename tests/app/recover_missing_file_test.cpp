@@ -96,6 +96,20 @@ TEST(RecoverMissingFile, TellsHowManyRecordsItRestored) {
   }
 }
 
+// A "Dx.dat" link whose file has gone is restored through, from the backup the saves keep
+// beside that file.
+TEST(RecoverMissingFile, RestoresTheFileALinkLeadsTo) {
+  DialogFixture f;
+  std::filesystem::create_directory("data");
+  const std::string backup(2 * kPrefixRecordBytes, 'b');
+  f.dir.Write("data/prefixes.BAK", backup);
+  std::filesystem::create_symlink("data/prefixes.dat", "Dx.dat");
+  RecoverMissingFile("Dx.dat", true);
+  EXPECT_TRUE(std::filesystem::is_symlink("Dx.dat"));
+  EXPECT_EQ(f.dir.Read("data/prefixes.dat"), backup);
+  EXPECT_TRUE(Has(Row(f.session.platform.LastShown(), 16), " 2 Records Restored from prefixes.BAK "));
+}
+
 // Both database files missing: the operator declines to quit, puts a backup in place, and the
 // recovery tries again and finds it.
 TEST(RecoverMissingFile, DatabaseWithoutBackupAsksToQuitAndTriesAgain) {
