@@ -1,6 +1,8 @@
 #pragma once
 // A scripted run of the shell's dialogs: scripted platform, the start-up texts in the program
 // state, and a fresh current directory for the files they write.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,4 +40,19 @@ struct DialogFixture {
 
   ScriptedSession session;
   TempDirectory dir;
+};
+
+// A scripted platform that changes the files when the key of a given read is taken, as an
+// operator who puts a file in place before answering a question.
+class FileChangingPlatform : public ScriptedPlatform {
+ public:
+  std::size_t atRead = 0;
+  std::function<void()> change;
+  std::string WaitForKey(const Screen& screen) override {
+    if (reads_++ == atRead && change) change();
+    return ScriptedPlatform::WaitForKey(screen);
+  }
+
+ private:
+  std::size_t reads_ = 0;
 };

@@ -4,13 +4,14 @@
 
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
+#include "numtext/cp437_text.h"
 #include "tools/calc/calc_session.h"
 #include "files/safe_save.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out << ',';
-    const std::string& field = fields[i];
+    const std::string field = Cp437ToUtf8(fields[i]);
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
       out << field;
       continue;
@@ -29,10 +30,24 @@ std::string FloatField(float value) {
 }
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) out << line << '\n';
+  for (const std::string& line : lines) out << Cp437ToUtf8(line) << '\n';
 }
 
-void WriteJson(std::ostream& out, const CalcJson& document) { out << document.dump(2) << '\n'; }
+namespace {
+void TurnStringsIntoUtf8(CalcJson& value) {
+  if (value.is_string()) {
+    value = Cp437ToUtf8(value.get_ref<const std::string&>());
+  } else if (value.is_structured()) {
+    for (CalcJson& item : value) TurnStringsIntoUtf8(item);
+  }
+}
+}  // namespace
+
+void WriteJson(std::ostream& out, const CalcJson& document) {
+  CalcJson utf8 = document;
+  TurnStringsIntoUtf8(utf8);
+  out << utf8.dump(2) << '\n';
+}
 
 void WriteFileWhole(const std::string& path, const std::string& contents) {
   SaveOutcome outcome;

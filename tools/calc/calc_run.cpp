@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <ios>
+
 #include "tools/calc/calc_commands.h"
+#include "numtext/cp437_text.h"
 
 namespace {
 
@@ -10,7 +14,10 @@ constexpr const char* kDescription =
     "Bearings, sun tables, gray-line lists, MUF/FOT forecasts and maps from the command line.\n"
     "A LOCATION is LAT,LON in degrees (north and west positive, e.g. -33.9,-151.2) or with\n"
     "N/S/E/W after the degrees (40.5N,75W), a 4- or 6-character grid square (FN20, FN20MA),\n"
-    "or @PREFIX, an entry of the prefix database (--db).";
+    "or @PREFIX, an entry of the prefix database (--db).\n"
+    "Exit status: 0 when done, 1 when something failed (a file that cannot be read or\n"
+    "written, the output that cannot be written), 2 for bad input; the reason is one line\n"
+    "on standard error.";
 
 // The first word that is neither an option nor the value of --db must name a subcommand.
 void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& arguments) {
@@ -27,6 +34,11 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
     throw InputError("unknown subcommand \"" + word +
                      "\": expected bearing, grid, sun, forecast, radial, grayline, import-cty or map");
   }
+}
+
+int Report(const CalcSession& session, const std::string& message, int status) {
+  *session.err << "tarvolin-calc: " << DiagnosticLineText(message) << '\n';
+  return status;
 }
 
 }  // namespace
@@ -56,14 +68,19 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
     return app.exit(help, *session.out, *session.err);
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error, *session.out, *session.err);
-    *session.err << "tarvolin-calc: " << error.what() << " (see --help)\n";
-    return kExitInputError;
+    return Report(session, std::string(error.what()) + " (see --help)", kExitInputError);
   } catch (const InputError& error) {
-    *session.err << "tarvolin-calc: " << error.what() << '\n';
-    return kExitInputError;
+    return Report(session, error.what(), kExitInputError);
   } catch (const CommandFailure& error) {
-    *session.err << "tarvolin-calc: " << error.what() << '\n';
-    return kExitFailure;
+    return Report(session, error.what(), kExitFailure);
+  } catch (const std::ios_base::failure&) {
+    return Report(session, "the output could not be written", kExitFailure);
+  } catch (const std::exception& error) {
+    // Anything else (the output that cannot be written, memory that ran out) is a failure
+    // too, never an abort.
+    return Report(session, error.what(), kExitFailure);
+  } catch (...) {
+    return Report(session, "unexpected failure", kExitFailure);
   }
   return 0;
 }

@@ -46,7 +46,9 @@ class Platform {
 Platform& ThePlatform();
 void SetPlatform(Platform* platform);
 
-// Thrown to end the run: by the quit, and by the test bed when its keys run out.
+// Thrown to end the run: by the quit, by the test bed when its keys run out, and by the
+// terminal after an ending signal (SIGINT, SIGTERM, SIGHUP, or a terminal that went away).
 struct ProgramEnd {
   int status = 0;
+  int signal = 0;  // the signal that ended the run, 0 for the others
 };

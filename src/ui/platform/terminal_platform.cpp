@@ -75,7 +75,7 @@ void TerminalPlatform::EndOnSignal() {
   const int signal = signals_->PendingEnd();
   if (signal == 0) return;
   Shutdown();
-  throw ProgramEnd{128 + signal};
+  throw ProgramEnd{128 + signal, signal};
 }
 
 void TerminalPlatform::Show(const Screen& screen) {
@@ -103,7 +103,7 @@ std::string TerminalPlatform::WaitForKey(const Screen& screen) {
     if (wait == InputWait::Closed) {
       // The terminal went away (a closed connection): end as on a hang-up.
       Shutdown();
-      throw ProgramEnd{128 + SIGHUP};
+      throw ProgramEnd{128 + SIGHUP, SIGHUP};
     }
   }
 }
