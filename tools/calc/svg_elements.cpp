@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "numtext/cp437_text.h"
+
 std::string Number(double value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1f", value);
@@ -9,8 +11,10 @@ std::string Number(double value) {
 }
 
 std::string Escaped(const std::string& text) {
+  // Texts from the database are code page 437: the document gets their UTF-8, which holds no
+  // control character (those are not allowed in XML at all).
   std::string escaped;
-  for (char c : text) {
+  for (char c : Cp437ToUtf8(text)) {
     switch (c) {
       case '&': escaped += "&amp;"; break;
       case '<': escaped += "&lt;"; break;

@@ -237,6 +237,18 @@ TEST(CalcMap, EntriesInTheGrayLineAreMarkedAndThoseInDaylightAreNot) {
             std::string::npos);
 }
 
+TEST(CalcMap, DatabaseTextsReachTheDocumentAsUtf8WithoutControlCharacters) {
+  TempDirectory directory;
+  // An ESC and a code page 437 letter (0x82, e) in a prefix, and markup in a country name.
+  directory.Write("Dx.dat", PrefixFileOf({{"\x1b" "W\x82", "<b>&\"", "N. America", 40, 75}}));
+  const MapRun run = DrawMap(directory, {"--date", "03-21", "--time", "10:58", "--year", "2023", "--entries",
+                                         "--azimuthal", "40,75"});
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  ASSERT_TRUE(run.svg.wellFormed);
+  EXPECT_EQ(MarkedPrefixes(run.svg), (std::set<std::string>{"\u2190W\u00e9"}));
+  EXPECT_EQ(directory.Read("map.svg").find('\x1b'), std::string::npos);
+}
+
 TEST(CalcMap, TheTimeDefaultsToNowAndTheReportNamesTheFile) {
   TempDirectory directory;
   const MapRun run = DrawMap(directory, {"--json", "--width", "200"});
