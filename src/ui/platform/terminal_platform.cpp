@@ -119,7 +119,13 @@ int TerminalPlatform::ReadPendingInput() {
       display_->Show(lastScreen_);
       continue;
     }
-    decoder_.Feed(value, MonotonicSeconds());
+    if (value > KEY_MAX) {
+      // A key ncurses made up a code for (xterm's Ctrl+Up and the like): known by its name.
+      const char* name = keyname(value);
+      decoder_.FeedKeyName(name != nullptr ? name : "", MonotonicSeconds());
+    } else {
+      decoder_.Feed(value, MonotonicSeconds());
+    }
   }
 }
 
