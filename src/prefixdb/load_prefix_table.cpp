@@ -6,6 +6,7 @@
 #include "prefixdb/prefix_file.h"
 #include "ui/keys.h"
 #include "ui/os_services.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 namespace {
@@ -29,6 +30,7 @@ void LoadPrefixTable() {
   SetWindowColours(true);
   CenterText(kMessageRow, " Loading Data....Please Wait ");
   SetNormalColours();
+  ShowScreenNow();
 
   std::string message;
   ReadPrefixFile(ResolveFileName(kPrefixFileName), ThePrefixTable(), message);

@@ -5,6 +5,7 @@
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/sort_prefix_table.h"
 #include "ui/failure_notice.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 void SavePrefixTable(bool& sortRequested) {
@@ -15,6 +16,7 @@ void SavePrefixTable(bool& sortRequested) {
   SetWindowColours(true);
   CenterText(10, " Updating Data File... ");
   SetNormalColours();
+  ShowScreenNow();
 
   const PrefixTable& table = ThePrefixTable();
   SaveOutcome outcome;
