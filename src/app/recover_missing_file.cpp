@@ -10,11 +10,21 @@
 #include "ui/keys.h"
 #include "ui/os_services.h"
 #include "ui/program_state.h"
+#include "ui/screen.h"
 #include "ui/window.h"
 
 namespace {
 constexpr int kRowInTitle = 16;
 constexpr int kRowAlone = 10;
+
+// The quit question; when the operator answers N, the status line shows again what it showed
+// before the question.
+void AskToQuit() {
+  const int row = State().statusRow;
+  const auto statusBefore = TheScreen().cells.at(static_cast<std::size_t>(row - 1));
+  ConfirmQuit();
+  TheScreen().cells.at(static_cast<std::size_t>(row - 1)) = statusBefore;
+}
 
 // Step 7 for the configuration: explain, then the set-up dialog or the quit question.
 void LeadToSetup(int row) {
@@ -33,7 +43,7 @@ void LeadToSetup(int row) {
       return;
     }
     if (IsOrdinaryKey(key, kKeyEscape)) {
-      ConfirmQuit();
+      AskToQuit();
     } else {
       Beep();
     }
@@ -59,7 +69,11 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
   const int row = titleShown ? kRowInTitle : kRowAlone;
   const std::string backupName = BackupName(name, "BAK");
   for (;;) {
-    if (!titleShown) OpenWindow(23, 9, 60, 12);
+    if (!titleShown) {
+      // Nothing of an earlier screen (a question of the set-up dialog left with Esc) stays around the window.
+      ClearWorkArea();
+      OpenWindow(23, 9, 60, 12);
+    }
     Beep();
     CenterText(row, " File " + name + " Not Found ");
     CenterText(row + 1, " Trying Backup... ");
@@ -79,7 +93,7 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
       const std::size_t cause = reason.rfind(": ");
       CenterText(row + 1, reason.substr(cause == std::string::npos ? 0 : cause + 2, 36));
       Beep();
-      ConfirmQuit();
+      AskToQuit();
       continue;
     }
     if (name.rfind("Config", 0) == 0) {
@@ -88,6 +102,6 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     }
     CenterText(row, " File " + backupName + " Not Found ");
     Beep();
-    ConfirmQuit();
+    AskToQuit();
   }
 }
