@@ -8,6 +8,7 @@
 #include "files/file_names.h"
 #include "files/safe_save.h"
 #include "ui/keys.h"
+#include "ui/notice_lines.h"
 #include "ui/os_services.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
@@ -16,6 +17,7 @@
 namespace {
 constexpr int kRowInTitle = 16;
 constexpr int kRowAlone = 10;
+constexpr std::size_t kCauseWidth = 36;  // columns 24 to 59, inside either window
 
 // The quit question; when the operator answers N, the status line shows again what it showed
 // before the question.
@@ -91,7 +93,10 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
       // The backup is there but could not be copied: say why, and let the operator quit or retry.
       CenterText(row, " Could not restore " + name + " ");
       const std::size_t cause = reason.rfind(": ");
-      CenterText(row + 1, reason.substr(cause == std::string::npos ? 0 : cause + 2, 36));
+      const std::string because = reason.substr(cause == std::string::npos ? 0 : cause + 2);
+      // Below the title only the row under the message is free; the window of its own has two.
+      int causeRow = row + 1;
+      for (const std::string& line : NoticeLines(because, kCauseWidth, titleShown ? 1 : 2)) CenterText(causeRow++, line);
       Beep();
       AskToQuit();
       continue;
