@@ -113,12 +113,19 @@ TEST(ImportCtyText, ContinentsWrittenOut) {
   EXPECT_FALSE(ContinentName("XX", name));
 }
 
-TEST(ImportCtyText, InstalledCountryFile) {
-  const std::string path = "/usr/share/hamradio-files/cty.dat";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "hamradio-files is not installed";
+// The country file of the Debian package hamradio-files, as the starter database is made from it.
+class InstalledCountryFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string path = "/usr/share/hamradio-files/cty.dat";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "hamradio-files is not installed";
+    std::string message;
+    ASSERT_TRUE(ReadWholeFile(path, text, message)) << message;
+  }
   std::string text;
-  std::string message;
-  ASSERT_TRUE(ReadWholeFile(path, text, message)) << message;
+};
+
+TEST_F(InstalledCountryFile, GivesASortedTableOfUniquePrefixesTheSearchCanFind) {
   PrefixTable table;
   std::vector<std::string> warnings;
   ImportCtyText(text, table, warnings);
@@ -148,12 +155,7 @@ TEST(ImportCtyText, InstalledCountryFile) {
 
 // Typed into the prefix search, each prefix the converter had to choose offers its own entity
 // first: the entities that had "VP8/", "3D2/" and "HK0/" before among them.
-TEST(ImportCtyText, TheSearchFindsEveryEntityWhosePrefixWasChosen) {
-  const std::string path = "/usr/share/hamradio-files/cty.dat";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "hamradio-files is not installed";
-  std::string text;
-  std::string message;
-  ASSERT_TRUE(ReadWholeFile(path, text, message)) << message;
+TEST_F(InstalledCountryFile, TheSearchFindsEveryEntityWhosePrefixWasChosen) {
   std::vector<std::string> warnings;
   ImportCtyText(text, ThePrefixTable(), warnings);
 
