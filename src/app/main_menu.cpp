@@ -2,6 +2,9 @@
 
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
+#include "geo/screens/bearing_distance.h"
+#include "geo/screens/grid_locator.h"
+#include "geo/screens/print_beam_heading_chart.h"
 #include "prefixdb/add_records.h"
 #include "prefixdb/select_record.h"
 #include "ui/popup_menu.h"
@@ -46,6 +49,9 @@ void RunFunction(int function) {
 
 MenuFunctions BuiltMenuFunctions() {
   MenuFunctions functions;
+  functions.bearingDistance = RunBearingDistance;
+  functions.beamHeadingChart = PrintBeamHeadingChart;
+  functions.gridLocator = RunGridLocator;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;

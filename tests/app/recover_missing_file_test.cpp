@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialog_fixture.h"
 #include "app/startup.h"
+#include "support/dialog_fixture.h"
 #include "prefixdb/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialog_fixture.h"
+#include "support/dialog_fixture.h"
 #include "prefixdb/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/save_prefix_table.h"

@@ -26,6 +26,9 @@ class Platform {
   // Shows the screen, then blocks until one key. Returns its key text: one character,
   // or character 0 followed by the scan code of an extended key (letters as typed).
   virtual std::string WaitForKey(const Screen& screen) = 0;
+  // A key already waiting, in the same form, without waiting for one: the empty text when
+  // none is there.
+  virtual std::string PollKey() = 0;
   virtual void Beep() = 0;
 
   virtual CalendarDate Today() = 0;

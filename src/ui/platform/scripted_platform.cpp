@@ -62,6 +62,16 @@ std::string ScriptedPlatform::WaitForKey(const Screen& screen) {
   return keys_[nextKey_++];
 }
 
+void ScriptedPlatform::AddPolledKeys(const std::vector<std::string>& keys) {
+  polledKeys_.insert(polledKeys_.end(), keys.begin(), keys.end());
+}
+
+std::string ScriptedPlatform::PollKey() {
+  ++pollCount_;
+  if (nextPolledKey_ >= polledKeys_.size()) return {};
+  return polledKeys_[nextPolledKey_++];
+}
+
 void ScriptedPlatform::Sleep(double seconds) {
   sleeps_.push_back(seconds);
   if (seconds > 0) timer_ += seconds;

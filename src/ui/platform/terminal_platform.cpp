@@ -108,6 +108,17 @@ std::string TerminalPlatform::WaitForKey(const Screen& screen) {
   }
 }
 
+std::string TerminalPlatform::PollKey() {
+  if (!display_) throw std::logic_error("the terminal is closed");
+  EndOnSignal();
+  ReadPendingInput();
+  decoder_.Expire(MonotonicSeconds());
+  while (auto key = decoder_.NextKey()) {
+    if (display_->Fits()) return *key;
+  }
+  return {};
+}
+
 int TerminalPlatform::ReadPendingInput() {
   int valuesRead = 0;
   for (;;) {

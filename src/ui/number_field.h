@@ -1,0 +1,16 @@
+#pragma once
+// A number typed into the field editor, asked again until it is acceptable.
+#include <functional>
+#include <string>
+
+// The characters a number field takes.
+inline constexpr const char* kNumberCharacters = "-.1234567890";
+
+// Asks with the prompt in a field of `width` characters of kNumberCharacters. The typed text's
+// numeric value (its leading number, 0 when it has none: a lone "-" or "." is 0) must satisfy
+// `accepted`; otherwise it beeps and asks again with a fresh field. Returns true with value and
+// text (as typed) set, or false after Esc (escapeFlag true, value and text unchanged).
+bool EnterNumber(const std::string& prompt, int width, const std::function<bool(double)>& accepted,
+                 double& value, std::string& text);
+bool EnterNumber(const std::string& prompt, int width, const std::function<bool(double)>& accepted,
+                 double& value);
