@@ -22,24 +22,21 @@ KeyDecoder::KeyDecoder(double escapeWait, bool utf8Input) : escapeWait_(escapeWa
 
 void KeyDecoder::Feed(int value, double now) {
   Expire(now);
-  if (value < 0 || value > 255) {
-    FeedWholeKey(KeyOfCursesCode(value));
-  } else {
-    switch (state_) {
-      case State::Idle: FeedIdle(value); break;
-      case State::Escape: FeedEscape(value); break;
-      case State::ControlSequence: FeedControlSequence(value); break;
-      case State::Ss3: FeedSs3(value); break;
-      case State::LinuxFunctionKey:
-        if (IsFinal(value)) {
-          FinishSequence(sequence_ + static_cast<char>(value));
-        } else {
-          BreakOff();
-          FeedIdle(value);
-        }
-        break;
-      case State::Utf8: FeedUtf8(value); break;
-    }
+  if (value < 0 || value > 255) return FeedWholeKey(KeyOfCursesCode(value));
+  switch (state_) {
+    case State::Idle: FeedIdle(value); break;
+    case State::Escape: FeedEscape(value); break;
+    case State::ControlSequence: FeedControlSequence(value); break;
+    case State::Ss3: FeedSs3(value); break;
+    case State::LinuxFunctionKey:
+      if (IsFinal(value)) {
+        FinishSequence(sequence_ + static_cast<char>(value));
+      } else {
+        BreakOff();
+        FeedIdle(value);
+      }
+      break;
+    case State::Utf8: FeedUtf8(value); break;
   }
   // Every byte of a sequence may come up to escapeWait after the one before it.
   if (state_ != State::Idle) deadline_ = now + escapeWait_;
@@ -82,8 +79,10 @@ void KeyDecoder::FeedIdle(int value) {
       utf8Character_ = value & 0x07;
       utf8Missing_ = 3;
     } else {
+      // A stray continuation byte is no key; after an Esc, the pair is one all the same.
       altPrefix_ = false;
-      return;  // a stray continuation byte
+      if (modifiers != 0) Emit(Named(NamedKey::kOther));
+      return;
     }
     state_ = State::Utf8;  // the Alt prefix stays with the character
     return;
@@ -178,10 +177,11 @@ void KeyDecoder::FeedUtf8(int value) {
 }
 
 void KeyDecoder::FeedWholeKey(DecodedKey key) {
+  if (key.key == NamedKey::kNone) return;  // no key press: what is held stays held
   if (state_ == State::Escape) {
     // Esc (or Esc Esc) at once before a key ncurses decoded: that key with Alt.
     Reset();
-    if (key.key != NamedKey::kNone) key.modifiers |= kAltModifier;
+    key.modifiers |= kAltModifier;
   } else if (state_ != State::Idle) {
     BreakOff();
   }

@@ -153,6 +153,7 @@ TEST(KeyDecoder, GivesEveryOtherKeyAnExtendedKeyOfItsOwn) {
        {Extended(176), Extended(177), Extended(178), Extended(185), Extended(15)}},
       {"curses keys of no use", {{KEY_PRINT, 0}, {KEY_F(0), 0}}, 1, {other, other}},
       {"mouse and resize are no keys", {{KEY_MOUSE, 0}, {KEY_RESIZE, 0}}, 1, {}},
+      {"nor do they end a held Esc", {{27, 0}, {KEY_RESIZE, 0.01}}, 1, {kEscKey}},
       {"Esc at once before a curses F2: Alt+F2", {{27, 0}, {KEY_F(2), 0.01}}, 1, {Extended(105)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
