@@ -52,9 +52,9 @@ CursesSession::CursesSession() {
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
+  CheckTerminalType();
   // ncurses waits this long after an Esc for the rest of a sequence it knows; the key
   // decoder waits as long again for one it does not, so a lone Esc counts within 50 ms.
-  CheckTerminalType();
   set_escdelay(kEscapeDelayMs);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) throw std::runtime_error("Tarvolin cannot use the terminal type \"" + TerminalName() + "\"");
