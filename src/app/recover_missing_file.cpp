@@ -11,13 +11,25 @@
 #include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
 #include "ui/keys.h"
+#include "ui/notice_lines.h"
 #include "ui/os_services.h"
 #include "ui/program_state.h"
+#include "ui/screen.h"
 #include "ui/window.h"
 
 namespace {
 constexpr int kRowInTitle = 16;
 constexpr int kRowAlone = 10;
+constexpr std::size_t kCauseWidth = 36;  // columns 24 to 59, inside either window
+
+// The quit question; when the operator answers N, the status line shows again what it showed
+// before the question.
+void AskToQuit() {
+  const int row = State().statusRow;
+  const auto statusBefore = TheScreen().cells.at(static_cast<std::size_t>(row - 1));
+  ConfirmQuit();
+  TheScreen().cells.at(static_cast<std::size_t>(row - 1)) = statusBefore;
+}
 
 // Step 7 for the configuration: explain, then the set-up dialog or the quit question.
 void LeadToSetup(int row) {
@@ -36,7 +48,7 @@ void LeadToSetup(int row) {
       return;
     }
     if (IsOrdinaryKey(key, kKeyEscape)) {
-      ConfirmQuit();
+      AskToQuit();
     } else {
       Beep();
     }
@@ -87,7 +99,11 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
   const int row = titleShown ? kRowInTitle : kRowAlone;
   const std::string backupName = BackupName(name, "BAK");
   for (;;) {
-    if (!titleShown) OpenWindow(23, 9, 60, 12);
+    if (!titleShown) {
+      // Nothing of an earlier screen (a question of the set-up dialog left with Esc) stays around the window.
+      ClearWorkArea();
+      OpenWindow(23, 9, 60, 12);
+    }
     Beep();
     CenterText(row, " File " + name + " Not Found ");
     CenterText(row + 1, " Trying Backup... ");
@@ -109,9 +125,12 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
       // The backup is there but could not be copied: say why, and let the operator quit or retry.
       CenterText(row, " Could not restore " + name + " ");
       const std::size_t cause = reason.rfind(": ");
-      CenterText(row + 1, reason.substr(cause == std::string::npos ? 0 : cause + 2, 36));
+      const std::string because = reason.substr(cause == std::string::npos ? 0 : cause + 2);
+      // Below the title only the row under the message is free; the window of its own has two.
+      int causeRow = row + 1;
+      for (const std::string& line : NoticeLines(because, kCauseWidth, titleShown ? 1 : 2)) CenterText(causeRow++, line);
       Beep();
-      ConfirmQuit();
+      AskToQuit();
       continue;
     }
     if (name.rfind("Config", 0) == 0) {
@@ -120,6 +139,6 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     }
     CenterText(row, " File " + backupName + " Not Found ");
     Beep();
-    ConfirmQuit();
+    AskToQuit();
   }
 }

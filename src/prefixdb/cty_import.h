@@ -2,10 +2,14 @@
 // A starter prefix database from the country file radio loggers share ("cty.dat"). Each entity
 // is one line of eight colon-separated fields
 //   country: CQ zone: ITU zone: continent: latitude: longitude (west positive): UTC offset: prefix:
-// followed by indented lines of alias prefixes that end with ";". One record per entity: its
-// main prefix (a leading "*" dropped, cut to 4 characters), the country cut to 28, the CQ zone,
-// the continent written out, latitude and longitude; then sorted, numbered and given display
-// lines like any saved table.
+// followed by indented lines of alias prefixes that end with ";". One record per entity: a
+// prefix, the country cut to 28, the CQ zone, the continent written out, latitude and
+// longitude; then sorted, numbered and given display lines like any saved table.
+// The prefix is one the prefix search can find and no other record has: at most 4 capitals and
+// digits. It is the main prefix (a leading "*" dropped) where that is such a prefix; else
+// another of the entity's prefixes ("E5" for "E5/s"), those that begin like the main one
+// first; else the main one in capitals without its "/", cut to 4 and changed in its last
+// place until it is unique ("3D2/c" gives 3D2C).
 #include <string>
 #include <vector>
 
@@ -14,6 +18,8 @@
 // The continent of a two-letter code ("EU" -> "Europe", "NA" -> "N. America"); false when unknown.
 bool ContinentName(const std::string& code, std::string& name);
 
-// Fills the table from the file's text. Warnings name the line: "line 7: malformed entry line",
-// "line 12: prefix VP2EX cut to VP2E"; malformed entries are left out and the rest goes on.
+// Fills the table from the file's text. Warnings name the line: "line 7: malformed entry line";
+// malformed entries are left out and the rest goes on. After them, every prefix chosen another
+// way than the main one: "line 21: prefix 3D2/c of Conway Reef stored as 3D2C",
+// "line 840: prefix FT/g of Glorioso Islands stored as FT0G, another of its prefixes".
 void ImportCtyText(const std::string& text, PrefixTable& table, std::vector<std::string>& warnings);

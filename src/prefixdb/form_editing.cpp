@@ -101,7 +101,7 @@ bool ApplyKey(const KeyCode& key, std::string& text, FormCursor& cursor) {
 
 }  // namespace
 
-void EditFormFields(RecordFieldTexts& texts, FormExit& exit) {
+void EditFormFields(RecordFieldTexts& texts, FormExit& exit, const FormCheck& check) {
   ShowStatus(kEditingKeys);
   SetWindowColours();
   FormCursor cursor;
@@ -111,12 +111,17 @@ void EditFormFields(RecordFieldTexts& texts, FormExit& exit) {
 
   while (true) {
     const KeyCode key = ReadKey();
-    if (IsExtendedKey(key, kScanF10) || IsOrdinaryKey(key, kKeyEscape)) {
+    const int refusedField = IsExtendedKey(key, kScanF10) && check ? check(texts) : 0;
+    if (refusedField != 0) {
+      Beep();
+      GoToField(cursor, refusedField);
+    } else if (IsExtendedKey(key, kScanF10) || IsOrdinaryKey(key, kKeyEscape)) {
       exit = IsOrdinaryKey(key, kKeyEscape) ? FormExit::abandoned : FormExit::accepted;
       SetCursorBlock(false);
       return;
+    } else if (!ApplyKey(key, texts[static_cast<std::size_t>(cursor.field - 1)], cursor)) {
+      Beep();
     }
-    if (!ApplyKey(key, texts[static_cast<std::size_t>(cursor.field - 1)], cursor)) Beep();
     PlaceCursor(cursor);
   }
 }

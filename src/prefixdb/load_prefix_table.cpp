@@ -5,11 +5,16 @@
 #include "files/file_names.h"
 #include "prefixdb/prefix_file.h"
 #include "ui/keys.h"
+#include "ui/notice_lines.h"
 #include "ui/os_services.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 namespace {
-constexpr int kMessageRow = 16;
+constexpr int kMessageRow = 16;  // and the row below it, the last of the title window
+constexpr int kWindowLeft = 20;
+constexpr int kWindowRight = 60;
+constexpr std::size_t kMessageWidth = kWindowRight - kWindowLeft - 1;  // a blank on either side
 MissingFileRecovery recoveryOfMissingFile = nullptr;
 
 // Only a name with no file behind it is missing: one that cannot be read is reported by the
@@ -22,20 +27,22 @@ bool IsMissing(const std::string& name) {
 
 void SetMissingFileRecovery(MissingFileRecovery recovery) { recoveryOfMissingFile = recovery; }
 
-void LoadPrefixTable() {
+void LoadPrefixTable(FileLayer& files) {
   if (IsMissing(ResolveFileName(kPrefixFileName)) && recoveryOfMissingFile != nullptr) {
     recoveryOfMissingFile(kPrefixFileName, true);
   }
   SetWindowColours(true);
   CenterText(kMessageRow, " Loading Data....Please Wait ");
   SetNormalColours();
+  ShowScreenNow();
 
   std::string message;
-  ReadPrefixFile(ResolveFileName(kPrefixFileName), ThePrefixTable(), message);
+  ReadPrefixFile(ResolveFileName(kPrefixFileName), ThePrefixTable(), message, files);
   if (message.empty()) return;
-  ClearWindow(20, kMessageRow, 60, kMessageRow);
+  ClearWindow(kWindowLeft, kMessageRow, kWindowRight, kMessageRow + 1);
   SetWindowColours();
-  CenterText(kMessageRow, message);
+  int row = kMessageRow;
+  for (const std::string& line : NoticeLines(message, kMessageWidth, 2)) CenterText(row++, line);
   SetNormalColours();
   Beep();
   WaitSeconds(3);

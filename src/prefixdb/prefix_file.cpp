@@ -1,9 +1,5 @@
 #include "prefixdb/prefix_file.h"
 
-namespace {
-constexpr std::size_t kMessageWidth = 39;  // fits the title window
-}
-
 void DecodePrefixFile(const std::string& bytes, PrefixTable& table, PrefixFileReport& report) {
   report = PrefixFileReport{};
   const std::size_t whole = bytes.size() / kPrefixRecordBytes;
@@ -50,7 +46,6 @@ void ReadPrefixFile(const std::string& name, PrefixTable& table, std::string& me
   PrefixFileReport report;
   if (!ReadPrefixFileStart(name, table, report, table.loadedFile, message, files)) {
     table.saveRefusal = name + " could not be read at start-up";
-    message = message.substr(0, kMessageWidth);
     return;
   }
   if (report.truncated) {
@@ -58,6 +53,5 @@ void ReadPrefixFile(const std::string& name, PrefixTable& table, std::string& me
               std::to_string(kMaxPrefixRecords) + " loaded";
     table.saveRefusal = "only " + std::to_string(kMaxPrefixRecords) + " of " +
                         std::to_string(report.recordsInFile) + " records were loaded";
-    message = message.substr(0, kMessageWidth);
   }
 }

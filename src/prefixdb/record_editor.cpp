@@ -1,6 +1,8 @@
 // EditRecord: the form, the delete/edit/continue prompt, deleting, and storing the edits.
 #include "prefixdb/record_editor.h"
 
+#include <cmath>
+
 #include "prefixdb/display_line.h"
 #include "prefixdb/form_editing.h"
 #include "prefixdb/prefix_table.h"
@@ -57,18 +59,46 @@ void DeleteEntry(int q) {
 
 std::string TypedPart(const std::string& text) { return text.substr(0, text.find('_')); }
 
-// Entry q from the typed parts of the texts. A number field the operator left as it was
-// shown keeps its stored value: its text may have been cut to the field or rounded to 7 digits.
-void StoreFields(int q, const RecordFieldTexts& texts, const RecordFieldTexts& shown, bool addMode) {
-  PrefixRecord& record = ThePrefixTable().records(q);
+constexpr double kLatitudeLimit = 90;    // degrees, north positive
+constexpr double kLongitudeLimit = 180;  // degrees, west positive
+
+struct RecordNumbers {
+  std::int16_t zone;
+  float latitude;
+  float longitude;
+};
+
+// The numbers F10 stores into entry q. A number field the operator left as it was shown
+// keeps its stored value: its text may have been cut to the field or rounded to 7 digits.
+RecordNumbers NumbersToStore(int q, const RecordFieldTexts& texts, const RecordFieldTexts& shown, bool addMode) {
+  const PrefixRecord& record = ThePrefixTable().records(q);
   const auto unchanged = [&](int field) { return !addMode && texts[field] == shown[field]; };
+  RecordNumbers numbers{record.zone, record.latitude, record.longitude};
+  if (!unchanged(kZoneField)) numbers.zone = ZoneValue(TypedPart(texts[kZoneField]));
+  if (!unchanged(kLatitudeField)) numbers.latitude = DegreesValue(TypedPart(texts[kLatitudeField]));
+  if (!unchanged(kLongitudeField)) numbers.longitude = DegreesValue(TypedPart(texts[kLongitudeField]));
+  return numbers;
+}
+
+// The field (1-6) of a latitude beyond 90 or a longitude beyond 180 degrees, which no place
+// has; 0 when both can be stored.
+int FieldOfImpossibleCoordinate(const RecordNumbers& numbers) {
+  if (!(std::fabs(numbers.latitude) <= kLatitudeLimit)) return kLatitudeField + 1;
+  if (!(std::fabs(numbers.longitude) <= kLongitudeLimit)) return kLongitudeField + 1;
+  return 0;
+}
+
+// Entry q from the typed parts of the texts.
+void StoreFields(int q, const RecordFieldTexts& texts, const RecordFieldTexts& shown, bool addMode) {
+  const RecordNumbers numbers = NumbersToStore(q, texts, shown, addMode);
+  PrefixRecord& record = ThePrefixTable().records(q);
   record.recordNumber = static_cast<std::int16_t>(q);
   record.prefix = FixedWidthText(TypedPart(texts[kPrefixField]), kPrefixWidth);
   record.country = FixedWidthText(TypedPart(texts[kCountryField]), kCountryWidth);
   record.continent = FixedWidthText(TypedPart(texts[kContinentField]), kContinentWidth);
-  if (!unchanged(kZoneField)) record.zone = ZoneValue(TypedPart(texts[kZoneField]));
-  if (!unchanged(kLatitudeField)) record.latitude = DegreesValue(TypedPart(texts[kLatitudeField]));
-  if (!unchanged(kLongitudeField)) record.longitude = DegreesValue(TypedPart(texts[kLongitudeField]));
+  record.zone = numbers.zone;
+  record.latitude = numbers.latitude;
+  record.longitude = numbers.longitude;
   BuildDisplayLine(q);
 }
 
@@ -122,7 +152,9 @@ void EditRecord(bool& addMode, int& q, bool& continueSearch) {
     const RecordFieldTexts shown = texts;
     ShowRecordFields(texts);
     FormExit exit = FormExit::abandoned;
-    EditFormFields(texts, exit);
+    EditFormFields(texts, exit, [&](const RecordFieldTexts& edited) {
+      return FieldOfImpossibleCoordinate(NumbersToStore(q, edited, shown, addMode));
+    });
     ShowCursor(false);
 
     if (exit == FormExit::accepted) {

@@ -7,6 +7,7 @@
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/sort_prefix_table.h"
 #include "ui/failure_notice.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 namespace {
@@ -30,6 +31,7 @@ void SavePrefixTable(bool& sortRequested) {
   SetWindowColours(true);
   CenterText(10, " Updating Data File... ");
   SetNormalColours();
+  ShowScreenNow();
 
   PrefixTable& table = ThePrefixTable();
   const SaveTarget target = SaveTargetOf(ResolveFileName(kPrefixFileName));

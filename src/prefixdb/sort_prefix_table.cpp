@@ -2,6 +2,7 @@
 
 #include "numtext/number_text.h"
 #include "prefixdb/prefix_sort.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 void SortPrefixTable() {
@@ -9,5 +10,6 @@ void SortPrefixTable() {
   SetWindowColours(true);
   CenterText(10, "Sorting " + ShownNumber(table.recordCount) + "Records");
   SetNormalColours();
+  ShowScreenNow();
   SortPrefixEntries(table);
 }

@@ -1,7 +1,7 @@
 #include "ui/os_services.h"
 
 #include "ui/platform/platform.h"
-#include "ui/screen.h"
+#include "ui/show_screen_now.h"
 
 namespace {
 constexpr double kTicksPerSecond = 18.2;
@@ -10,8 +10,8 @@ constexpr int kTicksPerWaitSecond = 18;
 
 void WaitSeconds(int n) {
   if (n <= 0) return;
+  ShowScreenNow();
   Platform& platform = ThePlatform();
-  platform.Show(TheScreen());
   const double start = platform.MonotonicSeconds();
   const double end = start + kTicksPerWaitSecond * n / kTicksPerSecond;
   // Sleep may return early (a signal); sleep again for what is left.

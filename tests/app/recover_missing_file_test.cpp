@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "support/dialog_fixture.h"
 #include "prefixdb/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
@@ -17,6 +18,16 @@ class ShowRecordingPlatform : public ScriptedPlatform {
   void Show(const Screen& screen) override {
     shown.push_back(screen);
     ScriptedPlatform::Show(screen);
+  }
+};
+
+// Keeps the screen shown at every timed wait: what the operator reads while a backup is tried.
+class WaitRecordingPlatform : public FileChangingPlatform {
+ public:
+  std::vector<Screen> waitScreens;
+  void Sleep(double seconds) override {
+    waitScreens.push_back(LastShown());
+    ScriptedPlatform::Sleep(seconds);
   }
 };
 
@@ -114,7 +125,7 @@ TEST(RecoverMissingFile, RestoresTheFileALinkLeadsTo) {
 // recovery tries again and finds it.
 TEST(RecoverMissingFile, DatabaseWithoutBackupAsksToQuitAndTriesAgain) {
   DialogFixture f;
-  FileChangingPlatform platform;
+  WaitRecordingPlatform platform;
   platform.AddKey("N");
   const std::string restored(kPrefixRecordBytes, 'r');
   platform.change = [&] { f.dir.Write("Dx.BAK", restored); };
@@ -125,7 +136,10 @@ TEST(RecoverMissingFile, DatabaseWithoutBackupAsksToQuitAndTriesAgain) {
   EXPECT_TRUE(Has(Row(atQuestion, 16), " File Dx.BAK Not Found "));
   EXPECT_TRUE(Has(Row(atQuestion, 24), " Confirm Quit...(Y)es or (N)o "));
   EXPECT_EQ(f.dir.Read("Dx.dat"), restored);
-  EXPECT_NEAR(platform.SleptSeconds(), 9.0, 0.1);  // two tries and the restored count
+  ASSERT_EQ(platform.waitScreens.size(), 3u);  // two tries and the restored count
+  EXPECT_NEAR(platform.SleptSeconds(), 9.0, 0.1);
+  // The second try does not go on under the question answered with N.
+  EXPECT_EQ(platform.waitScreens[1].cells[23], platform.waitScreens[0].cells[23]);
 }
 
 TEST(RecoverMissingFile, DatabaseWithoutBackupEndsOnYes) {
@@ -166,9 +180,34 @@ TEST(RecoverMissingFile, ConfigurationWithoutBackupLeadsToTheSetupDialog) {
   EXPECT_TRUE(Has(Row(explained, 15), "your printer if you have one."));
   EXPECT_TRUE(Has(Row(explained, 24), "(C)ontinue  < ESC > to Exit "));
   EXPECT_TRUE(Has(Row(f.session.platform.KeyScreens().at(2), 24), " Confirm Quit...(Y)es or (N)o "));
+  // N: the keys of the explanation are on the status line again.
+  EXPECT_TRUE(Has(Row(f.session.platform.KeyScreens().at(3), 24), "(C)ontinue  < ESC > to Exit "));
   EXPECT_EQ(f.session.platform.BeepCount(), 2);  // the missing file, then X
   EXPECT_EQ(f.dir.Read("Config.dat"), "\"1.00 N.\",\"2.00 W.\",\"N\",\"\",\"4\"\r\n");
   EXPECT_EQ(f.dir.Read("Config.BAK"), f.dir.Read("Config.dat"));
+}
+
+// Esc at a question of the set-up dialog during the first start: the recovery starts again on a
+// screen as clean as the first time, with nothing of the question's window around its own.
+TEST(RecoverMissingFile, StartsAgainOnACleanScreenAfterEscAtASetupQuestion) {
+  const struct {
+    const char* question;
+    std::vector<std::string> answers;
+  } cases[] = {{"printer", {}}, {"summer time", {"N"}}, {"grid squares", {"N", "N"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    DialogFixture f;
+    WaitRecordingPlatform platform;
+    platform.AddKeys({"C", "1", kEnterKey, "2", kEnterKey});
+    platform.AddKeys(c.answers);
+    platform.AddKey(kEscapeKey);
+    SetPlatform(&platform);
+    EXPECT_THROW(StartProgram(), ProgramEnd);  // the keys run out at the second explanation
+    ASSERT_EQ(platform.waitScreens.size(), 2u);
+    EXPECT_EQ(platform.waitScreens[1].cells, platform.waitScreens[0].cells);
+    EXPECT_EQ(platform.KeyScreens().back().cells, platform.KeyScreens().front().cells);
+    EXPECT_FALSE(f.dir.Exists("Config.dat"));
+  }
 }
 
 TEST(LoadPrefixTable, RunsTheRecoveryForAMissingDatabase) {

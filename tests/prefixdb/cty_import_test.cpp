@@ -2,14 +2,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/program_state_init.h"
 #include "prefixdb/prefix_file.h"
+#include "prefixdb/prefix_search.h"
 #include "prefixdb/prefix_sort.h"
+#include "support/scripted_session.h"
 #include "support/temp_directory.h"
+#include "ui/field_editor.h"
+#include "ui/program_state.h"
 #include "files/safe_save.h"
 
 namespace {
@@ -44,7 +51,7 @@ TEST(ImportCtyText, OneSortedRecordPerGoodEntryAndALineNumberForEachProblem) {
   EXPECT_EQ(Text(table.records(1)), "K   |United States               |N. America|5");
   EXPECT_EQ(Text(table.records(2)), "TA1 |European Turkey             |Europe    |20");
   EXPECT_EQ(Text(table.records(3)), "VK0H|Heard Island                |Africa    |39");
-  EXPECT_EQ(Text(table.records(4)), "VP8/|South Georgia and the South |S. America|13");
+  EXPECT_EQ(Text(table.records(4)), "VP8G|South Georgia and the South |S. America|13");
   EXPECT_FLOAT_EQ(table.records(1).latitude, 37.53f);
   EXPECT_FLOAT_EQ(table.records(1).longitude, 91.67f);   // west stays positive
   EXPECT_FLOAT_EQ(table.records(2).longitude, -28.97f);  // east negative
@@ -53,8 +60,45 @@ TEST(ImportCtyText, OneSortedRecordPerGoodEntryAndALineNumberForEachProblem) {
     EXPECT_EQ(table.DisplayLines(i).size(), 80u);
   }
   EXPECT_EQ(table.DisplayLines(1).substr(0, 7), "\xB3 K    ");
-  EXPECT_EQ(warnings, (std::vector<std::string>{"line 8: malformed entry line", "line 11: prefix line outside an entry",
-                                                "line 12: prefix VP8/g cut to VP8/", "line 14: malformed entry line"}));
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "line 8: malformed entry line", "line 11: prefix line outside an entry",
+                          "line 14: malformed entry line",
+                          "line 12: prefix VP8/g of South Georgia and the South Sandwich Islands stored as VP8G, "
+                          "another of its prefixes"}));
+}
+
+// A prefix of at most 4 capitals and digits, unique in the table: the entity's main prefix, else
+// one of its other prefixes (whole calls and overrides left out; those that begin like the main
+// one first), else the main one cut and made unique.
+TEST(ImportCtyText, EveryEntityGetsAUniquePrefixTheSearchCanFind) {
+  const auto entity = [](const std::string& country, const std::string& prefix, const std::string& aliases) {
+    return country + ": 1: 1: EU: 10.00: 20.00: 1.0: " + prefix + ":\n    " + aliases + "\n";
+  };
+  const std::string text = entity("Main Fits", "ABB", "ABB;") +
+                           entity("Alias Like The Main", "AB/a", "=AB1X,XY(5)[3],\n    ABQ<1/2>;") +
+                           entity("Other Alias", "CD/c", "=CD1X,CD9/P,XZ{AF};") +
+                           entity("Cut Taken", "AB/b", "=ABB1;") +
+                           entity("Long", "VP2EX", "VP2EX;") +
+                           entity("Long Again", "VP2EY", "VP2EY;") +
+                           entity("Main Twice", "ABB", "ABB;") +
+                           entity("Lower Case", "3Y/b", "=3Y0C;");
+  PrefixTable table;
+  std::vector<std::string> warnings;
+  ImportCtyText(text, table, warnings);
+  std::map<std::string, std::string> prefixOf;
+  for (int i = 1; i <= table.recordCount; ++i) prefixOf[Trim(table.records(i).country)] = table.records(i).prefix;
+  EXPECT_EQ(prefixOf, (std::map<std::string, std::string>{
+                          {"Main Fits", "ABB "}, {"Alias Like The Main", "ABQ "}, {"Other Alias", "XZ  "},
+                          {"Cut Taken", "ABB0"}, {"Long", "VP2E"}, {"Long Again", "VP20"},
+                          {"Main Twice", "ABB1"}, {"Lower Case", "3YB "}}));
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "line 3: prefix AB/a of Alias Like The Main stored as ABQ, another of its prefixes",
+                          "line 6: prefix CD/c of Other Alias stored as XZ, another of its prefixes",
+                          "line 8: prefix AB/b of Cut Taken stored as ABB0",
+                          "line 10: prefix VP2EX of Long stored as VP2E",
+                          "line 12: prefix VP2EY of Long Again stored as VP20",
+                          "line 14: prefix ABB of Main Twice stored as ABB1",
+                          "line 16: prefix 3Y/b of Lower Case stored as 3YB"}));
 }
 
 TEST(ImportCtyText, ContinentsWrittenOut) {
@@ -69,21 +113,32 @@ TEST(ImportCtyText, ContinentsWrittenOut) {
   EXPECT_FALSE(ContinentName("XX", name));
 }
 
-TEST(ImportCtyText, InstalledCountryFile) {
-  const std::string path = "/usr/share/hamradio-files/cty.dat";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "hamradio-files is not installed";
+// The country file of the Debian package hamradio-files, as the starter database is made from it.
+class InstalledCountryFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string path = "/usr/share/hamradio-files/cty.dat";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "hamradio-files is not installed";
+    std::string message;
+    ASSERT_TRUE(ReadWholeFile(path, text, message)) << message;
+  }
   std::string text;
-  std::string message;
-  ASSERT_TRUE(ReadWholeFile(path, text, message)) << message;
+};
+
+TEST_F(InstalledCountryFile, GivesASortedTableOfUniquePrefixesTheSearchCanFind) {
   PrefixTable table;
   std::vector<std::string> warnings;
   ImportCtyText(text, table, warnings);
 
   EXPECT_GT(table.recordCount, 300);
   EXPECT_LE(table.recordCount, kMaxPrefixRecords);
-  for (const std::string& warning : warnings) EXPECT_NE(warning.find(" cut to "), std::string::npos) << warning;
+  for (const std::string& warning : warnings) EXPECT_NE(warning.find(" stored as "), std::string::npos) << warning;
   bool foundMalta = false;
+  std::set<std::string> prefixes;
   for (int i = 1; i <= table.recordCount; ++i) {
+    const std::string prefix = Trim(table.records(i).prefix);
+    EXPECT_TRUE(prefixes.insert(prefix).second) << "prefix " << prefix << " twice";
+    EXPECT_EQ(prefix.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos) << prefix;
     EXPECT_EQ(table.records(i).recordNumber, i);
     if (i > 1) {
       EXPECT_FALSE(PrefixAfter(table.records(i - 1), table.records(i)));
@@ -96,6 +151,40 @@ TEST(ImportCtyText, InstalledCountryFile) {
     }
   }
   EXPECT_TRUE(foundMalta);
+}
+
+// Typed into the prefix search, each prefix the converter had to choose offers its own entity
+// first: the entities that had "VP8/", "3D2/" and "HK0/" before among them.
+TEST_F(InstalledCountryFile, TheSearchFindsEveryEntityWhosePrefixWasChosen) {
+  std::vector<std::string> warnings;
+  ImportCtyText(text, ThePrefixTable(), warnings);
+
+  std::map<std::string, int> formerDuplicates;  // entities by the cut prefix they shared
+  for (const std::string& warning : warnings) {
+    // "line 21: prefix 3D2/c of Conway Reef stored as 3D2C"
+    const std::size_t of = warning.find(" of ");
+    const std::size_t as = warning.find(" stored as ");
+    ASSERT_TRUE(of != std::string::npos && as != std::string::npos) << warning;
+    const std::string mainPrefix = warning.substr(warning.find("prefix ") + 7, 4);
+    const std::string country = Trim(FixedWidthText(warning.substr(of + 4, as - of - 4), kCountryWidth));
+    const std::string chosen = warning.substr(as + 11, warning.find(',', as) - as - 11);
+    ++formerDuplicates[mainPrefix];
+
+    ScriptedSession session;
+    FillFixedTables(State(), CalendarDate{6, 1, 2026});
+    session.platform.AddTyped(chosen);
+    session.platform.AddKey(kEnterKey);
+    float latitude = 0;
+    float longitude = 0;
+    std::string shownCountry;
+    std::string shownPrefix;
+    session.RunUntilKeysRunOut([&] { SearchPrefix(latitude, longitude, shownCountry, shownPrefix); });
+    EXPECT_EQ(shownCountry + " (" + shownPrefix + ")", country + " (" + chosen + ")") << warning;
+  }
+  EXPECT_EQ(formerDuplicates["VP8/"], 4);
+  EXPECT_EQ(formerDuplicates["3D2/"], 2);
+  EXPECT_EQ(formerDuplicates["HK0/"], 2);
+  ThePrefixTable() = PrefixTable{};
 }
 
 // The converter program writes a loadable file, and nothing at all when there is nothing to write.

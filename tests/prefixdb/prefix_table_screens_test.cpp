@@ -14,6 +14,7 @@
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/save_prefix_table.h"
 #include "prefixdb/sort_prefix_table.h"
+#include "ui/field_editor.h"
 
 namespace {
 // The shared table, put back as it was at the end of each test.
@@ -63,10 +64,12 @@ TEST_F(PrefixTableScreens, LoadNamesAFileItCannotTakeWhole) {
   const struct {
     const char* what;
     int records;
-    const char* message;
+    std::string row16;
+    std::string row17;  // the last row of the title window
     int loaded;
-  } cases[] = {{"directory", -1, "Dx.dat is a directory", 0},
-               {"oversized", 452, "Dx.dat: 452 records, first 450 loaded", 450}};
+  } cases[] = {{"directory", -1, "Dx.dat is a directory", "", 0},
+               {"oversized", 452, "Dx.dat: 452 records, first 450 loaded", "", 450},
+               {"oversized by far", 100000, "Dx.dat:", "100000 records, first 450 loaded", 450}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DialogFixture g;
@@ -74,9 +77,14 @@ TEST_F(PrefixTableScreens, LoadNamesAFileItCannotTakeWhole) {
       std::filesystem::create_directory("Dx.dat");
     } else {
       g.dir.Write("Dx.dat", FileOf(std::vector<std::string>(450, "W")) + FileOf({"X", "Y"}));
+      std::filesystem::resize_file("Dx.dat", 134u * static_cast<unsigned>(c.records));
     }
     LoadPrefixTable();
-    EXPECT_TRUE(g.Shows(RowText(g.session.platform.LastShown(), 16), c.message));
+    const Screen& shown = g.session.platform.LastShown();
+    // What the row holds inside the title window (columns 20 to 60).
+    const auto inside = [&](int row) { return Trim(RowText(shown, row).substr(19, 41)); };
+    EXPECT_EQ(inside(16), c.row16);
+    EXPECT_EQ(inside(17), c.row17);
     EXPECT_NEAR(g.session.platform.SleptSeconds(), 3.0, 0.05);
     EXPECT_EQ(ThePrefixTable().recordCount, c.loaded);
   }

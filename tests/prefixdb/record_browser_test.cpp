@@ -127,8 +127,10 @@ TEST_F(BrowseRecordsTest, PagesMoveAsTheKeysSay) {
        {kUp, kEnd, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
         kDown, kDown, kDown, kDown, kDown, kDown},
        Range(1, 20), 23, 3},
-      {"3: keys the browser does not take", 3, {"A", " ", ExtendedKeyText(kScanF10), kBackspaceKey, kDown},
-       Range(1, 3, 17), 5, 4},
+      {"3: keys the browser does not take", 3,
+       {"A", " ", ExtendedKeyText(kScanF10), kBackspaceKey, ExtendedKeyText(63) /* F5 */,
+        ExtendedKeyText(176) /* Shift+Up */, kDown},
+       Range(1, 3, 17), 5, 6},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -203,7 +202,7 @@ TEST_F(EditRecordTest, EnterDownAndUpGoRoundTheFields) {
 
 TEST_F(EditRecordTest, NewRecordStoresTheTypedValues) {
   std::vector<std::string> keys = {"K", "H", "7", kEnterKey};
-  for (const char* text : {"HAWAII", "", "OCEANIA", "12.5N", "157.5E1"}) {
+  for (const char* text : {"HAWAII", "", "OCEANIA", "12.5N", "15.75E1"}) {
     for (const std::string& key : TypedKeys(text)) keys.push_back(key);
     keys.push_back(kEnterKey);
   }
@@ -222,7 +221,7 @@ TEST_F(EditRecordTest, NewRecordStoresTheTypedValues) {
   EXPECT_EQ(added.zone, 0);              // empty zone
   EXPECT_EQ(added.continent, "OCEANIA   ");
   EXPECT_EQ(added.latitude, 12.5f);      // reading stops at the letter
-  EXPECT_EQ(added.longitude, 1575.0f);   // the exponent is read
+  EXPECT_EQ(added.longitude, 157.5f);    // the exponent is read
   EXPECT_EQ(ThePrefixTable().DisplayLines(4).substr(0, 7), "\xB3 KH7  ");
   EXPECT_EQ(ThePrefixTable().recordCount, 3);  // the caller counts and saves
   EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
@@ -230,23 +229,56 @@ TEST_F(EditRecordTest, NewRecordStoresTheTypedValues) {
   EXPECT_FALSE(TheScreen().cursorVisible);
 }
 
-TEST_F(EditRecordTest, DigitOverTheFirstUnderscoreAndOverflowingNumbers) {
+// A coordinate no place has is refused at F10: a beep, and the form stays open on its field.
+TEST_F(EditRecordTest, CoordinatesBeyondTheEarthAreRefusedAtF10) {
   const struct {
-    std::string latitude;
-    float stored;
-  } cases[] = {{"7", 7.0f}, {"-.5", -0.5f}, {"9E99", FLT_MAX}, {"-9E99", -FLT_MAX}, {"1E-99", 0.0f}, {"N", 0.0f}};
+    int field;  // 5 latitude, 6 longitude
+    std::string typed;
+    bool stored;
+    float value;
+  } cases[] = {
+      {5, "7", true, 7.0f},     {5, "-.5", true, -0.5f},  {5, "1E-99", true, 0.0f}, {5, "N", true, 0.0f},
+      {5, "90", true, 90.0f},   {5, "-90", true, -90.0f}, {5, "123", false, 0},     {5, "90.01", false, 0},
+      {5, "-9E99", false, 0},   {6, "180", true, 180.0f}, {6, "-180", true, -180.0f}, {6, "181", false, 0},
+      {6, "-180.5", false, 0},  {6, "9E99", false, 0},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.latitude);
+    SCOPED_TRACE(c.typed);
     ScriptedSession fresh;
     FillFixedTables(State(), CalendarDate{6, 1, 2026});
-    fresh.platform.AddKeys({kUp, kUp});
-    fresh.platform.AddTyped(c.latitude);
-    fresh.platform.AddKey(kF10);
+    ThePrefixTable().records(4) = RecordOf("OLD", "Stale entry", 9, "Stale", 1, 1);
+    fresh.platform.AddKeys(c.field == 5 ? std::vector<std::string>{kUp, kUp} : std::vector<std::string>{kUp});
+    fresh.platform.AddTyped(c.typed);
+    fresh.platform.AddKeys({kHome, kF10});
     bool addMode = true;
     int q = 4;
-    fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
-    EXPECT_EQ(ThePrefixTable().records(4).latitude, c.stored);
+    const bool ranOut = fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+    EXPECT_EQ(ranOut, !c.stored);
+    if (c.stored) {
+      EXPECT_EQ(fresh.platform.BeepCount(), 0);
+      EXPECT_EQ(c.field == 5 ? ThePrefixTable().records(4).latitude : ThePrefixTable().records(4).longitude, c.value);
+    } else {
+      EXPECT_EQ(fresh.platform.BeepCount(), 1);
+      const Screen& after = fresh.platform.KeyScreens().back();
+      EXPECT_TRUE(after.cursorVisible);
+      EXPECT_EQ(after.cursorRow, 4 + 2 * c.field);
+      EXPECT_EQ(after.cursorColumn, kTextColumn);
+      EXPECT_TRUE(StatusShows(after, kEditStatus));
+      EXPECT_EQ(ThePrefixTable().records(4).prefix, "OLD ");  // nothing stored
+    }
   }
+}
+
+// A stored latitude beyond 90, left as it was shown, is refused too; mended, the record saves.
+TEST_F(EditRecordTest, AStoredImpossibleLatitudeMustBeMendedBeforeSaving) {
+  ThePrefixTable().records(2).latitude = 123;
+  EXPECT_TRUE(Edit(2, {"E", kDown, "Q", kF10, kDel, kDel, kDel, "2", "3", kF10}));
+  const Screen& refused = session.platform.KeyScreens().at(4);
+  EXPECT_EQ(refused.cursorRow, 14);
+  EXPECT_EQ(refused.cursorColumn, kTextColumn);
+  EXPECT_EQ(session.platform.BeepCount(), 1);
+  EXPECT_EQ(ThePrefixTable().records(2).latitude, 23.0f);
+  EXPECT_EQ(Trim(SavedTable(directory).records(2).country), "Qnited States");
 }
 
 TEST_F(EditRecordTest, EscInANewFormStoresNothing) {

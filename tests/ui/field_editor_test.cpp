@@ -120,6 +120,8 @@ TEST_F(FieldEditorTest, RefusedKeysBeepAndChangeNothing) {
       {ExtendedKeyText(kScanLeft), "Left"},             {ExtendedKeyText(kScanDelete), "Del"},
       {"+", "plus (code 43)"},                          {":", "colon (code 58)"},
       {"\"", "double quote"},                           {"\x01", "control character"},
+      {ExtendedKeyText(63), "F5"},                      {ExtendedKeyText(176), "Shift+Up"},
+      {ExtendedKeyText(21), "Alt+Y"},
   };
   for (const auto& r : refused) {
     ScriptedSession run;

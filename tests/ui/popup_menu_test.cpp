@@ -163,9 +163,10 @@ TEST_F(PopupMenuTest, UpAndDownMoveTheBarAndWrapAround) {
 TEST_F(PopupMenuTest, OtherKeysBeepAndChangeNothing) {
   session.platform.AddKeys({"a", "B", "1", " ", kBackspaceKey, ExtendedKeyText(kScanHome), ExtendedKeyText(kScanEnd),
                             ExtendedKeyText(kScanPageUp), ExtendedKeyText(kScanPageDown), ExtendedKeyText(kScanF10),
-                            ExtendedKeyText(kScanLeft), kEnterKey});
+                            ExtendedKeyText(kScanLeft), ExtendedKeyText(63) /* F5 */, ExtendedKeyText(176) /* Shift+Up */,
+                            ExtendedKeyText(21) /* Alt+Y */, kEnterKey});
   EXPECT_EQ(Run(kMainItems, 7, 6), 1);
-  EXPECT_EQ(session.platform.BeepCount(), 11);
+  EXPECT_EQ(session.platform.BeepCount(), 14);
   const auto& screens = session.platform.KeyScreens();
   for (const Screen& screen : screens) EXPECT_EQ(screen.cells, screens.front().cells);
 }

@@ -12,6 +12,38 @@
 #include "ui/platform/cell_look.h"
 #include "ui/platform/curses_include.h"
 
+namespace {
+// A terminfo string of the terminal in use; empty when it has none.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
+  return value;
+}
+
+std::string TerminalName() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr ? term : "";
+}
+
+// Refuses, before anything is sent, a terminal the screen cannot be drawn on: one unknown to
+// terminfo, and one that cannot put the cursor where it is wanted (TERM=dumb).
+void CheckTerminalType() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
+    throw std::runtime_error("Tarvolin cannot use the terminal type \"" + TerminalName() + "\"");
+  const bool addressing = !Capability("cup").empty();
+  del_curterm(cur_term);
+  if (!addressing) {
+    throw std::runtime_error("Tarvolin cannot draw its screen on the terminal type \"" + TerminalName() +
+                             "\": it has no cursor addressing (terminfo cup)");
+  }
+}
+
+// DECSCUSR shapes, as the Ss capability takes them: 1 blinking block, 3 blinking underline.
+constexpr int kBlinkingBlock = 1;
+constexpr int kBlinkingUnderline = 3;
+}  // namespace
+
 CursesSession::CursesSession() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("Tarvolin needs a terminal: its input and output must not be redirected");
@@ -20,14 +52,12 @@ CursesSession::CursesSession() {
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
+  CheckTerminalType();
   // ncurses waits this long after an Esc for the rest of a sequence it knows; the key
   // decoder waits as long again for one it does not, so a lone Esc counts within 50 ms.
   set_escdelay(kEscapeDelayMs);
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("Tarvolin cannot use the terminal type \"") + (term ? term : "") + "\"");
-  }
+  if (screen_ == nullptr) throw std::runtime_error("Tarvolin cannot use the terminal type \"" + TerminalName() + "\"");
   set_term(screen_);
   cbreak();  // keys one at a time; Ctrl-C still raises SIGINT
   noecho();
@@ -44,6 +74,15 @@ CursesSession::CursesSession() {
     drawingColours_ = COLORS;
     colourPairs_ = COLOR_PAIRS;
   }
+
+  const std::string setShape = Capability("Ss");
+  if (!setShape.empty()) {
+    cursorShapes_.underline = tiparm(setShape.c_str(), kBlinkingUnderline);
+    cursorShapes_.block = tiparm(setShape.c_str(), kBlinkingBlock);
+    // Se puts back the terminal's own shape; without it, shape 0 is the terminal's default.
+    cursorShapes_.restore = Capability("Se");
+    if (cursorShapes_.restore.empty()) cursorShapes_.restore = tiparm(setShape.c_str(), 0);
+  }
 }
 
 CursesSession::~CursesSession() {
@@ -55,9 +94,6 @@ CursesSession::~CursesSession() {
 
 std::string CursesSession::ResetBytes() const {
   std::string bytes;
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-    const char* value = tigetstr(name);
-    if (value != nullptr && value != reinterpret_cast<char*>(-1)) bytes += value;
-  }
-  return bytes;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) bytes += Capability(name);
+  return bytes + cursorShapes_.restore;
 }

@@ -8,10 +8,18 @@
 
 struct screen;
 
+// The sequences that ask the terminal for a cursor shape (terminfo Ss and Se); all empty
+// when it cannot be asked.
+struct CursorShapes {
+  std::string underline;
+  std::string block;
+  std::string restore;  // the terminal's own shape again
+};
+
 class CursesSession {
  public:
-  // Throws std::runtime_error, with the terminal left as it was, when there is no usable
-  // terminal (input or output redirected, unknown TERM).
+  // Throws std::runtime_error, with nothing sent to the terminal, when there is no usable
+  // terminal (input or output redirected, unknown TERM, or one without cursor addressing).
   CursesSession();
   ~CursesSession();
   CursesSession(const CursesSession&) = delete;
@@ -22,6 +30,7 @@ class CursesSession {
   // Colours used for drawing: 0 on a monochrome terminal (also when NO_COLOR asks for it).
   int DrawingColours() const { return drawingColours_; }
   int ColourPairs() const { return colourPairs_; }
+  const CursorShapes& Shapes() const { return cursorShapes_; }
 
   // The terminal's settings from before the start, and the bytes that bring the display
   // back; for a last-resort restore from a signal handler.
@@ -37,4 +46,5 @@ class CursesSession {
   bool monochrome_ = true;
   int drawingColours_ = 0;
   int colourPairs_ = 0;
+  CursorShapes cursorShapes_;
 };

@@ -3,50 +3,18 @@
 #include <utility>
 
 #include "ui/platform/cp437_unicode.h"
-#include "ui/platform/curses_include.h"
+#include "ui/platform/terminal_key_sequences.h"
 
 namespace {
 
 constexpr int kEsc = 27;
 constexpr std::size_t kLongestSequence = 16;  // anything longer is not a key
 
-std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
-
-// Keys that ncurses recognised from the terminal description.
-std::optional<std::string> KeyOfCursesCode(int code) {
-  switch (code) {
-    case KEY_UP: return Extended(72);
-    case KEY_DOWN: return Extended(80);
-    case KEY_LEFT: return Extended(75);
-    case KEY_RIGHT: return Extended(77);
-    case KEY_HOME: case KEY_A1: case KEY_FIND: return Extended(71);
-    case KEY_END: case KEY_C1: case KEY_SELECT: return Extended(79);
-    case KEY_PPAGE: case KEY_A3: return Extended(73);
-    case KEY_NPAGE: case KEY_C3: return Extended(81);
-    case KEY_IC: return Extended(82);
-    case KEY_DC: return Extended(83);
-    case KEY_F(10): return Extended(68);
-    case KEY_BACKSPACE: return std::string("\x08");
-    case KEY_ENTER: return std::string("\r");
-    default: return std::nullopt;  // other function keys, mouse, resize: not keys of ours
-  }
-}
-
-// Common xterm, vt220, rxvt and Linux console sequences, for terminals whose description
-// lacks them: the bytes after ESC [ ("[...") or ESC O ("O...").
-struct KnownSequence {
-  const char* bytes;
-  int scanCode;  // 0: Enter
-};
-constexpr KnownSequence kKnownSequences[] = {
-    {"[A", 72},  {"[B", 80},  {"[C", 77},  {"[D", 75},  {"[H", 71},  {"[F", 79},
-    {"OA", 72},  {"OB", 80},  {"OC", 77},  {"OD", 75},  {"OH", 71},  {"OF", 79},
-    {"[1~", 71}, {"[2~", 82}, {"[3~", 83}, {"[4~", 79}, {"[5~", 73}, {"[6~", 81},
-    {"[7~", 71}, {"[8~", 79}, {"[21~", 68}, {"OM", 0},
-};
-
 bool IsParameterOrIntermediate(int value) { return value >= 0x20 && value <= 0x3F; }
 bool IsFinal(int value) { return value >= 0x40 && value <= 0x7E; }
+bool IsDigit(int value) { return value >= '0' && value <= '9'; }
+
+DecodedKey Named(NamedKey key, int modifiers = 0) { return {key, modifiers, 0}; }
 
 }  // namespace
 
@@ -54,23 +22,34 @@ KeyDecoder::KeyDecoder(double escapeWait, bool utf8Input) : escapeWait_(escapeWa
 
 void KeyDecoder::Feed(int value, double now) {
   Expire(now);
+  if (value < 0 || value > 255) return FeedWholeKey(KeyOfCursesCode(value));
   switch (state_) {
     case State::Idle: FeedIdle(value); break;
     case State::Escape: FeedEscape(value); break;
     case State::ControlSequence: FeedControlSequence(value); break;
     case State::Ss3: FeedSs3(value); break;
-    case State::LinuxFunctionKey: Reset(); break;  // ESC [ [ A...E: F1-F5, not keys of ours
+    case State::LinuxFunctionKey:
+      if (IsFinal(value)) {
+        FinishSequence(sequence_ + static_cast<char>(value));
+      } else {
+        BreakOff();
+        FeedIdle(value);
+      }
+      break;
     case State::Utf8: FeedUtf8(value); break;
   }
   // Every byte of a sequence may come up to escapeWait after the one before it.
   if (state_ != State::Idle) deadline_ = now + escapeWait_;
 }
 
+void KeyDecoder::FeedKeyName(const std::string& name, double now) {
+  Expire(now);
+  FeedWholeKey(KeyOfCursesName(name));
+}
+
 void KeyDecoder::Expire(double now) {
   if (state_ == State::Idle || now < deadline_) return;
-  // An Esc with nothing after it is the Esc key; an unfinished sequence is dropped whole.
-  if (state_ == State::Escape) Emit(std::string(1, static_cast<char>(kEsc)));
-  Reset();
+  BreakOff();
 }
 
 std::optional<double> KeyDecoder::Deadline() const {
@@ -86,17 +65,8 @@ std::optional<std::string> KeyDecoder::NextKey() {
 }
 
 void KeyDecoder::FeedIdle(int value) {
-  if (value > 255 || value < 0) {
-    if (auto key = KeyOfCursesCode(value)) Emit(*key);
-    return;
-  }
-  if (value == kEsc) {
-    state_ = State::Escape;
-    return;
-  }
-  if (value == 8 || value == 127) return Emit("\x08");
-  if (value == 10 || value == 13) return Emit("\r");
-  if (value == 0) return;  // NUL would read as the first half of an extended key
+  // After an Esc that came at once before it, the key is the Alt form.
+  const int modifiers = altPrefix_ ? kAltModifier : 0;
   if (value >= 0x80 && utf8Input_) {
     // Lead byte of a UTF-8 character: 110xxxxx, 1110xxxx or 11110xxx (C0, C1, F5-FF never lead).
     if (value >= 0xC2 && value <= 0xDF) {
@@ -109,28 +79,45 @@ void KeyDecoder::FeedIdle(int value) {
       utf8Character_ = value & 0x07;
       utf8Missing_ = 3;
     } else {
-      return;  // a stray continuation byte
+      // A stray continuation byte is no key; after an Esc, the pair is one all the same.
+      altPrefix_ = false;
+      if (modifiers != 0) Emit(Named(NamedKey::kOther));
+      return;
     }
-    state_ = State::Utf8;
+    state_ = State::Utf8;  // the Alt prefix stays with the character
     return;
   }
-  Emit(std::string(1, static_cast<char>(value)));
+  altPrefix_ = false;
+  if (value == kEsc) {
+    state_ = State::Escape;
+    return;
+  }
+  if (value == 8 || value == 127) return Emit(Named(NamedKey::kBackspace, modifiers));
+  if (value == 10 || value == 13) return Emit(Named(NamedKey::kEnter, modifiers));
+  if (value == 0) return Emit(Named(NamedKey::kOther));  // Ctrl+Space; NUL would start an extended key text
+  Emit(CharacterKey(static_cast<char>(value), modifiers));
 }
 
 void KeyDecoder::FeedEscape(int value) {
-  if (value == '[') {
-    state_ = State::ControlSequence;
-    sequence_.assign(1, '[');
+  if (value == '[' || value == 'O') {
+    state_ = value == '[' ? State::ControlSequence : State::Ss3;
+    sequence_.assign(1, static_cast<char>(value));
     return;
   }
-  if (value == 'O') {
-    state_ = State::Ss3;
-    sequence_.assign(1, 'O');
+  if (value == kEsc && !altPrefix_) {
+    // Esc Esc: Alt with Esc, or the Alt form of a sequence that follows.
+    altPrefix_ = true;
     return;
   }
-  // Anything else: the Esc was a key of its own, and so is what follows.
-  Emit(std::string(1, static_cast<char>(kEsc)));
-  Reset();
+  if (altPrefix_) {
+    // Esc Esc and then something else: Alt+Esc, and the byte is read afresh.
+    BreakOff();
+    FeedIdle(value);
+    return;
+  }
+  // The Esc came at once before this byte: one key, the byte with Alt.
+  state_ = State::Idle;
+  altPrefix_ = true;
   FeedIdle(value);
 }
 
@@ -143,56 +130,101 @@ void KeyDecoder::FeedControlSequence(int value) {
   }
   if (IsFinal(value)) {
     if (value == '[' && sequence_ == "[") {
+      sequence_ += '[';
       state_ = State::LinuxFunctionKey;
       return;
     }
-    if (sequenceTooLong_) Reset();
-    else FinishSequence(sequence_ + static_cast<char>(value));
+    if (sequenceTooLong_) {
+      Reset();
+      Emit(Named(NamedKey::kOther));
+    } else {
+      FinishSequence(sequence_ + static_cast<char>(value));
+    }
     return;
   }
-  // Broken off (a byte that cannot be part of it): drop it, read the byte afresh.
-  Reset();
+  // Broken off by a byte that cannot be part of it: the key so far, then the byte afresh.
+  BreakOff();
   FeedIdle(value);
 }
 
 void KeyDecoder::FeedSs3(int value) {
+  if (IsDigit(value) && sequence_.size() < 3) {
+    sequence_ += static_cast<char>(value);  // a modifier: Esc O 5 A
+    return;
+  }
   if (IsFinal(value)) {
     FinishSequence(sequence_ + static_cast<char>(value));
     return;
   }
-  Reset();
+  BreakOff();
   FeedIdle(value);
 }
 
 void KeyDecoder::FeedUtf8(int value) {
   if (value < 0x80 || value > 0xBF) {
-    Reset();
+    BreakOff();
     FeedIdle(value);
     return;
   }
   utf8Character_ = (utf8Character_ << 6) | static_cast<char32_t>(value & 0x3F);
   if (--utf8Missing_ > 0) return;
   const auto code = UnicodeToCp437(utf8Character_);
+  const bool alt = altPrefix_;
   Reset();
-  // A character the code page lacks is not a key the program could take.
-  if (code && *code != 0) Emit(std::string(1, static_cast<char>(*code)));
+  // A character the code page lacks is a key all the same, one no screen takes.
+  if (!code || *code == 0 || alt) return Emit(Named(NamedKey::kOther));
+  Emit(CharacterKey(static_cast<char>(*code)));
+}
+
+void KeyDecoder::FeedWholeKey(DecodedKey key) {
+  if (key.key == NamedKey::kNone) return;  // no key press: what is held stays held
+  if (state_ == State::Escape) {
+    // Esc (or Esc Esc) at once before a key ncurses decoded: that key with Alt.
+    Reset();
+    key.modifiers |= kAltModifier;
+  } else if (state_ != State::Idle) {
+    BreakOff();
+  }
+  Emit(key);
+}
+
+void KeyDecoder::BreakOff() {
+  const bool alt = altPrefix_;
+  const State state = state_;
+  const std::string sequence = sequence_;
+  Reset();
+  switch (state) {
+    case State::Idle: break;
+    // An Esc with nothing after it is the Esc key; Esc Esc is Alt with Esc.
+    case State::Escape: Emit(Named(NamedKey::kEscape, alt ? kAltModifier : 0)); break;
+    // Esc [ and Esc O alone are Alt with [ and O.
+    case State::ControlSequence:
+    case State::Ss3:
+      Emit(sequence.size() == 1 ? CharacterKey(sequence[0], kAltModifier) : Named(NamedKey::kOther));
+      break;
+    case State::LinuxFunctionKey: Emit(Named(NamedKey::kOther)); break;
+    case State::Utf8:
+      if (alt) Emit(Named(NamedKey::kOther));  // broken bytes alone are no key
+      break;
+  }
 }
 
 void KeyDecoder::FinishSequence(const std::string& sequence) {
+  const bool alt = altPrefix_;
   Reset();
-  for (const KnownSequence& known : kKnownSequences) {
-    if (sequence == known.bytes) {
-      Emit(known.scanCode == 0 ? std::string("\r") : Extended(known.scanCode));
-      return;
-    }
-  }
-  // Unknown (F1, modified arrows, mouse reports...): dropped, never typed into a field.
+  DecodedKey key = KeyOfSequence(sequence);
+  if (alt) key.modifiers |= kAltModifier;  // Esc Esc [ A: Alt+Up
+  Emit(key);
 }
 
-void KeyDecoder::Emit(std::string key) { keys_.push_back(std::move(key)); }
+void KeyDecoder::Emit(DecodedKey key) {
+  std::string text = KeyText(key);
+  if (!text.empty()) keys_.push_back(std::move(text));
+}
 
 void KeyDecoder::Reset() {
   state_ = State::Idle;
+  altPrefix_ = false;
   sequence_.clear();
   sequenceTooLong_ = false;
   utf8Character_ = 0;

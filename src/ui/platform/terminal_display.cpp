@@ -1,6 +1,8 @@
 #include "ui/platform/terminal_display.h"
 
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "ui/platform/cell_look.h"
 #include "ui/platform/cp437_narrow.h"
@@ -46,11 +48,19 @@ chtype LineDrawingCharacter(LineSymbol symbol) {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(bool utf8, int colours, int colourPairs)
-    : utf8_(utf8), colours_(colours), colourPairs_(colourPairs) {}
+TerminalDisplay::TerminalDisplay(bool utf8, int colours, int colourPairs, CursorShapes shapes)
+    : utf8_(utf8), colours_(colours), colourPairs_(colourPairs), shapes_(std::move(shapes)) {}
 
 TerminalDisplay::~TerminalDisplay() {
+  if (shapeChanged_) SendNow(shapes_.restore);
   if (window_ != nullptr) delwin(window_);
+}
+
+void TerminalDisplay::SendNow(const std::string& bytes) {
+  // putp writes through stdio, not through curses' own buffer: flushed at once, it follows
+  // everything curses has sent.
+  putp(bytes.c_str());
+  std::fflush(stdout);
 }
 
 bool TerminalDisplay::Fits() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
@@ -80,11 +90,16 @@ void TerminalDisplay::Show(const Screen& screen) {
   }
   shown_ = screen;
   shownValid_ = true;
+  ShowCursor(screen);
+}
 
-  const int cursorLook = screen.cursorVisible ? (screen.cursorBlock ? 2 : 1) : 0;
+void TerminalDisplay::ShowCursor(const Screen& screen) {
+  const bool shapes = !shapes_.underline.empty();
+  const int cursorLook = !screen.cursorVisible ? 0 : (screen.cursorBlock && !shapes ? 2 : 1);
   if (cursorLook != cursorLook_) {
     curs_set(cursorLook);
     cursorLook_ = cursorLook;
+    shapeSent_ = nullptr;  // showing the cursor may have reset its blinking: ask again
   }
   if (screen.cursorRow >= 1 && screen.cursorRow <= kScreenRows && screen.cursorColumn >= 1 &&
       screen.cursorColumn <= kScreenColumns) {
@@ -92,6 +107,14 @@ void TerminalDisplay::Show(const Screen& screen) {
   }
   wnoutrefresh(window_);
   doupdate();
+  if (shapes && screen.cursorVisible) {
+    const std::string* shape = screen.cursorBlock ? &shapes_.block : &shapes_.underline;
+    if (shape != shapeSent_) {
+      SendNow(*shape);
+      shapeSent_ = shape;
+      shapeChanged_ = true;
+    }
+  }
 }
 
 void TerminalDisplay::ShowTooSmall() {
@@ -104,6 +127,7 @@ void TerminalDisplay::ShowTooSmall() {
   mvwaddnstr(stdscr, LINES / 2, column, kTooSmall, COLS);
   if (cursorLook_ != 0) curs_set(0);
   cursorLook_ = 0;
+  shapeSent_ = nullptr;
   wnoutrefresh(stdscr);
   doupdate();
   messageShown_ = true;

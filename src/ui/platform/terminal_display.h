@@ -2,15 +2,19 @@
 // Copies the 80 x 25 screen to the terminal: centred in a larger terminal, a short
 // message instead while the terminal is smaller. It keeps one window and writes only
 // the cells that changed since the last copy, so curses sends only the changed rows.
+// The cursor is an underline, or a block while typing inserts: asked for by its shape where
+// the terminal can show shapes, else as the visible and the very visible cursor.
 #include <array>
 
+#include "ui/platform/curses_session.h"
 #include "ui/screen.h"
 
 struct _win_st;
 
 class TerminalDisplay {
  public:
-  TerminalDisplay(bool utf8, int colours, int colourPairs);
+  TerminalDisplay(bool utf8, int colours, int colourPairs, CursorShapes shapes = {});
+  // Puts back the terminal's own cursor shape when it was changed.
   ~TerminalDisplay();
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -25,6 +29,8 @@ class TerminalDisplay {
   void ShowTooSmall();
   void Place();
   void DrawCell(int row, int column, const Cell& cell);
+  void ShowCursor(const Screen& screen);
+  static void SendNow(const std::string& bytes);
   int PairOf(int foreground, int background);
 
   bool utf8_;
@@ -36,7 +42,10 @@ class TerminalDisplay {
   bool messageShown_ = false;
   bool shownValid_ = false;  // shown_ matches the window
   Screen shown_;
-  int cursorLook_ = 0;  // curs_set value: 0 hidden, 1 underline, 2 block
+  CursorShapes shapes_;
+  int cursorLook_ = 0;        // curs_set value: 0 hidden, 1 visible, 2 very visible
+  const std::string* shapeSent_ = nullptr;  // the shape asked for since the cursor was last shown
+  bool shapeChanged_ = false;
   std::array<short, 16 * 8> pairs_{};  // by foreground * 8 + background; 0 when not made yet
   int nextPair_ = 1;
 };

@@ -52,7 +52,7 @@ TerminalPlatform::TerminalPlatform() : decoder_(kEscapeFollowUp, false), printer
   session_.emplace();
   signals_->SetEmergencyRestore(STDOUT_FILENO, session_->SettingsBefore(), session_->ResetBytes());
   signals_->WatchResize();
-  display_.emplace(session_->Utf8(), session_->DrawingColours(), session_->ColourPairs());
+  display_.emplace(session_->Utf8(), session_->DrawingColours(), session_->ColourPairs(), session_->Shapes());
   decoder_ = KeyDecoder(kEscapeFollowUp, session_->Utf8());
   monochrome_ = session_->Monochrome();
   cursesActive = true;
@@ -130,7 +130,13 @@ int TerminalPlatform::ReadPendingInput() {
       display_->Show(lastScreen_);
       continue;
     }
-    decoder_.Feed(value, MonotonicSeconds());
+    if (value > KEY_MAX) {
+      // A key ncurses made up a code for (xterm's Ctrl+Up and the like): known by its name.
+      const char* name = keyname(value);
+      decoder_.FeedKeyName(name != nullptr ? name : "", MonotonicSeconds());
+    } else {
+      decoder_.Feed(value, MonotonicSeconds());
+    }
   }
 }
 

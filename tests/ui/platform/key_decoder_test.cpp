@@ -85,19 +85,23 @@ TEST(KeyDecoder, DecodesKeysTheProgramKnows) {
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
 }
 
-TEST(KeyDecoder, TellsEscAloneFromEscStartingASequenceByTime) {
+TEST(KeyDecoder, TellsEscAloneFromEscStartingAKeyByTime) {
   const std::vector<Case> cases = {
       {"Esc, quiet for less than the wait: still held", {{27, 1.0}}, 1.049, {}},
       {"Esc, quiet for the wait: Esc", {{27, 1.0}}, 1.050, {kEscKey}},
-      {"Esc then a letter at once: two keys", {{27, 1.0}, {'y', 1.001}}, 1.001, {kEscKey, "y"}},
+      // Alt+Y as a terminal sends it must not read as Esc and Y (the quit question answered)
+      {"Esc then a letter at once: Alt+Y", {{27, 1.0}, {'y', 1.001}}, 1.001, {Extended(21)}},
+      {"Esc then a capital at once: Alt+Y", Burst("\x1bY"), 1, {Extended(21)}},
       {"Esc then a letter later: two keys", {{27, 1.0}, {'n', 3.0}}, 3.0, {kEscKey, "n"}},
-      {"Esc then Enter", {{27, 1.0}, {13, 1.01}}, 2, {kEscKey, "\r"}},
-      {"Esc then a key ncurses decoded", {{27, 1.0}, {KEY_UP, 1.01}}, 2, {kEscKey, Extended(72)}},
-      {"Esc Esc", {{27, 1.0}, {27, 1.01}}, 2, {kEscKey, kEscKey}},
+      {"Esc then Enter at once: Alt+Enter", {{27, 1.0}, {13, 1.01}}, 2, {Extended(28)}},
+      {"Esc then a key ncurses decoded at once: Alt+Up", {{27, 1.0}, {KEY_UP, 1.01}}, 2, {Extended(152)}},
+      {"Esc then a key ncurses decoded later: two keys", {{27, 1.0}, {KEY_UP, 1.2}}, 2, {kEscKey, Extended(72)}},
+      {"Esc Esc at once: Alt+Esc", {{27, 1.0}, {27, 1.01}}, 2, {Extended(1)}},
+      {"Esc Esc then a sequence: Alt+Up", Burst("\x1b\x1b[A"), 1, {Extended(152)}},
       {"Esc, [ after the wait: two typed keys", {{27, 1.0}, {'[', 1.2}}, 1.2, {kEscKey, "["}},
       {"Esc, [ and A within the wait: Up", {{27, 1.0}, {'[', 1.04}, {'A', 1.08}}, 2, {Extended(72)}},
-      {"Esc, [ and A with a gap beyond the wait: dropped, then A",
-       {{27, 1.0}, {'[', 1.01}, {'A', 1.2}}, 2, {"A"}},
+      {"Esc and [ with nothing after: Alt+[, then A", {{27, 1.0}, {'[', 1.01}, {'A', 1.2}}, 2, {Extended(26), "A"}},
+      {"Esc and O with nothing after: Alt+O", Burst("\x1bO"), 1, {Extended(24)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
 }
@@ -116,20 +120,66 @@ TEST(KeyDecoder, DeadlineFollowsTheLastByteOfAHeldSequence) {
   EXPECT_FALSE(decoder.NextKey());
 }
 
-TEST(KeyDecoder, DropsWhatIsNotAKeyOfTheProgram) {
+// Keys no screen takes still arrive as extended keys, so that the screens beep at them.
+TEST(KeyDecoder, GivesEveryOtherKeyAnExtendedKeyOfItsOwn) {
+  const std::string other = Extended(255);
   const std::vector<Case> cases = {
-      {"F1 (SS3)", Burst("\x1bOP"), 1, {}},
-      {"ctrl-Up", Burst("\x1b[1;5A"), 1, {}},
-      {"F5", Burst("\x1b[15~"), 1, {}},
-      {"Linux console F1", Burst("\x1b[[A"), 1, {}},
-      {"unknown sequence then a letter", Burst("\x1b[1;2Dx"), 1, {"x"}},
-      {"overlong sequence", Burst("\x1b[" + std::string(40, '1') + "~q"), 1, {"q"}},
-      {"sequence cut off by the wait", Burst("\x1b[3"), 1, {}},
-      {"NUL", {{0, 0}}, 1, {}},
-      {"curses F1, mouse, resize", {{KEY_F(1), 0}, {KEY_MOUSE, 0}, {KEY_RESIZE, 0}}, 1, {}},
-      {"Esc before a dropped key still counts", {{27, 0}, {KEY_F(2), 0.01}}, 1, {kEscKey}},
+      {"F1 F4 (SS3)", Burst("\x1bOP\x1bOS"), 1, {Extended(59), Extended(62)}},
+      {"F5 F9 F11 F12", Burst("\x1b[15~\x1b[20~\x1b[23~\x1b[24~"), 1,
+       {Extended(63), Extended(67), Extended(133), Extended(134)}},
+      {"Linux console F1 F5", Burst("\x1b[[A\x1b[[E"), 1, {Extended(59), Extended(63)}},
+      {"Shift F1 Ctrl F5 Alt F12", Burst("\x1b[1;2P\x1b[15;5~\x1b[24;3~"), 1,
+       {Extended(84), Extended(98), Extended(140)}},
+      {"Shift arrows", Burst("\x1b[1;2A\x1b[1;2B\x1b[1;2D\x1b[1;2C"), 1,
+       {Extended(176), Extended(177), Extended(178), Extended(179)}},
+      {"Ctrl arrows, Alt Home, Ctrl Del", Burst("\x1b[1;5A\x1b[1;5D\x1b[1;3H\x1b[3;5~"), 1,
+       {Extended(141), Extended(115), Extended(151), Extended(147)}},
+      {"Ctrl+Shift Up reads as Ctrl Up", Burst("\x1b[1;6A"), 1, {Extended(141)}},
+      {"rxvt Shift Up, Ctrl Up, Ctrl PgUp", Burst("\x1b[a\x1bOa\x1b[5^"), 1,
+       {Extended(176), Extended(141), Extended(132)}},
+      {"Shift Tab, keypad 5", Burst("\x1b[Z\x1bOE"), 1, {Extended(15), Extended(76)}},
+      {"keypad in application mode types", Burst("\x1bOp\x1bOy\x1bOn\x1bOm"), 1, {"0", "9", ".", "-"}},
+      {"Alt with digits and signs", Burst("\x1b" "1" "\x1b" "0\x1b-\x1b,"), 1,
+       {Extended(120), Extended(129), Extended(130), Extended(51)}},
+      {"unknown sequence, then a letter", Burst("\x1b[?5Xx"), 1, {other, "x"}},
+      {"overlong sequence", Burst("\x1b[" + std::string(40, '1') + "~q"), 1, {other, "q"}},
+      {"sequence cut off by the wait", Burst("\x1b[3"), 1, {other}},
+      {"sequence broken off by a control byte", Burst("\x1b[3\x01"), 1, {other, "\x01"}},
+      {"Ctrl+Space (NUL)", {{0, 0}}, 1, {other}},
+      {"curses F1 F5 F11, Shift F1, Ctrl F1, Alt F1", {{KEY_F(1), 0}, {KEY_F(5), 0}, {KEY_F(11), 0},
+                                                      {KEY_F(13), 0}, {KEY_F(25), 0}, {KEY_F(49), 0}}, 1,
+       {Extended(59), Extended(63), Extended(133), Extended(84), Extended(94), Extended(104)}},
+      {"curses Shift keys", {{KEY_SR, 0}, {KEY_SF, 0}, {KEY_SLEFT, 0}, {KEY_SDC, 0}, {KEY_BTAB, 0}}, 1,
+       {Extended(176), Extended(177), Extended(178), Extended(185), Extended(15)}},
+      {"curses keys of no use", {{KEY_PRINT, 0}, {KEY_F(0), 0}}, 1, {other, other}},
+      {"mouse and resize are no keys", {{KEY_MOUSE, 0}, {KEY_RESIZE, 0}}, 1, {}},
+      {"nor do they end a held Esc", {{27, 0}, {KEY_RESIZE, 0.01}}, 1, {kEscKey}},
+      {"Esc at once before a curses F2: Alt+F2", {{27, 0}, {KEY_F(2), 0.01}}, 1, {Extended(105)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
+}
+
+// ncurses gives xterm's modified keys codes of its own making, known only by their names.
+TEST(KeyDecoder, DecodesTheKeysNcursesKnowsByName) {
+  const struct {
+    const char* name;
+    std::string key;
+  } cases[] = {
+      {"kUP5", Extended(141)}, {"kDN3", Extended(160)}, {"kLFT2", Extended(178)}, {"kRIT6", Extended(116)},
+      {"kHOM5", Extended(119)}, {"kEND3", Extended(159)}, {"kPRV5", Extended(132)}, {"kNXT2", Extended(183)},
+      {"kIC5", Extended(146)}, {"kDC3", Extended(163)}, {"kpADD", "+"}, {"kpZRO", "0"},
+      {"kxIN", Extended(255)}, {"kUP", Extended(255)},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder(kWait, true);
+    decoder.FeedKeyName(c.name, 0);
+    EXPECT_EQ(decoder.NextKey(), c.key) << c.name;
+    EXPECT_FALSE(decoder.NextKey()) << c.name;
+  }
+  KeyDecoder decoder(kWait, true);
+  decoder.Feed(27, 0);
+  decoder.FeedKeyName("kUP5", 0.01);  // Esc at once before it: Alt counts less than Ctrl
+  EXPECT_EQ(decoder.NextKey(), Extended(141));
 }
 
 TEST(KeyDecoder, TurnsTypedUtf8CharactersIntoCodePage437) {
@@ -137,8 +187,9 @@ TEST(KeyDecoder, TurnsTypedUtf8CharactersIntoCodePage437) {
       {"e acute", Burst("\xc3\xa9"), 1, {"\x82"}},
       {"degree sign", Burst("\xc2\xb0"), 1, {"\xf8"}},
       {"box line", Burst("\xe2\x94\x82"), 1, {"\xb3"}},
-      {"euro sign: not in the code page", Burst("\xe2\x82\xac"), 1, {}},
-      {"emoji: not in the code page", Burst("\xf0\x9f\x98\x80z"), 1, {"z"}},
+      {"euro sign: not in the code page", Burst("\xe2\x82\xac"), 1, {Extended(255)}},
+      {"emoji: not in the code page", Burst("\xf0\x9f\x98\x80z"), 1, {Extended(255), "z"}},
+      {"Alt with e acute", Burst("\x1b\xc3\xa9"), 1, {Extended(255)}},
       {"stray continuation byte", Burst("\xa9k"), 1, {"k"}},
       {"lead byte broken off by a letter", Burst("\xc3k"), 1, {"k"}},
   };
