@@ -4,6 +4,8 @@
 #include "app/create_config_file.h"
 #include "prefixdb/add_records.h"
 #include "prefixdb/select_record.h"
+#include "propagation/screens/show_path_forecast.h"
+#include "propagation/screens/show_radial_muf.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -46,6 +48,8 @@ void RunFunction(int function) {
 
 MenuFunctions BuiltMenuFunctions() {
   MenuFunctions functions;
+  functions.pathForecast = ShowPathForecast;
+  functions.radialMuf = ShowRadialMuf;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;

@@ -13,4 +13,11 @@ bool Report(const PrintResult& result) {
 
 bool PrintReportLine(const std::string& line) { return Report(ThePlatform().PrintLine(line)); }
 
+bool PrintReportLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (!PrintReportLine(line)) return false;
+  }
+  return true;
+}
+
 bool EndReportPage() { return Report(ThePlatform().PrintPageBreak(State().pageBreak)); }
