@@ -21,8 +21,11 @@ struct ForecastFixture : DialogFixture {
   }
   ~ForecastFixture() { lastTransmitterSource = 0; }
 
-  // The keys go to the session's platform, or to the one a test put in its place.
+  // The keys go to the session's platform, or to the one a test put in its place, which gets
+  // the same date and local hour.
   void UsePlatform(ScriptedPlatform& platform) {
+    platform.SetToday(session.platform.Today());
+    platform.SetLocalHour(session.platform.LocalHour());
     SetPlatform(&platform);
     keys = &platform;
   }
@@ -60,4 +63,23 @@ struct ForecastFixture : DialogFixture {
   ScriptedPlatform* keys = &session.platform;
 
   bool WorkAreaBlank() const { return ScreenText(TheScreen(), 2, 24, 2, 79).find_first_not_of(" \n") == std::string::npos; }
+};
+
+// A printer whose first write fails, as a full disk would.
+struct FirstWriteFails : ScriptedPlatform {
+  PrintResult PrintLine(const std::string& line) override {
+    if (failures-- > 0) return PrintResult{false, "Printer.txt: No space left on device"};
+    return ScriptedPlatform::PrintLine(line);
+  }
+  int failures = 1;
+};
+
+// Every screen read at a key is shown too; a screen with the calculating window is shown only
+// when the screen brings it to the terminal before the forecast is computed.
+struct ShowRecorder : ScriptedPlatform {
+  void Show(const Screen& screen) override {
+    if (RowText(screen, 10).find(" Calculating.... Please Wait ") != std::string::npos) ++calculatingShows;
+    ScriptedPlatform::Show(screen);
+  }
+  int calculatingShows = 0;
 };

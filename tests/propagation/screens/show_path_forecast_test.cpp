@@ -146,15 +146,112 @@ TEST(ShowPathForecast, AnotherStartsAgainFromTheFluxAndOtherKeysBeep) {
   EXPECT_TRUE(f.Shows(f.Text(kFluxRow, kFluxRow), "Solar Flux (65 to 350):"));
 }
 
-// Every screen read at a key is shown too; a screen with the calculating window is shown only
-// when the screen brings it to the terminal before the forecast is computed.
-struct ShowRecorder : ScriptedPlatform {
-  void Show(const Screen& screen) override {
-    if (RowText(screen, 10).find(" Calculating.... Please Wait ") != std::string::npos) ++calculatingShows;
-    ScriptedPlatform::Show(screen);
+// Where the page breaks fall among the printed items: the number of report lines before each.
+std::vector<std::size_t> LinesBeforeBreaks(const std::vector<PrintedItem>& printed) {
+  std::vector<std::size_t> positions;
+  std::size_t lines = 0;
+  for (const PrintedItem& item : printed) {
+    if (item.pageBreak) {
+      EXPECT_EQ(item.text, "\f");
+      positions.push_back(lines);
+    } else {
+      ++lines;
+    }
   }
-  int calculatingShows = 0;
-};
+  return positions;
+}
+
+constexpr std::size_t kReportLines = 21;
+
+TEST(ShowPathForecast, PrintedReportLinesAndColumns) {
+  ForecastFixture f;
+  f.WithPrinter();
+  EnterWorkedPath(f);
+  f.Keys({"P"});
+  EXPECT_TRUE(f.Run(ShortPath));
+  EXPECT_TRUE(f.Shows(f.RowAtKey(f.session.platform.KeyScreens().size() - 2, 24),
+                      " (A)nother    (P)rint    < ESC > to Exit "));
+  EXPECT_TRUE(f.Shows(f.Text(24, 24), " (A)nother    < Esc > to Exit "));
+  const std::vector<std::string> expected = {
+      "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104",
+      "",
+      "From Latitude 34.00 N., Longitude 118.00 W.",
+      "Sunrise = 14:05:09 UTC     Sunset = 01:56:17 UTC",
+      "To Latitude 51.50 N., Longitude .10 W.",
+      "Sunrise = 06:17:23 UTC     Sunset = 18:00:51 UTC",
+      "Distance =  5,437 Statute Miles                Beam Heading = 34 Degrees",
+      "",
+      "     UTC    MUF    FOT         UTC    MUF    FOT         UTC    MUF    FOT",
+      "",
+      "    00:00   11.4    8.8       08:00   10.4    7.6       16:00   29.5   23.1",
+      "    01:00   10.5    8.2       09:00    9.5    7.1       17:00   27.6   21.7",
+      "    02:00   10.9    8.6       10:00    8.7    6.5       18:00   24.7   19.5",
+      "    03:00   10.9    8.7       11:00    9.0    6.8       19:00   18.7   14.8",
+      "    04:00   10.3    8.4       12:00   11.1    8.5       20:00   13.7   10.9",
+      "    05:00   10.0    7.9       13:00   11.0    8.5       21:00   12.2    9.6",
+      "    06:00    8.8    6.8       14:00   21.5   16.6       22:00   11.6    9.1",
+      "    07:00    8.7    6.6       15:00   29.9   23.3       23:00   11.4    8.9",
+      "",
+      "Hop Length is 1812 Miles                       Path Length is 3 hops",
+      "",
+  };
+  ASSERT_EQ(expected.size(), kReportLines);
+  EXPECT_EQ(f.session.platform.PrintedLines(), expected);
+  EXPECT_EQ(f.session.platform.PageBreakCount(), 0);
+}
+
+TEST(ShowPathForecast, ThreeReportsToAPageCountedAcrossAnotherButNotAcrossCalls) {
+  ForecastFixture f;
+  f.WithPrinter();
+  EnterWorkedPath(f);
+  f.Keys({"P", "P", "A"});
+  EnterWorkedPath(f);
+  f.Keys({"P", "P", kEscapeKey});
+  EXPECT_FALSE(f.Run(ShortPath));
+  EXPECT_EQ(f.session.platform.PrintedLines().size(), 4 * kReportLines);
+  EXPECT_EQ(LinesBeforeBreaks(f.session.platform.Printed()), std::vector<std::size_t>{3 * kReportLines});
+
+  // A new call starts a new page count: its two reports bring no break (a count carried on
+  // from the first call would break after the second of them).
+  EnterWorkedPath(f);
+  f.Keys({"P", "P", kEscapeKey});
+  EXPECT_FALSE(f.Run(ShortPath));
+  EXPECT_EQ(f.session.platform.PrintedLines().size(), 6 * kReportLines);
+  EXPECT_EQ(LinesBeforeBreaks(f.session.platform.Printed()),
+            (std::vector<std::size_t>{3 * kReportLines}));
+}
+
+TEST(ShowPathForecast, AReportThePrinterRefusedIsToldAndNotCounted) {
+  ForecastFixture f;
+  FirstWriteFails printer;
+  f.UsePlatform(printer);
+  f.WithPrinter();
+  EnterWorkedPath(f);
+  f.Keys({"P", "P", "P", "P"});
+  EXPECT_THROW(ShortPath(), ProgramEnd);
+  const std::vector<Screen>& screens = printer.KeyScreens();
+  EXPECT_TRUE(f.Shows(RowText(screens.at(screens.size() - 4), 24), " Printer: Printer.txt: No space left on device "));
+  EXPECT_TRUE(f.Shows(RowText(screens.back(), 24), " (A)nother    < Esc > to Exit "));
+  EXPECT_EQ(printer.PrintedLines().size(), 3 * kReportLines);
+  EXPECT_EQ(LinesBeforeBreaks(printer.Printed()), std::vector<std::size_t>{3 * kReportLines});
+}
+
+TEST(ShowPathForecast, ADamagedDatabaseEntryShowsDashesNeverNaN) {
+  ForecastFixture f;
+  FillTable({RecordOf("XX", "Nowhere", 1, "Europe", std::nanf(""), 1)});
+  f.Type({"150"});
+  f.Keys({kEnterKey});
+  f.Pick(3);  // the transmitter from the record browser
+  f.Keys({kEnterKey});
+  f.Pick(1);  // the receiver at home
+  EXPECT_TRUE(f.Run(ShortPath));
+  ThePrefixTable() = PrefixTable{};
+  const std::string screen = f.Text(2, 23);
+  for (const char* garbled : {"NaN", "nan", "Inf", "inf", "%"}) EXPECT_EQ(screen.find(garbled), std::string::npos) << garbled;
+  EXPECT_EQ(f.Text(4, 4, 5, 35), "From Latitude ---, Longitude 1.");
+  EXPECT_EQ(f.Text(10, 10, 5, 79).substr(0, 20), "Distance =    --- St");
+  EXPECT_EQ(f.Text(14, 14, 5, 23), "00:00    ---    ---");
+}
 
 TEST(ShowPathForecast, TheCalculatingWindowReachesTheTerminalBeforeTheWork) {
   ForecastFixture f;
