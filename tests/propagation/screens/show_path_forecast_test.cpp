@@ -113,6 +113,16 @@ TEST(ShowPathForecast, BadFluxBeepsAndAsksAgain) {
   EXPECT_EQ(f.Text(2, 2, 5, 74), "Date is Mar 16         Solar Flux is 350         Sunspot Number is 290");
 }
 
+TEST(ShowPathForecast, TheSamePlaceAtBothEndsIsChosenAgain) {
+  ForecastFixture f;
+  EnterPath(f, "150", {"34", "118", "34", "118"});
+  f.LatLon("34", "118");
+  f.LatLon("51.5", ".1");
+  EXPECT_TRUE(f.Run(ShortPath));
+  EXPECT_EQ(f.Beeps(), 1);
+  EXPECT_TRUE(f.Shows(f.Text(10, 10), "Distance =  5,437 Statute Miles"));
+}
+
 // The Esc of each step ends the forecast with escapeFlag set and the work area cleared.
 TEST(ShowPathForecast, EscAtEachStep) {
   const struct {
