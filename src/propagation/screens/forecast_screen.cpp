@@ -8,20 +8,13 @@
 
 namespace {
 
-constexpr int kWindowLeft = 20;
-constexpr int kWindowTop = 9;
-constexpr int kWindowRight = 60;
-constexpr int kWindowBottom = 11;
-constexpr int kMessageRow = 10;
 constexpr int kCalculatingLabel = 13;  // " Calculating.... Please Wait "
 
 }  // namespace
 
 void ShowCalculatingWindow() {
   ClearWorkArea();
-  bool blink = true;
-  OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, blink);
-  CenterText(kMessageRow, State().Labels(kCalculatingLabel));
+  OpenMessageWindow(State().Labels(kCalculatingLabel), true);
   SetNormalColours();
   ThePlatform().Show(TheScreen());
 }

@@ -21,11 +21,6 @@
 
 namespace {
 
-constexpr int kWindowLeft = 20;
-constexpr int kWindowTop = 9;
-constexpr int kWindowRight = 60;
-constexpr int kWindowBottom = 11;
-constexpr int kMessageRow = 10;
 constexpr int kHourFieldWidth = 2;
 constexpr int kHopFieldWidth = 3;
 constexpr int kExitLabel = 7;      // " < ESC > to Exit "
@@ -64,18 +59,6 @@ bool EnterHour(UtcHour& hour) {
   return true;
 }
 
-enum class HourAnswer { accept, change, leave };
-
-HourAnswer ReadHourAnswer() {
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEnter)) return HourAnswer::accept;
-    if (IsOrdinaryKey(key, kKeyEscape)) return HourAnswer::leave;
-    if (IsOrdinaryKey(key, 'C')) return HourAnswer::change;
-    Beep();
-  }
-}
-
 // "Calculation Time is 09:00 UTC": Enter keeps the hour, C asks for another, Esc leaves
 // (false, escapeFlag true). Esc in the hour field shows the confirmation again.
 bool ConfirmHour(UtcHour& hour) {
@@ -83,17 +66,16 @@ bool ConfirmHour(UtcHour& hour) {
   for (;;) {
     state.escapeFlag = false;
     ClearWorkArea();
-    OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
-    CenterText(kMessageRow, "Calculation Time is " + hour.text + ":00 UTC");
+    OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
     ShowStatus(kHourKeys + state.Labels(kExitLabel));
-    switch (ReadHourAnswer()) {
-      case HourAnswer::accept:
+    switch (ReadAcceptChangeOrLeave()) {
+      case AcceptAnswer::accept:
         ClearWorkArea();
         return true;
-      case HourAnswer::leave:
+      case AcceptAnswer::leave:
         state.escapeFlag = true;
         return false;
-      case HourAnswer::change:
+      case AcceptAnswer::change:
         if (EnterHour(hour)) return true;
         break;
     }
