@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "geo/angles.h"
 #include "geo/report_number.h"
@@ -12,7 +11,7 @@
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
 #include "sun/screens/enter_calculation_date.h"
-#include "ui/field_editor.h"
+#include "sun/summer_time.h"
 #include "ui/keys.h"
 #include "ui/number_field.h"
 #include "ui/printer.h"
@@ -37,12 +36,6 @@ constexpr int kTableColumn = 9;
 
 const std::string kHourKeys = " < Enter > Accept       (C)hange       ";
 
-// The two-digit text of a whole hour: "09", "13".
-std::string TwoDigitHour(float hour) {
-  const std::string digits = Trim(NumberText(hour));
-  return hour < 10 ? "0" + digits : digits;
-}
-
 // The hour field: a number whose floor is 0 ... 23. A text without a digit (a lone "." or "-")
 // beeps like one out of range, though its value would be 0. False after Esc.
 bool EnterHour(UtcHour& hour) {
@@ -54,8 +47,7 @@ bool EnterHour(UtcHour& hour) {
     if (BeginsWithNumber(typed)) break;
     Beep();
   }
-  hour.hour = static_cast<float>(std::floor(value)) + 0.0f;  // + 0 turns "-0" into 0
-  hour.text = TwoDigitHour(hour.hour);
+  hour = UtcHourOf(static_cast<int>(std::floor(value)));
   return true;
 }
 
