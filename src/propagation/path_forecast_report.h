@@ -33,7 +33,7 @@ struct PathForecastReport {
   EndSunTimes rxSun;
   std::string dateLine;      // "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104"
   std::string fromLine;      // "From Latitude 34.00 N., Longitude 118.00 W."
-  std::string txSunLine;     // "Sunrise = 13:54:23 UTC     Sunset = 01:57:40 UTC"
+  std::string txSunLine;     // "Sunrise = 14:05:09 UTC     Sunset = 01:56:17 UTC"
   std::string toLine;        // "To Latitude 51.50 N., Longitude .10 W."
   std::string rxSunLine;
   std::string distanceLine;  // "Distance =  5,437 Statute Miles" ... "Beam Heading = 34 Degrees"
