@@ -7,6 +7,8 @@
 #include "geo/screens/print_beam_heading_chart.h"
 #include "prefixdb/add_records.h"
 #include "prefixdb/select_record.h"
+#include "propagation/screens/show_path_forecast.h"
+#include "propagation/screens/show_radial_muf.h"
 #include "sun/screens/gray_line_tables.h"
 #include "sun/screens/sunrise_table.h"
 #include "ui/popup_menu.h"
@@ -56,6 +58,8 @@ MenuFunctions BuiltMenuFunctions() {
   functions.gridLocator = RunGridLocator;
   functions.grayLine = RunGrayLine;
   functions.sunriseTable = RunSunriseTable;
+  functions.pathForecast = ShowPathForecast;
+  functions.radialMuf = ShowRadialMuf;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;

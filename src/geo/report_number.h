@@ -2,6 +2,7 @@
 // A number inside a report line: the program's number text with its leading blank for a
 // non-negative value (" 51", "-3"), without the trailing blank a number shown alone gets.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "numtext/number_text.h"
@@ -18,4 +19,19 @@ inline void PlaceAt(std::string& line, int column, const std::string& text) {
   const std::size_t start = static_cast<std::size_t>(column - 1);
   if (line.size() < start) line.resize(start, ' ');
   line.replace(start, std::min(text.size(), line.size() - start), text);
+}
+
+// What a report shows in place of a figure that cannot be computed (NaN or an infinity).
+inline constexpr const char* kNoFigure = "---";
+
+// NumberInLine, or " ---" for a figure that is not finite.
+inline std::string FigureInLine(double value) {
+  return std::isfinite(value) ? NumberInLine(value) : std::string(" ") + kNoFigure;
+}
+
+// PatternNumber, or "---" right-aligned in the pattern's width for a figure that is not finite.
+inline std::string PatternFigure(const std::string& pattern, double value) {
+  if (std::isfinite(value)) return PatternNumber(pattern, value);
+  const std::string dashes = kNoFigure;
+  return std::string(pattern.size() > dashes.size() ? pattern.size() - dashes.size() : 0, ' ') + dashes;
 }

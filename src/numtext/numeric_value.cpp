@@ -4,27 +4,41 @@
 #include <charconv>
 #include <cmath>
 
-double NumericValue(const std::string& text) {
-  // Leading blanks are skipped; the number is then an optional "-", digits and at most one
-  // point, and it ends at the first other character ("1.2.3" is 1.2, "12-5" is 12).
+namespace {
+
+// The number a text begins with: after leading blanks, an optional "-", then digits and at most
+// one point, up to the first other character ("1.2.3" gives "1.2", "12-5" gives "12").
+struct LeadingNumber {
+  std::string text;
+  bool hasDigit = false;
+};
+
+LeadingNumber LeadingNumberOf(const std::string& text) {
+  LeadingNumber number;
   std::size_t at = text.find_first_not_of(' ');
-  if (at == std::string::npos) return 0;
-  std::string number;
-  if (text[at] == '-') number += text[at++];
+  if (at == std::string::npos) return number;
+  if (text[at] == '-') number.text += text[at++];
   bool seenPoint = false;
-  bool seenDigit = false;
   for (; at < text.size(); ++at) {
     const char c = text[at];
     if (c >= '0' && c <= '9') {
-      seenDigit = true;
+      number.hasDigit = true;
     } else if (c == '.' && !seenPoint) {
       seenPoint = true;
     } else {
       break;
     }
-    number += c;
+    number.text += c;
   }
-  if (!seenDigit) return 0;  // "", "-", "." and "-." are all 0
+  return number;
+}
+
+}  // namespace
+
+double NumericValue(const std::string& text) {
+  const LeadingNumber leading = LeadingNumberOf(text);
+  if (!leading.hasDigit) return 0;  // "", "-", "." and "-." are all 0
+  const std::string& number = leading.text;
   double value = 0;
   const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
   if (parsed.ec == std::errc::result_out_of_range) {
@@ -35,3 +49,5 @@ double NumericValue(const std::string& text) {
   }
   return value + 0.0;  // + 0.0 turns "-0" into 0
 }
+
+bool BeginsWithNumber(const std::string& text) { return LeadingNumberOf(text).hasDigit; }

@@ -1,5 +1,7 @@
 #include "propagation/path_forecast_report.h"
 
+#include <cmath>
+
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "geo/report_number.h"
@@ -7,9 +9,11 @@
 
 namespace {
 
+// A coordinate that is not finite (a damaged database entry) shows as kNoFigure.
 std::string EndLine(const std::string& lead, float latitude, float longitude) {
   const LatLonText text = FormatLatLon(latitude, longitude);
-  return lead + " Latitude " + text.latitude + ", Longitude " + text.longitude;
+  return lead + " Latitude " + (std::isfinite(latitude) ? text.latitude : kNoFigure) + ", Longitude " +
+         (std::isfinite(longitude) ? text.longitude : kNoFigure);
 }
 
 }  // namespace
@@ -34,13 +38,13 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   report.rxSun = SunTimesShown(inputs.rxLatitude, inputs.rxLongitude, sun);
 
   report.dateLine = "Date is " + inputs.monthName + NumberInLine(inputs.day) + "         Solar Flux is " +
-                    inputs.fluxText + "         Sunspot Number is" + NumberInLine(inputs.sunspotNumber);
+                    inputs.fluxText + "         Sunspot Number is" + FigureInLine(inputs.sunspotNumber);
   report.fromLine = EndLine("From", inputs.txLatitude, inputs.txLongitude);
   report.txSunLine = ForecastSunLine(report.txSun);
   report.toLine = EndLine("To", inputs.rxLatitude, inputs.rxLongitude);
   report.rxSunLine = ForecastSunLine(report.rxSun);
-  report.distanceLine = "Distance = " + PatternNumber("#####,", report.figures.shortDistance) + " Statute Miles" +
-                        std::string(16, ' ') + "Beam Heading =" + NumberInLine(report.figures.shortBearing) +
+  report.distanceLine = "Distance = " + PatternFigure("#####,", report.figures.shortDistance) + " Statute Miles" +
+                        std::string(16, ' ') + "Beam Heading =" + FigureInLine(report.figures.shortBearing) +
                         " Degrees";
 
   const std::string heading = " UTC    MUF    FOT";
@@ -51,13 +55,21 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
       const int hour = i + 8 * group;
       const int column = 5 + 26 * group;
       PlaceAt(row, column, inputs.hourLabels[static_cast<std::size_t>(hour)]);
-      PlaceAt(row, column + 7, PatternNumber("###.#", forecast.muf[static_cast<std::size_t>(hour)]));
-      PlaceAt(row, column + 14, PatternNumber("###.#", forecast.fot[static_cast<std::size_t>(hour)]));
+      PlaceAt(row, column + 7, PatternFigure("###.#", forecast.muf[static_cast<std::size_t>(hour)]));
+      PlaceAt(row, column + 14, PatternFigure("###.#", forecast.fot[static_cast<std::size_t>(hour)]));
     }
   }
 
   const double hopMiles = FloorValue(double(report.figures.shortDistance) / forecast.hopCount);
-  report.hopLine = "Hop Length is" + NumberInLine(hopMiles) + " Miles" + std::string(23, ' ') + "Path Length is" +
+  report.hopLine = "Hop Length is" + FigureInLine(hopMiles) + " Miles" + std::string(23, ' ') + "Path Length is" +
                    NumberInLine(RoundTo(float(forecast.hopCount), 1)) + " hops";
   return report;
+}
+
+std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report) {
+  std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
+                                    report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
+  lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
+  lines.insert(lines.end(), {"", report.hopLine, ""});
+  return lines;
 }

@@ -4,6 +4,7 @@
 // positive, longitude WEST positive; hours UTC, frequencies MHz.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "geo/great_circle.h"
 #include "propagation/path_forecast.h"
@@ -32,7 +33,7 @@ struct PathForecastReport {
   EndSunTimes rxSun;
   std::string dateLine;      // "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104"
   std::string fromLine;      // "From Latitude 34.00 N., Longitude 118.00 W."
-  std::string txSunLine;     // "Sunrise = 13:54:23 UTC     Sunset = 01:57:40 UTC"
+  std::string txSunLine;     // "Sunrise = 14:05:09 UTC     Sunset = 01:56:17 UTC"
   std::string toLine;        // "To Latitude 51.50 N., Longitude .10 W."
   std::string rxSunLine;
   std::string distanceLine;  // "Distance =  5,437 Statute Miles" ... "Beam Heading = 34 Degrees"
@@ -47,5 +48,11 @@ std::string ForecastSunLine(const EndSunTimes& sun);
 
 // The report of a computed forecast. Table rows and the column heading are whole lines from
 // column 1, as printed: hour label at column 5, MUF ("###.#") at 12, FOT at 19; the next hour
-// groups at 31, 38, 45 and 57, 64, 71.
+// groups at 31, 38, 45 and 57, 64, 71. A figure that cannot be computed (NaN or infinite, as from a
+// damaged database entry) shows as "---", never as a garbled number.
 PathForecastReport MakePathForecastReport(const PathForecast& forecast, const PathForecastReportInputs& inputs);
+
+// The report as printed, one line each from column 1: the date line, an empty line, both ends
+// with their sun lines, the distance line, the column heading between empty lines, the eight
+// hour rows, and the hop line between empty lines.
+std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report);

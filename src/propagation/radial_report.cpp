@@ -1,16 +1,32 @@
 #include "propagation/radial_report.h"
 
+#include <cmath>
+
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 
+namespace {
+
+// The centre column of the printed page and of the screen.
+constexpr double kCentreColumn = 40;
+
+// The text preceded by blanks so that it starts at column 40 - length / 2, halves to even.
+std::string CentredOnPage(const std::string& text) {
+  const double column = RoundHalfEven(kCentreColumn - double(text.size()) / 2.0);
+  return std::string(static_cast<std::size_t>(column > 1 ? column - 1 : 0), ' ') + text;
+}
+
+}  // namespace
+
 RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReportInputs& inputs) {
   RadialReport report;
-  report.titleLine = NumberInLine(inputs.hopNumber) + " Hop Radial MUF for " + NumberText(inputs.hour) +
+  const std::string hourText = std::isfinite(inputs.hour) ? NumberText(inputs.hour) : kNoFigure;
+  report.titleLine = FigureInLine(inputs.hopNumber) + " Hop Radial MUF for " + hourText +
                      ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
   report.lengthLine = "Hop Length = " + NumberInLine(FloorValue(RadialHopMiles)) + " Miles       Path Length = " +
-                      NumberInLine(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + " Miles";
+                      FigureInLine(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + " Miles";
   report.fluxLine = "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" +
-                    NumberInLine(inputs.sunspotNumber);
+                    FigureInLine(inputs.sunspotNumber);
   for (int column : {8, 32, 56}) PlaceAt(report.headingLine, column, "Bearing  MUF   FOT");
 
   constexpr int kGroupColumns[3][3] = {{9, 16, 22}, {33, 40, 46}, {57, 64, 70}};
@@ -19,9 +35,16 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
     for (int group = 0; group < 3; ++group) {
       const std::size_t index = static_cast<std::size_t>(i + 12 * group);
       PlaceAt(row, kGroupColumns[group][0], ShownNumber(10.0 * double(index)));
-      PlaceAt(row, kGroupColumns[group][1], PatternNumber("###.#", forecast.muf[index]));
-      PlaceAt(row, kGroupColumns[group][2], PatternNumber("###.#", forecast.fot[index]));
+      PlaceAt(row, kGroupColumns[group][1], PatternFigure("###.#", forecast.muf[index]));
+      PlaceAt(row, kGroupColumns[group][2], PatternFigure("###.#", forecast.fot[index]));
     }
   }
   return report;
+}
+
+std::vector<std::string> RadialPrintedLines(const RadialReport& report) {
+  std::vector<std::string> lines = {"", "", CentredOnPage(report.titleLine), CentredOnPage(report.lengthLine),
+                                    CentredOnPage(report.fluxLine), "", report.headingLine, ""};
+  lines.insert(lines.end(), report.rows.begin(), report.rows.end());
+  return lines;
 }

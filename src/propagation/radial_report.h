@@ -3,6 +3,7 @@
 // heading and the 12 rows of the 36-bearing table. Hours UTC, frequencies MHz.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "propagation/radial_forecast.h"
 
@@ -28,5 +29,11 @@ struct RadialReport {
 
 // The report of a computed radial forecast. The heading and the rows are whole lines from
 // column 1 as printed and shown: bearing (a number with a blank before and after) at column 9,
-// MUF ("###.#") at 16, FOT at 22; the next groups at 33, 40, 46 and 57, 64, 70.
+// MUF ("###.#") at 16, FOT at 22; the next groups at 33, 40, 46 and 57, 64, 70. A figure that
+// cannot be computed (NaN or infinite) shows as "---".
 RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReportInputs& inputs);
+
+// The report as printed, one line each from column 1: two empty lines, the title, length and
+// flux lines each starting at column 40 - length / 2 (halves to even), the heading between empty
+// lines, and the 12 rows. The page ends after the last row.
+std::vector<std::string> RadialPrintedLines(const RadialReport& report);

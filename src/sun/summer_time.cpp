@@ -98,7 +98,11 @@ UtcHour CurrentUtcHour(float dayOfYear, int localHour, float homeLongitude, cons
   if (u > 23) u -= 24;
   if (u < 0) u += 24;
   u = ((u % 24) + 24) % 24;  // only an hour or longitude out of range needs this
-  char text[4];
-  std::snprintf(text, sizeof text, "%02d", u);
-  return {static_cast<float>(u), text};
+  return UtcHourOf(u);
+}
+
+UtcHour UtcHourOf(int hour) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", hour);
+  return {static_cast<float>(hour), text};
 }

@@ -26,6 +26,9 @@ struct UtcHour {
   std::string text;
 };
 
+// A whole UTC hour 0 ... 23 with its two-digit text.
+UtcHour UtcHourOf(int hour);
+
 // UTC hour from the local clock hour (0 ... 23) on day of the year `dayOfYear` of `year`: the
 // zone is floor(homeLongitude / 15) + 1 hours (degrees, west positive), one hour less in
 // summer time under `rule`. Always 0 ... 23: an hour or longitude out of range is taken round

@@ -59,4 +59,14 @@ bool ReadYesOrNo() {
   }
 }
 
+AcceptAnswer ReadAcceptChangeOrLeave() {
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, kKeyEnter)) return AcceptAnswer::accept;
+    if (IsOrdinaryKey(key, kKeyEscape)) return AcceptAnswer::leave;
+    if (IsOrdinaryKey(key, 'C')) return AcceptAnswer::change;
+    Beep();
+  }
+}
+
 void Beep() { ThePlatform().Beep(); }

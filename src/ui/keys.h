@@ -43,5 +43,10 @@ bool IsOrdinaryKey(const KeyCode& key, int asciiCode);
 // Waits for the answer to a (Y)es or (N)o question, beeping at every other key; true for Y.
 bool ReadYesOrNo();
 
+// The answer to an "< Enter > Accept ... (C)hange ... < Esc > Exit" question.
+enum class AcceptAnswer { accept, change, leave };
+// Waits for Enter (accept), C (change) or Esc (leave), beeping at every other key.
+AcceptAnswer ReadAcceptChangeOrLeave();
+
 // The console beep.
 void Beep();

@@ -6,7 +6,8 @@
 
 // Sends one line; false (after a short status message) when it could not be written.
 bool PrintReportLine(const std::string& line);
-// Sends the lines in order and stops at the first that could not be written; false then.
+// Sends the lines in order; stops at the first that could not be written and returns false,
+// leaving the printer's message on the status line.
 bool PrintReportLines(const std::vector<std::string>& lines);
 // Ends a page with the configured page-break text.
 bool EndReportPage();

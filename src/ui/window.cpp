@@ -92,6 +92,12 @@ int CenteredColumn(int length) {
   return lower % 2 == 0 ? lower : lower + 1;
 }
 
+void OpenMessageWindow(const std::string& text, bool blink) {
+  constexpr int kLeft = 20, kTop = 9, kRight = 60, kBottom = 11, kTextRow = 10;
+  OpenWindow(kLeft, kTop, kRight, kBottom, blink);
+  CenterText(kTextRow, text);
+}
+
 void CenterText(int row, const std::string& text) {
   WriteTextAt(row, CenteredColumn(static_cast<int>(text.size())), text);
 }

@@ -16,6 +16,10 @@ void DrawOuterFrame();
 // window colours, blinking when blink is true, and blink is then set to false.
 void OpenWindow(int left, int top, int right, int bottom, bool& blink);
 void OpenWindow(int left, int top, int right, int bottom);  // without blink
+// The one-line message window of the dialogs: interior columns 20-60, rows 9-11, the text
+// centred on row 10 in the window colours, blinking when blink is true. The window colours stay
+// current.
+void OpenMessageWindow(const std::string& text, bool blink = false);
 // Blanks the rectangle with the attribute the cell (top, left) holds when the call begins.
 void ClearWindow(int left, int top, int right, int bottom);
 void ClearWorkArea();

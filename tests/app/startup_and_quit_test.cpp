@@ -176,6 +176,35 @@ TEST_F(ProgramRun, EscInTheMufMenuReturnsToTheMainMenu) {
   EXPECT_EQ(paths, std::vector<bool>{true});
 }
 
+TEST_F(ProgramRun, EachMufItemRunsItsForecast) {
+  directory.Write("Config.dat", kPrinterConfig);
+  // Flux and date, then the short or long path from home to 51.5 N 0.1 W, or the radial hour.
+  std::vector<std::string> path = {"1", "5", "0", kEnterKey, kEnterKey, kEnterKey, kDown, kDown, kEnterKey};
+  for (const std::string& key : TypedKeys("51.5\r.1\r")) path.push_back(key);
+  const struct {
+    int item;
+    std::vector<std::string> keys;
+    int row;
+    std::string text;
+  } cases[] = {
+      {1, path, 10, "Distance =  3,534 Statute Miles"},
+      {2, path, 10, "Distance = 21,339 Statute Miles"},
+      {3, {"1", "5", "0", kEnterKey, kEnterKey}, 10, "Calculation Time is "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    ScriptedSession fresh;  // a fresh scripted terminal for each run of the program
+    std::vector<std::string> keys = {kDown, kEnterKey};
+    for (int i = 1; i < c.item; ++i) keys.push_back(kDown);
+    keys.push_back(kEnterKey);
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    fresh.platform.SetToday(CalendarDate{3, 16, 2023});
+    fresh.platform.AddKeys(keys);
+    EXPECT_EQ(RunProgram(), kKeysRanOutStatus);
+    EXPECT_NE(ScreenRow(fresh.platform.KeyScreens().back(), c.row).find(c.text), std::string::npos);
+  }
+}
+
 TEST_F(ProgramRun, WithoutConfigurationTheSetUpDialogRunsBeforeTheMenu) {
   std::vector<std::string> keys = {"C"};
   for (const char* typed : {"40", "75"}) {

@@ -2,6 +2,8 @@
 // 0.1 W on March 16 (day 75) with flux 150 (sunspot number 104).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geo/angles.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/radial_report.h"
@@ -98,6 +100,25 @@ TEST(RadialReport, BearingGroupsFillTheirColumns) {
     EXPECT_EQ(row[24], '.') << row;  // FOT in columns 22-26
     EXPECT_EQ(row.size(), 74u) << row;
   }
+}
+
+TEST(RadialReport, FiguresThatCannotBeComputedShowDashes) {
+  RadialReportInputs inputs;
+  inputs.hopNumber = std::nanf("");
+  inputs.hour = std::nanf("");
+  inputs.monthName = "Mar";
+  inputs.day = 16;
+  inputs.fluxText = "150";
+  inputs.sunspotNumber = 104;
+  const RadialForecast forecast =
+      ComputeRadialForecast(std::nanf(""), DegToRad(118), 2, 12, 3, 75, 104, HighFotTable);
+  const RadialReport report = MakeRadialReport(forecast, inputs);
+  EXPECT_EQ(report.titleLine, " --- Hop Radial MUF for ---:00 UTC on Mar 16");
+  EXPECT_EQ(report.lengthLine, "Hop Length =  2486 Miles       Path Length =  --- Miles");
+  for (const std::string& row : RadialPrintedLines(report)) {
+    for (const char* garbled : {"NaN", "nan", "Inf", "%"}) EXPECT_EQ(row.find(garbled), std::string::npos) << row;
+  }
+  EXPECT_EQ(report.rows[0].substr(15, 11), "  ---   ---");
 }
 
 }  // namespace

@@ -56,10 +56,8 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   inputs.hourLabels = state.HourLabels;
   const PathForecastReport report = MakePathForecastReport(forecast, inputs);
 
-  std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
-                                    report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
-  lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
-  lines.insert(lines.end(), {"", report.hopLine});
+  std::vector<std::string> lines = PathForecastPrintedLines(report);
+  lines.pop_back();  // the printer's empty line after the hop line
 
   if (!arguments.svgPath.empty()) {
     const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT, " +

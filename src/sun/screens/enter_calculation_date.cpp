@@ -11,31 +11,17 @@
 
 namespace {
 
-constexpr int kWindowLeft = 20;
-constexpr int kWindowTop = 9;
-constexpr int kWindowRight = 60;
-constexpr int kWindowBottom = 11;
-constexpr int kMessageRow = 10;
 constexpr int kDateFieldWidth = 2;
 const std::string kConfirmKeys = " < Enter > Accept    (C)hange    < Esc > Exit ";
 
 // A whole number as the dialog writes it: one blank, then the digits.
 std::string BlankAndDigits(int value) { return " " + NumberText(value); }
 
-enum class DateAnswer { accept, change, leave };
-
-DateAnswer ConfirmDate(int month, int day) {
+AcceptAnswer ConfirmDate(int month, int day) {
   State().escapeFlag = false;
-  OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
-  CenterText(kMessageRow, "Calculation Date is " + State().calendar.monthName(month) + BlankAndDigits(day));
+  OpenMessageWindow("Calculation Date is " + State().calendar.monthName(month) + BlankAndDigits(day));
   ShowStatus(kConfirmKeys);
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEnter)) return DateAnswer::accept;
-    if (IsOrdinaryKey(key, kKeyEscape)) return DateAnswer::leave;
-    if (IsOrdinaryKey(key, 'C')) return DateAnswer::change;
-    Beep();
-  }
+  return ReadAcceptChangeOrLeave();
 }
 
 }  // namespace
@@ -46,13 +32,13 @@ void EnterCalculationDate(CalculationDate& date) {
   int month = today.month;
   int day = today.day;
   for (;;) {
-    const DateAnswer answer = ConfirmDate(month, day);
-    if (answer == DateAnswer::leave) {
+    const AcceptAnswer answer = ConfirmDate(month, day);
+    if (answer == AcceptAnswer::leave) {
       state.escapeFlag = true;
       ClearWorkArea();
       return;
     }
-    if (answer == DateAnswer::accept) {
+    if (answer == AcceptAnswer::accept) {
       date.month = static_cast<float>(month);
       date.day = static_cast<float>(day);
       date.dayOfYear = static_cast<float>(state.calendar.daysBeforeMonth(month) + day);

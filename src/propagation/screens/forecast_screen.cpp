@@ -1,0 +1,27 @@
+#include "propagation/screens/forecast_screen.h"
+
+#include "numtext/number_text.h"
+#include "ui/platform/platform.h"
+#include "ui/program_state.h"
+#include "ui/screen.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int kCalculatingLabel = 13;  // " Calculating.... Please Wait "
+
+}  // namespace
+
+void ShowCalculatingWindow() {
+  ClearWorkArea();
+  OpenMessageWindow(State().Labels(kCalculatingLabel), true);
+  SetNormalColours();
+  ThePlatform().Show(TheScreen());
+}
+
+void ShowReportLine(int row, const std::string& line, int firstColumn) {
+  const std::size_t skipped = static_cast<std::size_t>(firstColumn - 1);
+  if (line.size() > skipped) WriteTextAt(row, firstColumn, line.substr(skipped));
+}
+
+int MonthOf(const CalculationDate& date) { return static_cast<int>(RoundHalfEven(date.month)); }

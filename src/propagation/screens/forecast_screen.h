@@ -1,0 +1,18 @@
+#pragma once
+// What the path and the radial forecast screens share: the calculating window, report lines
+// on the screen, and the month of a calculation date.
+#include <string>
+
+#include "sun/calculation_date.h"
+
+// Clears the work area, opens the blinking " Calculating.... Please Wait " window, makes the
+// normal colours current and brings the terminal up to date, so that the message is seen while
+// the forecast is computed.
+void ShowCalculatingWindow();
+
+// Shows a report line that starts at column 1 (as printed) on a screen row, from firstColumn
+// on: the columns before it, the outer frame's among them, are left alone.
+void ShowReportLine(int row, const std::string& line, int firstColumn);
+
+// The month of the date as a whole number 1 ... 12.
+int MonthOf(const CalculationDate& date);

@@ -1,0 +1,133 @@
+#include "propagation/screens/show_path_forecast.h"
+
+#include <vector>
+
+#include "geo/screens/location_chooser.h"
+#include "propagation/path_forecast_report.h"
+#include "propagation/screens/enter_solar_activity.h"
+#include "propagation/screens/forecast_screen.h"
+#include "sun/screens/enter_calculation_date.h"
+#include "ui/keys.h"
+#include "ui/printer.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+
+// Screen layout: every text starts at column 5; the hour rows follow the column heading.
+constexpr int kTextColumn = 5;
+constexpr int kDateRow = 2;
+constexpr int kFromRow = 4;
+constexpr int kTxSunRow = 5;
+constexpr int kToRow = 7;
+constexpr int kRxSunRow = 8;
+constexpr int kDistanceRow = 10;
+constexpr int kHeadingRow = 12;
+constexpr int kFirstHourRow = 14;
+constexpr int kHopRow = 23;
+constexpr int kReportsPerPage = 3;
+
+const std::string kResultKeys = " (A)nother    (P)rint    < ESC > to Exit ";
+const std::string kResultKeysWithoutPrinter = " (A)nother    < ESC > to Exit ";
+const std::string kKeysAfterPrinting = " (A)nother    < Esc > to Exit ";
+
+PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, const CalculationDate& date,
+                                 const Location& transmitter, const Location& receiver) {
+  const ProgramState& state = State();
+  const int month = MonthOf(date);
+  const PathForecast forecast =
+      ComputePathForecast(transmitter.latitude, transmitter.longitude, receiver.latitude, receiver.longitude,
+                          longPath, month, date.dayOfYear, activity.sunspotNumber, FotTableInUse());
+  PathForecastReportInputs inputs;
+  inputs.txLatitude = transmitter.latitude;
+  inputs.txLongitude = transmitter.longitude;
+  inputs.rxLatitude = receiver.latitude;
+  inputs.rxLongitude = receiver.longitude;
+  inputs.monthName = state.calendar.monthName(month);
+  inputs.day = static_cast<int>(date.day);
+  inputs.dayOfYear = date.dayOfYear;
+  inputs.fluxText = activity.fluxText;
+  inputs.sunspotNumber = activity.sunspotNumber;
+  inputs.hourLabels = state.HourLabels;
+  return MakePathForecastReport(forecast, inputs);
+}
+
+void ShowReport(const PathForecastReport& report) {
+  ClearWorkArea();
+  SetNormalColours();
+  WriteTextAt(kDateRow, kTextColumn, report.dateLine);
+  WriteTextAt(kFromRow, kTextColumn, report.fromLine);
+  WriteTextAt(kTxSunRow, kTextColumn, report.txSunLine);
+  WriteTextAt(kToRow, kTextColumn, report.toLine);
+  WriteTextAt(kRxSunRow, kTextColumn, report.rxSunLine);
+  WriteTextAt(kDistanceRow, kTextColumn, report.distanceLine);
+  ShowReportLine(kHeadingRow, report.columnHeading, kTextColumn);
+  for (std::size_t i = 0; i < report.hourRows.size(); ++i) {
+    ShowReportLine(kFirstHourRow + static_cast<int>(i), report.hourRows[i], kTextColumn);
+  }
+  WriteTextAt(kHopRow, kTextColumn, report.hopLine);
+  ShowStatus(State().printerAvailable ? kResultKeys : kResultKeysWithoutPrinter);
+}
+
+// One printed report; every third ends its page. A report the printer refused is not counted.
+void PrintReport(const PathForecastReport& report, int& reportsOnPage) {
+  if (!PrintReportLines(PathForecastPrintedLines(report))) return;
+  if (reportsOnPage == kReportsPerPage) {
+    EndReportPage();
+    reportsOnPage = 1;
+  } else {
+    ++reportsOnPage;
+  }
+  ShowStatus(kKeysAfterPrinting);
+}
+
+// Waits at the result screen: true for (A)nother, false for Esc. P prints, as often as asked.
+bool AnotherAfterResult(const PathForecastReport& report, int& reportsOnPage) {
+  ProgramState& state = State();
+  state.escapeFlag = false;
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, 'A')) return true;
+    if (IsOrdinaryKey(key, kKeyEscape)) return false;
+    if (IsOrdinaryKey(key, 'P') && state.printerAvailable) {
+      PrintReport(report, reportsOnPage);
+    } else {
+      Beep();
+    }
+  }
+}
+
+}  // namespace
+
+void ShowPathForecast(bool longPath) {
+  ProgramState& state = State();
+  int reportsOnPage = 1;
+  for (;;) {
+    SolarActivity activity;
+    EnterSolarActivity(activity);
+    if (state.escapeFlag) {
+      ClearWorkArea();
+      return;
+    }
+    CalculationDate date;
+    EnterCalculationDate(date);
+    if (state.escapeFlag) {
+      ClearWorkArea();
+      return;
+    }
+    Location transmitter;
+    Location receiver;
+    ChooseTxRxLocations(transmitter, receiver);
+    if (state.escapeFlag) return;
+
+    ShowCalculatingWindow();
+    const PathForecastReport report = ComputeReport(longPath, activity, date, transmitter, receiver);
+    ShowReport(report);
+    const bool another = AnotherAfterResult(report, reportsOnPage);
+    ClearWorkArea();
+    if (!another) {
+      state.escapeFlag = true;
+      return;
+    }
+  }
+}

@@ -1,0 +1,161 @@
+#include "propagation/screens/show_radial_muf.h"
+
+#include <cmath>
+#include <string>
+
+#include "geo/angles.h"
+#include "geo/report_number.h"
+#include "geo/screens/location_chooser.h"
+#include "numtext/number_text.h"
+#include "propagation/radial_report.h"
+#include "propagation/screens/enter_solar_activity.h"
+#include "propagation/screens/forecast_screen.h"
+#include "sun/screens/enter_calculation_date.h"
+#include "sun/summer_time.h"
+#include "ui/keys.h"
+#include "ui/number_field.h"
+#include "ui/printer.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int kHourFieldWidth = 2;
+constexpr int kHopFieldWidth = 3;
+constexpr int kExitLabel = 7;      // " < ESC > to Exit "
+constexpr int kAnotherLabel = 12;  // " (A)nother "
+
+// Result screen rows; the table rows are whole lines from column 1 whose first text is at 9.
+constexpr int kTitleRow = 3;
+constexpr int kLengthRow = 5;
+constexpr int kFluxRow = 7;
+constexpr int kHeadingRow = 9;
+constexpr int kHeadingColumn = 8;
+constexpr int kFirstTableRow = 11;
+constexpr int kTableColumn = 9;
+
+const std::string kHourKeys = " < Enter > Accept       (C)hange       ";
+
+// The hour field: a number whose floor is 0 ... 23. A text without a digit (a lone "." or "-")
+// beeps like one out of range, though its value would be 0. False after Esc.
+bool EnterHour(UtcHour& hour) {
+  const auto inRange = [](double v) { return std::floor(v) >= 0 && std::floor(v) <= 23; };
+  double value = 0;
+  std::string typed;
+  for (;;) {
+    if (!EnterNumber("Hours (0-23):", kHourFieldWidth, inRange, value, typed)) return false;
+    if (BeginsWithNumber(typed)) break;
+    Beep();
+  }
+  hour = UtcHourOf(static_cast<int>(std::floor(value)));
+  return true;
+}
+
+// "Calculation Time is 09:00 UTC": Enter keeps the hour, C asks for another, Esc leaves
+// (false, escapeFlag true). Esc in the hour field shows the confirmation again.
+bool ConfirmHour(UtcHour& hour) {
+  ProgramState& state = State();
+  for (;;) {
+    state.escapeFlag = false;
+    ClearWorkArea();
+    OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
+    ShowStatus(kHourKeys + state.Labels(kExitLabel));
+    switch (ReadAcceptChangeOrLeave()) {
+      case AcceptAnswer::accept:
+        ClearWorkArea();
+        return true;
+      case AcceptAnswer::leave:
+        state.escapeFlag = true;
+        return false;
+      case AcceptAnswer::change:
+        if (EnterHour(hour)) return true;
+        break;
+    }
+  }
+}
+
+// The hop number, rounded to one decimal, 1 ... MaxRadialHops; false after Esc.
+bool EnterHopNumber(float& hopNumber) {
+  const auto rounded = [](double v) { return RoundTo(static_cast<float>(v), 1); };
+  const auto accepted = [&rounded](double v) { return rounded(v) >= 1 && rounded(v) <= MaxRadialHops; };
+  const std::string prompt = "No. of Hops (1 -" + NumberInLine(MaxRadialHops) + "):";
+  double value = 0;
+  if (!EnterNumber(prompt, kHopFieldWidth, accepted, value)) return false;
+  hopNumber = rounded(value);
+  return true;
+}
+
+RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
+                           const Location& centre, float hopNumber) {
+  const int month = MonthOf(date);
+  const RadialForecast forecast = ComputeRadialForecast(centre.latitude, centre.longitude, hopNumber, hour.hour,
+                                                        month, date.dayOfYear, activity.sunspotNumber,
+                                                        FotTableInUse());
+  RadialReportInputs inputs;
+  inputs.hopNumber = hopNumber;
+  inputs.hour = hour.hour;
+  inputs.monthName = State().calendar.monthName(month);
+  inputs.day = static_cast<int>(date.day);
+  inputs.fluxText = activity.fluxText;
+  inputs.sunspotNumber = activity.sunspotNumber;
+  return MakeRadialReport(forecast, inputs);
+}
+
+void ShowReport(const RadialReport& report) {
+  const ProgramState& state = State();
+  ClearWorkArea();
+  SetNormalColours();
+  CenterText(kTitleRow, report.titleLine);
+  CenterText(kLengthRow, report.lengthLine);
+  CenterText(kFluxRow, report.fluxLine);
+  ShowReportLine(kHeadingRow, report.headingLine, kHeadingColumn);
+  for (std::size_t i = 0; i < report.rows.size(); ++i) {
+    ShowReportLine(kFirstTableRow + static_cast<int>(i), report.rows[i], kTableColumn);
+  }
+  const std::string middle = state.printerAvailable ? "   (P)rint   " : "    ";
+  ShowStatus(state.Labels(kAnotherLabel) + middle + state.Labels(kExitLabel));
+}
+
+// Waits at the result screen: true for (A)nother, false to leave (Esc, or a finished print,
+// which ends its page). A print the printer refused leaves its message and waits again.
+bool AnotherAfterResult(const RadialReport& report) {
+  const bool printer = State().printerAvailable;
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, 'A')) return true;
+    if (IsOrdinaryKey(key, kKeyEscape)) return false;
+    if (IsOrdinaryKey(key, 'P') && printer) {
+      if (PrintReportLines(RadialPrintedLines(report)) && EndReportPage()) return false;
+    } else {
+      Beep();
+    }
+  }
+}
+
+}  // namespace
+
+void ShowRadialMuf() {
+  ProgramState& state = State();
+  for (;;) {
+    SolarActivity activity;
+    EnterSolarActivity(activity);
+    if (state.escapeFlag) return;
+    CalculationDate date;
+    EnterCalculationDate(date);
+    if (state.escapeFlag) return;
+    UtcHour hour = CurrentUtcHour(date.dayOfYear);
+    if (!ConfirmHour(hour)) return;
+    Location centre;
+    ChooseLocation("", ChooserMode::Single, centre);
+    if (state.escapeFlag) return;
+    float hopNumber = 1;
+    if (!EnterHopNumber(hopNumber)) continue;  // Esc: a new solar flux
+
+    ShowCalculatingWindow();
+    const RadialReport report = ComputeReport(activity, date, hour, centre, hopNumber);
+    ShowReport(report);
+    const bool another = AnotherAfterResult(report);
+    ClearWorkArea();
+    if (!another) return;
+  }
+}
