@@ -10,6 +10,8 @@
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/solar_activity.h"
+#include "tools/calc/call_lookup.h"
+#include "tools/calc/home_station.h"
 #include "tools/calc/prefix_lookup.h"
 #include "ui/field_editor.h"
 
@@ -59,6 +61,16 @@ bool ReadNumber(const std::string& text, double& value) {
 
 CalcLocation ReadLocation(const std::string& argument, const std::string& text, const CalcSession& session) {
   CalcLocation location;
+  if (text == kHomeLocation) {
+    location.place = ReadHomeStation(argument, session);
+    return location;
+  }
+  if (!text.empty() && text[0] == kCallMark) {
+    const std::string call = text.substr(1);
+    if (!IsCallSignText(call)) Refuse(argument, "a call sign of letters, digits and \"/\" after \":\"", text);
+    location.place = CallPlace(argument, call, session);
+    return location;
+  }
   if (!text.empty() && text[0] == '@') {
     const std::string prefix = text.substr(1);
     if (prefix.empty()) Refuse(argument, "a prefix after @", text);
@@ -88,7 +100,7 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
   }
   const bool six = text.size() == 6;
   const auto centre = (text.size() == 4 || six) ? GridSquareCentre(text, six) : std::nullopt;
-  if (!centre) Refuse(argument, "LAT,LON, a 4- or 6-character grid square or @PREFIX", text);
+  if (!centre) Refuse(argument, "LAT,LON, a 4- or 6-character grid square, @PREFIX, :CALL or home", text);
   location.place.latitude = centre->latitude;
   location.place.longitude = centre->longitude;
   location.gridSquare = text;
@@ -112,6 +124,11 @@ CalcDate ReadDate(const std::string& argument, const std::string& text, const Ca
   }
   date.dayOfYear = calendar.daysBeforeMonth(date.month) + date.day;
   return date;
+}
+
+std::string DateText(const CalendarDate& date) {
+  const auto twoDigits = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+  return twoDigits(date.month) + "-" + twoDigits(date.day);
 }
 
 int ReadYear(const std::string& argument, const std::string& text, const CalendarDate& today) {

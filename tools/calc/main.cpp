@@ -8,11 +8,13 @@ int main(int argc, char** argv) {
   CalcSession session;
   session.out = &std::cout;
   session.err = &std::cerr;
+  session.in = &std::cin;
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  session.today.year = local.tm_year + 1900;
-  session.today.month = local.tm_mon + 1;
-  session.today.day = local.tm_mday;
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  session.today.year = utc.tm_year + 1900;
+  session.today.month = utc.tm_mon + 1;
+  session.today.day = utc.tm_mday;
+  session.utcHour = utc.tm_hour;
   return RunCalc(std::vector<std::string>(argv + 1, argv + argc), session);
 }

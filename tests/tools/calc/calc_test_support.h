@@ -13,14 +13,18 @@ struct CalcResult {
   std::string err;
 };
 
-// The program run with these arguments on June 15, 2023 (not a leap year).
-inline CalcResult RunCalcWith(const std::vector<std::string>& arguments) {
+// The program run with these arguments on June 15, 2023 (not a leap year) at 14 UTC, with
+// `input` on its stdin.
+inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const std::string& input = "") {
   std::ostringstream out;
   std::ostringstream err;
+  std::istringstream in(input);
   CalcSession session;
   session.out = &out;
   session.err = &err;
+  session.in = &in;
   session.today = {6, 15, 2023};
+  session.utcHour = 14;
   CalcResult result;
   result.status = RunCalc(arguments, session);
   result.out = out.str();
