@@ -1,7 +1,6 @@
 #include "prefixdb/call_resolver.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 const char* const kOperatingSuffixes[] = {"P", "M", "A", "B", "J", "R", "QRP", "QRPP", "LH"};
@@ -11,8 +10,9 @@ bool IsOperatingSuffix(const std::string& part) {
          std::end(kOperatingSuffixes);
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+// ASCII only, whatever the locale.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::vector<std::string> SplitParts(const std::string& call) {
   std::vector<std::string> parts;
@@ -25,14 +25,11 @@ std::vector<std::string> SplitParts(const std::string& call) {
   }
 }
 
-const CallMatch* Find(const std::unordered_map<std::string, CallMatch>& map, const std::string& key) {
-  const auto found = map.find(key);
-  return found == map.end() ? nullptr : &found->second;
-}
+const CallMatch* Find(const CallIndex& index, std::string_view key) { return FindInCallIndex(index, key); }
 
 const CallMatch* LongestPrefix(const CallTable& table, const std::string& call, std::string& matched) {
-  std::string start = call.substr(0, std::min(call.size(), table.longestPrefix));
-  for (; !start.empty(); start.pop_back()) {
+  for (std::size_t length = std::min(call.size(), table.longestPrefix); length > 0; --length) {
+    const std::string_view start(call.data(), length);
     if (const CallMatch* match = Find(table.prefixes, start)) {
       matched = start;
       return match;
@@ -77,27 +74,50 @@ CallResolution Resolved(const CallTable& table, const CallMatch* match, std::str
   if (match == nullptr) return resolution;
   resolution.outcome = CallOutcome::kEntity;
   resolution.entity = &table.entities[match->entity];
-  resolution.values = match->values;
+  resolution.values = table.values[match->values];
   resolution.matched = std::move(matched);
   return resolution;
 }
 
-void AddAlias(CallTable& table, std::size_t entity, CtyAlias& alias) {
+bool SameValues(const CtyValues& a, const CtyValues& b) {
+  return a.cqZone == b.cqZone && a.ituZone == b.ituZone && a.continent == b.continent && a.latitude == b.latitude &&
+         a.longitude == b.longitude && a.utcOffset == b.utcOffset;
+}
+
+// The alias under its text, unless an earlier entity has it; its values are stored only when
+// they differ from the entity's (at entityValues).
+void AddAlias(CallTable& table, std::uint32_t entity, std::uint32_t entityValues, CtyAlias& alias) {
   auto& map = alias.exactCall ? table.exactCalls : table.prefixes;
   if (!alias.exactCall) table.longestPrefix = std::max(table.longestPrefix, alias.text.size());
-  map.try_emplace(std::move(alias.text), CallMatch{entity, std::move(alias.values)});
+  CallMatch match{entity, entityValues};
+  if (!SameValues(alias.values, table.values[entityValues])) {
+    match.values = static_cast<std::uint32_t>(table.values.size());
+    table.values.push_back(alias.values);
+  }
+  AddToCallIndex(map, alias.text, match);
 }
 }  // namespace
 
 void BuildCallTable(const std::string& text, CallTable& table, std::vector<std::string>& warnings) {
   table = CallTable{};
   warnings.clear();
+  // Room for every alias at once: each ends with "," or ";", an exact call starts with "=".
+  std::size_t exactCalls = 0;
+  std::size_t aliases = 0;
+  for (char c : text) {
+    exactCalls += c == '=';
+    aliases += c == ',' || c == ';';
+  }
+  ReserveCallIndex(table.exactCalls, exactCalls);
+  ReserveCallIndex(table.prefixes, aliases > exactCalls ? aliases - exactCalls : 0);
   CtyReading reading;
   reading.text = &text;
   CtyEntity entity;
   while (ReadCtyEntity(reading, entity, warnings)) {
-    const std::size_t index = table.entities.size();
-    for (CtyAlias& alias : entity.aliases) AddAlias(table, index, alias);
+    const auto index = static_cast<std::uint32_t>(table.entities.size());
+    const auto entityValues = static_cast<std::uint32_t>(table.values.size());
+    table.values.push_back(entity.values);
+    for (CtyAlias& alias : entity.aliases) AddAlias(table, index, entityValues, alias);
     entity.aliases.clear();
     table.entities.push_back(entity);
   }
@@ -110,7 +130,9 @@ bool IsCallSignText(const std::string& text) {
 
 CallResolution ResolveCall(const CallTable& table, const std::string& text) {
   std::string call = text;
-  for (char& c : call) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : call) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
   if (const CallMatch* match = Find(table.exactCalls, call)) return Resolved(table, match, "=" + call);
 
   std::vector<std::string> parts = SplitParts(call);
@@ -137,7 +159,8 @@ CallResolution ResolveCall(const CallTable& table, const std::string& text) {
     return Resolved(table, match, matched);
   }
   const std::string& base = parts[0];
-  const CallMatch* match = ExactOrPrefix(table, base, matched);
+  // The whole call was looked up as an exact call already.
+  const CallMatch* match = base == call ? LongestPrefix(table, base, matched) : ExactOrPrefix(table, base, matched);
   if (match != nullptr && area != 0 && matched[0] != '=') {
     std::string areaMatched;
     const CallMatch* areaMatch = LongestPrefix(table, WithCallArea(base, area), areaMatched);

@@ -6,24 +6,19 @@
 // the area when the area's prefix belongs to the same entity); /MM and /AM have no entity.
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "prefixdb/call_index.h"
 #include "prefixdb/cty_file.h"
 
 // Where Debian's package hamradio-files installs the country file.
 inline constexpr const char* kDefaultCtyPath = "/usr/share/hamradio-files/cty.dat";
 
-// An alias of the file: its entity (an index into CallTable::entities) and the values it gives.
-struct CallMatch {
-  std::size_t entity = 0;
-  CtyValues values;
-};
-
 struct CallTable {
   std::vector<CtyEntity> entities;  // in file order, their alias lists emptied into the maps
-  std::unordered_map<std::string, CallMatch> exactCalls;
-  std::unordered_map<std::string, CallMatch> prefixes;
+  std::vector<CtyValues> values;
+  CallIndex exactCalls;
+  CallIndex prefixes;
   std::size_t longestPrefix = 0;  // characters of the longest prefix
 };
 

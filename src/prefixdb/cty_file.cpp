@@ -1,6 +1,5 @@
 #include "prefixdb/cty_file.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -37,6 +36,9 @@ bool WholeNumber(std::string_view text, double& value) {
 }
 
 bool ReadZone(std::string_view text, int& zone) {
+  // Most zones are written as whole numbers ("05"); "5.0" is read as a number too.
+  const auto whole = std::from_chars(text.data(), text.data() + text.size(), zone);
+  if (whole.ec == std::errc() && whole.ptr == text.data() + text.size()) return zone >= 0 && zone <= kMaxZone;
   double value = 0;
   if (!WholeNumber(text, value) || value != std::floor(value) || value < 0 || value > kMaxZone) return false;
   zone = static_cast<int>(value);
@@ -57,29 +59,29 @@ bool ReadContinent(std::string_view text, std::string& code) {
   return true;
 }
 
-bool StartsIndented(const std::string& line) { return !line.empty() && (line[0] == ' ' || line[0] == '\t'); }
+bool StartsIndented(std::string_view line) { return !line.empty() && (line[0] == ' ' || line[0] == '\t'); }
 
 std::string LineWarning(int lineNumber, const std::string& text) {
   return "line " + std::to_string(lineNumber) + ": " + text;
 }
 
 // The next line without its line end; false at the end of the text.
-bool NextLine(CtyReading& reading, std::string& line) {
+bool NextLine(CtyReading& reading, std::string_view& line) {
   const std::string& text = *reading.text;
   if (reading.position >= text.size()) return false;
   std::size_t end = text.find('\n', reading.position);
   if (end == std::string::npos) end = text.size();
-  line.assign(text, reading.position, end - reading.position);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  line = std::string_view(text).substr(reading.position, end - reading.position);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   reading.position = end + 1;
   ++reading.lineNumber;
   return true;
 }
 
-bool IsBlank(const std::string& line) { return TrimBlanks(line).empty(); }
+bool IsBlank(std::string_view line) { return TrimBlanks(line).empty(); }
 
 // One entity line into the entity's own fields; false when it is not one.
-bool ParseEntityLine(const std::string& line, CtyEntity& entity) {
+bool ParseEntityLine(std::string_view line, CtyEntity& entity) {
   const std::vector<std::string_view> fields = SplitAt(line, ':');
   // Eight fields, each closed by a colon: a ninth, empty part follows the last one.
   if (fields.size() != kEntryFields + 1 || !fields[kEntryFields].empty()) return false;
@@ -101,7 +103,9 @@ bool ParseEntityLine(const std::string& line, CtyEntity& entity) {
   return true;
 }
 
-bool IsCallCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '/'; }
+// ASCII only, whatever the locale: call signs are letters, digits and "/".
+bool IsCallCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/'; }
+char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The text between an opening mark at `open` and its closing mark; false when it is not closed.
 bool Enclosed(std::string_view token, std::size_t open, char close, std::string_view& inside, std::size_t& next) {
@@ -114,7 +118,6 @@ bool Enclosed(std::string_view token, std::size_t open, char close, std::string_
 
 // One alias ("VE3(4)[4]", "=K1ABC<42.1/71.5>") on top of its entity's values.
 bool ParseAlias(std::string_view token, const CtyValues& entityValues, CtyAlias& alias) {
-  alias = CtyAlias{};
   alias.values = entityValues;
   alias.exactCall = !token.empty() && token[0] == '=';
   if (alias.exactCall) token.remove_prefix(1);
@@ -122,7 +125,7 @@ bool ParseAlias(std::string_view token, const CtyValues& entityValues, CtyAlias&
   while (pos < token.size() && IsCallCharacter(token[pos])) ++pos;
   if (pos == 0) return false;
   alias.text = token.substr(0, pos);
-  for (char& c : alias.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : alias.text) c = UpperCaseLetter(c);
   CtyValues& values = alias.values;
   while (pos < token.size()) {
     std::string_view inside;
@@ -157,7 +160,7 @@ bool ParseAlias(std::string_view token, const CtyValues& entityValues, CtyAlias&
 // The aliases up to the ";" that ends the list. A line that is not indented and holds a colon
 // is the next entity: the list was not closed, and that line is left for the next reading.
 void ReadAliasList(CtyReading& reading, CtyEntity& entity, std::vector<std::string>& warnings) {
-  std::string line;
+  std::string_view line;
   for (;;) {
     const CtyReading before = reading;
     if (!NextLine(reading, line)) {
@@ -165,43 +168,46 @@ void ReadAliasList(CtyReading& reading, CtyEntity& entity, std::vector<std::stri
       return;
     }
     if (IsBlank(line)) continue;
-    if (!StartsIndented(line) && line.find(':') != std::string::npos) {
+    if (!StartsIndented(line) && line.find(':') != std::string_view::npos) {
       reading = before;
       warnings.push_back(LineWarning(entity.line, "prefix list not ended by \";\""));
       return;
     }
     const std::size_t end = line.find(';');
-    for (std::string_view token : SplitAt(std::string_view(line).substr(0, end), ',')) {
+    const std::string_view list = line.substr(0, end);
+    for (std::size_t start = 0; start <= list.size();) {
+      std::size_t comma = list.find(',', start);
+      if (comma == std::string_view::npos) comma = list.size();
+      const std::string_view token = TrimBlanks(list.substr(start, comma - start));
+      start = comma + 1;
       if (token.empty()) continue;
-      CtyAlias alias;
-      if (ParseAlias(token, entity.values, alias)) {
-        entity.aliases.push_back(std::move(alias));
-      } else {
+      if (!ParseAlias(token, entity.values, entity.aliases.emplace_back())) {
+        entity.aliases.pop_back();
         warnings.push_back(LineWarning(reading.lineNumber, "malformed alias \"" + std::string(token) + "\""));
       }
     }
-    if (end != std::string::npos) return;
+    if (end != std::string_view::npos) return;
   }
 }
 
 // Passes over lines up to the one that holds ";", or up to the next entity line.
-void SkipAliasList(CtyReading& reading, const std::string& firstLine) {
-  if (firstLine.find(';') != std::string::npos) return;
-  std::string line;
+void SkipAliasList(CtyReading& reading, std::string_view firstLine) {
+  if (firstLine.find(';') != std::string_view::npos) return;
+  std::string_view line;
   for (;;) {
     const CtyReading before = reading;
     if (!NextLine(reading, line)) return;
-    if (!StartsIndented(line) && line.find(':') != std::string::npos) {
+    if (!StartsIndented(line) && line.find(':') != std::string_view::npos) {
       reading = before;
       return;
     }
-    if (line.find(';') != std::string::npos) return;
+    if (line.find(';') != std::string_view::npos) return;
   }
 }
 }  // namespace
 
 bool ReadCtyEntity(CtyReading& reading, CtyEntity& entity, std::vector<std::string>& warnings) {
-  std::string line;
+  std::string_view line;
   while (NextLine(reading, line)) {
     if (IsBlank(line)) continue;
     if (StartsIndented(line)) {

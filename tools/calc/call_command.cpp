@@ -70,30 +70,35 @@ std::string LocalTimeText(const CtyValues& values) {
 }
 
 struct CallReport {
-  std::vector<std::string> lines;
   ReportPlace place;
-  std::optional<BearingDistanceReport> path;  // from the home station, when there is one
+  std::optional<PathFigureValues> path;  // from the home station, when there is one
+  std::vector<std::string> lines;        // left empty for CSV rows
 };
 
 CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& home, const CalcSession& session) {
   CallReport report;
-  report.lines.push_back("Call: " + row.call);
+  const bool withLines = session.Form() != OutputForm::kCsv;
+  if (withLines) report.lines.push_back("Call: " + row.call);
   const CallResolution& resolution = row.resolution;
   if (resolution.outcome != CallOutcome::kEntity) {
-    report.lines.push_back("Entity: none (" + std::string(StatusText(resolution.outcome)) + ")");
+    if (withLines) report.lines.push_back("Entity: none (" + std::string(StatusText(resolution.outcome)) + ")");
     return report;
   }
   const CtyValues& values = resolution.values;
   report.place = EntityPlace(resolution);
+  if (home) {
+    const GreatCirclePath path = GreatCircle(home->latitude, report.place.latitude, home->longitude, report.place.longitude);
+    report.path = PathFigures(path.distance, path.bearing);
+  }
+  if (!withLines) return report;
   report.lines.push_back("Entity: " + report.place.name + " (" + report.place.prefix + ")");
   report.lines.push_back("Continent: " + values.continent + "   CQ Zone: " + std::to_string(values.cqZone) +
                          "   ITU Zone: " + std::to_string(values.ituZone) + "   Local Time: " + LocalTimeText(values));
   report.lines.push_back("Position: " + LatLonLine(report.place.latitude, report.place.longitude));
   if (home) {
-    report.path = MakeBearingDistanceReport(*home, report.place);
-    report.lines.insert(report.lines.end(),
-                        {report.path->shortBearingLine, WithKilometres(report.path->shortDistanceLine, session),
-                         report.path->longBearingLine, WithKilometres(report.path->longDistanceLine, session)});
+    const BearingDistanceReport path = MakeBearingDistanceReport(*home, report.place);
+    report.lines.insert(report.lines.end(), {path.shortBearingLine, WithKilometres(path.shortDistanceLine, session),
+                                             path.longBearingLine, WithKilometres(path.longDistanceLine, session)});
   }
   return report;
 }
@@ -106,7 +111,8 @@ std::vector<std::string> CsvHeader(const CalcSession& session) {
   return header;
 }
 
-std::vector<std::string> CsvRow(const CallRow& row, const CallReport& report, const CalcSession& session) {
+std::vector<std::string> CsvRow(const CallRow& row, const CallReport& report, const CalcSession& session,
+                                std::size_t columns) {
   std::vector<std::string> fields = {row.call, StatusText(row.resolution.outcome)};
   const CallResolution& resolution = row.resolution;
   if (resolution.outcome == CallOutcome::kEntity) {
@@ -117,7 +123,7 @@ std::vector<std::string> CsvRow(const CallRow& row, const CallReport& report, co
                                  FloatField(values.longitude)});
   }
   if (report.path) {
-    const PathFigureValues& figures = report.path->figures;
+    const PathFigureValues& figures = *report.path;
     fields.insert(fields.end(), {FloatField(figures.shortBearing), FloatField(figures.shortDistance),
                                  FloatField(figures.longBearing), FloatField(figures.longDistance)});
     if (session.km) {
@@ -125,7 +131,7 @@ std::vector<std::string> CsvRow(const CallRow& row, const CallReport& report, co
                     {FloatField(Kilometres(figures.shortDistance)), FloatField(Kilometres(figures.longDistance))});
     }
   }
-  fields.resize(CsvHeader(session).size());
+  fields.resize(columns);
   return fields;
 }
 
@@ -144,7 +150,7 @@ CalcJson CallJson(const CallRow& row, const CallReport& report, const CalcSessio
     json["place"] = PlaceJson(report.place);
   }
   if (report.path) {
-    const PathFigureValues& figures = report.path->figures;
+    const PathFigureValues& figures = *report.path;
     json["shortPath"] = PathJson(figures.shortBearing, figures.shortDistance, session);
     json["longPath"] = PathJson(figures.longBearing, figures.longDistance, session);
   }
@@ -159,7 +165,8 @@ void RunCall(const CallArguments& arguments, const CalcSession& session) {
 
   std::ostream& out = *session.out;
   CalcJson calls = CalcJson::array();
-  if (session.Form() == OutputForm::kCsv) WriteCsvRow(out, CsvHeader(session));
+  const std::vector<std::string> header = CsvHeader(session);
+  if (session.Form() == OutputForm::kCsv) WriteCsvRow(out, header);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CallReport report = MakeCallReport(rows[i], home, session);
     switch (session.Form()) {
@@ -168,7 +175,7 @@ void RunCall(const CallArguments& arguments, const CalcSession& session) {
         WriteLines(out, report.lines);
         break;
       case OutputForm::kCsv:
-        WriteCsvRow(out, CsvRow(rows[i], report, session));
+        WriteCsvRow(out, CsvRow(rows[i], report, session, header.size()));
         break;
       case OutputForm::kJson:
         calls.push_back(CallJson(rows[i], report, session));

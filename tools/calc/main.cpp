@@ -5,6 +5,7 @@
 #include "tools/calc/calc_run.h"
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);  // whole files of calls pass through stdin and stdout
   CalcSession session;
   session.out = &std::cout;
   session.err = &std::cerr;
