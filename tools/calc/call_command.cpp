@@ -41,6 +41,7 @@ std::vector<CallRow> ResolveAll(const CallArguments& arguments, const CalcSessio
       continue;
     }
     int lineNumber = 0;
+    if (session.in == nullptr) continue;
     for (std::string line; std::getline(*session.in, line);) {
       ++lineNumber;
       const std::size_t first = line.find_first_not_of(" \t\r");
