@@ -30,7 +30,6 @@ struct CtyAlias {
 struct CtyEntity {
   std::string name;    // "United States of America"
   std::string prefix;  // the primary prefix as written, a leading "*" dropped ("K", "3D2/c")
-  bool waeOnly = false;  // the prefix had "*": an entity of the WAE list only
   CtyValues values;
   int line = 0;  // the line of the entity in the file, counted from 1
   std::vector<CtyAlias> aliases;

@@ -25,7 +25,7 @@ const std::string kFixture =
     "    ZZ;\n"                                                                          // 13
     "Bermuda:                  05:  11:  NA:   32.32:    64.73:     4.0:  VP9:\n"        // 14
     "    VP9,VP9(4{bad,\n"                                                               // 15
-    "    =VP9X{SA}~3.5~;\n"                                                              // 16
+    "    =VP9X{SA}~3.5~,=VP9Y<-1.5/-2.25>~-5.75~;\n"                                     // 16
     "Fed. Rep. of Germany:     14:  28:  EU:   51.00:   -10.00:    -1.0:  DL:\n"         // 17
     "    DA,DL,\n"                                                                       // 18
     "England:                  14:  27:  EU:   52.77:     1.47:     0.0:  G:\n"          // 19
@@ -95,6 +95,11 @@ TEST(CallResolver, FixtureCallsAndTheOverridesTheyTake) {
   EXPECT_EQ(vp9x.values.continent, "SA");
   EXPECT_FLOAT_EQ(vp9x.values.utcOffset, 3.5f);
   EXPECT_FLOAT_EQ(vp9x.values.latitude, 32.32f);  // not overridden: the entity's
+  const CallResolution vp9y = ResolveCall(table, "VP9Y");
+  EXPECT_FLOAT_EQ(vp9y.values.latitude, -1.5f);
+  EXPECT_FLOAT_EQ(vp9y.values.longitude, -2.25f);
+  EXPECT_FLOAT_EQ(vp9y.values.utcOffset, -5.75f);
+  EXPECT_EQ(vp9y.values.continent, "NA");
   EXPECT_EQ(ResolveCall(table, "K1ABC/MM").outcome, CallOutcome::kMaritimeMobile);
   EXPECT_EQ(ResolveCall(table, "k1abc/am").outcome, CallOutcome::kAeronauticalMobile);
   EXPECT_EQ(ResolveCall(table, "VP9/K1ABC/MM").outcome, CallOutcome::kMaritimeMobile);
