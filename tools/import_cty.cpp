@@ -1,41 +1,54 @@
-// tarvolin-import-cty COUNTRY-FILE DX-FILE: turns the shared country file (cty.dat) into a
-// starter "Dx.dat". Problems with single lines are listed and skipped; the output file is
-// written whole or not at all.
+// tarvolin-import-cty [--force] COUNTRY-FILE DX-FILE: turns the shared country file (cty.dat)
+// into a starter "Dx.dat". Problems with single lines are listed and skipped; the output file
+// is written whole or not at all. An existing DX-FILE is replaced only with --force, and is
+// then kept as its backup (Dx.BAK beside it).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "numtext/cp437_text.h"
 #include "prefixdb/cty_import.h"
 #include "prefixdb/prefix_file.h"
-#include "files/safe_save.h"
+#include "files/output_file.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s COUNTRY-FILE DX-FILE\n", argv[0]);
+  const bool force = argc == 4 && std::string(argv[1]) == "--force";
+  if (argc != 3 && !force) {
+    std::fprintf(stderr, "usage: %s [--force] COUNTRY-FILE DX-FILE\n", argv[0]);
     return 2;
   }
+  const char* countryFile = argv[argc - 2];
+  const char* prefixFile = argv[argc - 1];
   std::string text;
   std::string message;
-  if (!ReadWholeFile(argv[1], text, message)) {
+  if (!ReadWholeFile(countryFile, text, message)) {
     std::fprintf(stderr, "%s\n", message.c_str());
     return 1;
   }
   static PrefixTable table;  // large: kept out of the stack
   std::vector<std::string> warnings;
   ImportCtyText(text, table, warnings);
-  for (const std::string& warning : warnings) std::fprintf(stderr, "%s: %s\n", argv[1], warning.c_str());
+  for (const std::string& warning : warnings) {
+    std::fprintf(stderr, "%s\n", DiagnosticLineText(std::string(countryFile) + ": " + warning).c_str());
+  }
   if (table.recordCount == 0) {
-    std::fprintf(stderr, "%s: no entries found, nothing written\n", argv[1]);
+    std::fprintf(stderr, "%s: no entries found, nothing written\n", countryFile);
     return 1;
   }
   std::string bytes;
   EncodePrefixFile(table, bytes);
+  SaveTarget target;
   SaveOutcome outcome;
-  SaveFileSafely(argv[2], "", bytes, BackupRule::kNone, outcome);
-  if (!outcome.saved) {
-    std::fprintf(stderr, "%s\n", outcome.message.c_str());
-    return 1;
+  switch (WriteOutputFile(prefixFile, bytes, force, target, outcome)) {
+    case OutputWrite::kExists:
+      std::fprintf(stderr, "%s exists; give --force to replace it (the old file becomes %s)\n", prefixFile,
+                   target.backup.c_str());
+      return 2;
+    case OutputWrite::kFailed:
+      std::fprintf(stderr, "%s\n", outcome.message.c_str());
+      return 1;
+    case OutputWrite::kWritten: break;
   }
-  std::printf("%s: %d entries\n", argv[2], table.recordCount);
+  std::printf("%s: %d entries\n", prefixFile, table.recordCount);
   return 0;
 }

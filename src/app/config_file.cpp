@@ -10,6 +10,8 @@
 namespace {
 constexpr std::size_t kMaxFieldLength = 255;
 constexpr int kFieldCount = 5;
+// The most of the file that is read: five fields of 255 characters fit many times over.
+constexpr std::size_t kConfigReadBytes = 16u << 10;
 
 std::string* FieldOf(Config& config, int index) {
   switch (index) {
@@ -58,7 +60,8 @@ int ParseConfigLine(const std::string& text, Config& config) {
 bool ReadConfigFile(const std::string& name, Config& config) {
   std::string text;
   std::string message;
-  if (!ReadWholeFile(name, text, message)) return false;
+  FileIdentity identity;
+  if (!ReadFileStart(name, kConfigReadBytes, text, identity, message)) return false;
   ParseConfigLine(text, config);
   return true;
 }

@@ -21,7 +21,8 @@ struct Config {
 // Fields that are not there are empty. Returns how many fields were found.
 int ParseConfigLine(const std::string& text, Config& config);
 
-// Reads the file; false when it cannot be read.
+// Reads the file (its first 16 KiB, which hold the line many times over); false when it
+// cannot be read.
 bool ReadConfigFile(const std::string& name, Config& config);
 
 // Degrees of a coordinate text: the number at its start, negative when the first letter

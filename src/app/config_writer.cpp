@@ -13,6 +13,6 @@ std::string FormatConfigLine(const Config& config) {
 }
 
 void WriteConfigFile(const Config& config, SaveOutcome& outcome) {
-  SaveFileSafely(ResolveFileName(kConfigFileName), BackupFileName(kConfigFileName),
-                 FormatConfigLine(config), BackupRule::kPreviousOrCopy, outcome);
+  const SaveTarget target = SaveTargetOf(ResolveFileName(kConfigFileName));
+  SaveFileSafely(target.file, target.backup, FormatConfigLine(config), BackupRule::kPreviousOrCopy, outcome);
 }

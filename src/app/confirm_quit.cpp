@@ -1,9 +1,13 @@
 #include "app/confirm_quit.h"
 
+#include <cstdio>
+
 #include "app/config_file.h"
 #include "files/file_copy.h"
 #include "files/file_names.h"
 #include "prefixdb/prefix_file.h"
+#include "prefixdb/save_prefix_table.h"
+#include "ui/failure_notice.h"
 #include "ui/keys.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"
@@ -11,22 +15,43 @@
 
 namespace {
 constexpr const char* kQuitQuestion = " Confirm Quit...(Y)es or (N)o ";
-}  // namespace
+constexpr const char* kUnsavedQuitQuestion =
+    " Changes Not Saved...(Y) Save Again, (N) Quit Without Saving, < ESC > Return ";
 
-void MakeMissingBackups() {
-  for (const char* name : {kPrefixFileName, kConfigFileName}) {
-    const std::string file = ResolveFileName(name);
-    const std::string backup = BackupFileName(name);
-    if (FileExists(file) && !FileExists(backup)) {
-      CopyFileKeepingDate(file, backup);  // a failed copy at quit is ignored
+enum class UnsavedAnswer { kSaveAgain, kQuitWithoutSaving, kReturn };
+
+UnsavedAnswer AskAboutUnsavedChanges() {
+  ShowStatus(kUnsavedQuitQuestion);
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, 'Y')) return UnsavedAnswer::kSaveAgain;
+    if (IsOrdinaryKey(key, 'N')) return UnsavedAnswer::kQuitWithoutSaving;
+    if (IsOrdinaryKey(key, kKeyEscape)) return UnsavedAnswer::kReturn;
+    Beep();
+  }
+}
+
+// True when the program is to end.
+bool OperatorConfirmsQuit() {
+  for (;;) {
+    if (!ThePrefixTable().unsavedChanges) {
+      ShowStatus(kQuitQuestion);
+      return ReadYesOrNo();
+    }
+    switch (AskAboutUnsavedChanges()) {
+      case UnsavedAnswer::kReturn: return false;
+      case UnsavedAnswer::kQuitWithoutSaving: return true;
+      case UnsavedAnswer::kSaveAgain: {
+        bool sortRequested = false;  // a requested sort was made before the failed save
+        SavePrefixTable(sortRequested);
+        if (!ThePrefixTable().unsavedChanges) return true;
+        break;  // the failure was shown: ask again
+      }
     }
   }
 }
 
-void ConfirmQuit() {
-  ShowStatus(kQuitQuestion);
-  if (!ReadYesOrNo()) return;
-  MakeMissingBackups();
+void ClearScreenAndEnd() {
   const ProgramState& state = State();
   Screen& screen = TheScreen();
   const std::uint8_t colour = MakeAttribute(state.foregroundColour, state.backgroundColour);
@@ -34,4 +59,28 @@ void ConfirmQuit() {
     for (Cell& cell : row) cell = Cell{32, colour};
   ThePlatform().Show(screen);
   throw ProgramEnd{0};
+}
+}  // namespace
+
+std::vector<std::string> MakeMissingBackups(FileLayer& files) {
+  std::vector<std::string> failures;
+  for (const char* name : {kPrefixFileName, kConfigFileName}) {
+    // A linked data file has its backup beside the file the link leads to, as its saves make it.
+    const SaveTarget target = SaveTargetOf(ResolveFileName(name));
+    if (!FileExists(target.file) || FileExists(target.backup)) continue;
+    SaveOutcome outcome;
+    CopyFileSafely(target.file, target.backup, outcome, files);
+    if (!outcome.saved) failures.push_back(outcome.message);
+  }
+  return failures;
+}
+
+void MakeMissingBackupsAfterSignal() {
+  for (const std::string& failure : MakeMissingBackups()) std::fprintf(stderr, "tarvolin: %s\n", failure.c_str());
+}
+
+void ConfirmQuit() {
+  if (!OperatorConfirmsQuit()) return;
+  for (const std::string& failure : MakeMissingBackups()) ShowFileFailure(failure);
+  ClearScreenAndEnd();
 }

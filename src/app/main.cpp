@@ -1,12 +1,27 @@
-// The program's entry: the real terminal, start-up and the main menu until the operator quits.
+// The program's entry: the lock on the data directory, the real terminal, start-up and the
+// main menu until the operator quits.
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/startup.h"
+#include "files/directory_lock.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
 
 int main() {
+  // A file-size limit then makes a write fail, so the save says so and keeps the table,
+  // instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Held until the program ends, however it ends; taken before the screen is, so that a
+  // second Tarvolin says why on the operator's shell.
+  DirectoryLock lock;
+  std::string message;
+  if (!lock.Take(".", message)) {
+    std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
+    return 1;
+  }
   try {
     TerminalPlatform terminal;
     SetPlatform(&terminal);

@@ -2,8 +2,13 @@
 
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
+#include "geo/screens/bearing_distance.h"
+#include "geo/screens/grid_locator.h"
+#include "geo/screens/print_beam_heading_chart.h"
 #include "prefixdb/add_records.h"
 #include "prefixdb/select_record.h"
+#include "sun/screens/gray_line_tables.h"
+#include "sun/screens/sunrise_table.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -46,6 +51,11 @@ void RunFunction(int function) {
 
 MenuFunctions BuiltMenuFunctions() {
   MenuFunctions functions;
+  functions.bearingDistance = RunBearingDistance;
+  functions.beamHeadingChart = PrintBeamHeadingChart;
+  functions.gridLocator = RunGridLocator;
+  functions.grayLine = RunGrayLine;
+  functions.sunriseTable = RunSunriseTable;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
 #include "files/file_copy.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
+#include "prefixdb/prefix_file.h"
 #include "ui/keys.h"
 #include "ui/os_services.h"
 #include "ui/program_state.h"
@@ -40,18 +43,43 @@ void LeadToSetup(int row) {
   }
 }
 
-// Copies the backup into place; an entry already under the name (one that could not be
-// read) is never overwritten.
-bool RestoreFromBackup(const std::string& backup, const std::string& name, std::string& reason) {
+// The length of a file, 0 when it cannot be looked at.
+std::uint64_t LengthOf(const std::string& name) {
+  struct stat info {};
+  return stat(name.c_str(), &info) == 0 && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+bool IsPrefixFile(const std::string& name) { return name == kPrefixFileName; }
+
+// Copies the backup into place, only its whole records with wholeRecords (the database); an
+// entry already under the name (one that could not be read) is never overwritten.
+bool RestoreFromBackup(const std::string& backup, const std::string& name, bool wholeRecords, std::string& reason) {
   struct stat info {};
   if (stat(name.c_str(), &info) == 0) {
-    reason = name + " exists but cannot be read";
+    reason = BaseNameOf(name) + " exists but cannot be read";
     return false;
   }
+  const std::uint64_t length = LengthOf(backup);
+  const std::uint64_t limit = wholeRecords ? length - length % kPrefixRecordBytes : kWholeFile;
   SaveOutcome outcome;
-  CopyFileSafely(backup, name, outcome);
+  CopyFileSafely(backup, name, outcome, SystemFileLayer(), limit);
   reason = outcome.message;
   return outcome.saved;
+}
+
+// Says how many records the restored database holds, and that the bytes after the last whole
+// record of the backup were left out, for three seconds.
+void ShowRestoredRecords(int row, const std::string& backup, std::uint64_t backupLength, const std::string& name) {
+  const std::uint64_t restored = LengthOf(name);
+  const std::uint64_t records = restored / kPrefixRecordBytes;
+  ClearWindow(24, row, 59, row + 1);
+  CenterText(row, " " + std::to_string(records) + (records == 1 ? " Record" : " Records") + " Restored from " +
+                      backup + " ");
+  if (backupLength > restored) {
+    CenterText(row + 1, " Part Record of " + std::to_string(backupLength - restored) + " Bytes Dropped ");
+    Beep();
+  }
+  WaitSeconds(3);
 }
 }  // namespace
 
@@ -63,12 +91,16 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     Beep();
     CenterText(row, " File " + name + " Not Found ");
     CenterText(row + 1, " Trying Backup... ");
-    const std::string backup = BackupFileName(name);  // looked up afresh: it may have been put back
-    const bool backupExists = FileExists(backup);
+    // Looked up afresh: it may have been put back. A link left without its file is restored
+    // through, from the backup beside the file it leads to, where the saves keep it.
+    const SaveTarget target = SaveTargetOf(name);
+    const bool backupExists = FileExists(target.backup);
     WaitSeconds(3);
 
     std::string reason;
-    if (backupExists && RestoreFromBackup(backup, name, reason)) {
+    const std::uint64_t backupLength = LengthOf(target.backup);
+    if (backupExists && RestoreFromBackup(target.backup, target.file, IsPrefixFile(name), reason)) {
+      if (IsPrefixFile(name)) ShowRestoredRecords(row, BaseNameOf(target.backup), backupLength, target.file);
       ClearWorkArea();
       return;
     }

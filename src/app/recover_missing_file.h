@@ -3,7 +3,9 @@
 #include <string>
 
 // Says the file is missing, tries the backup ("Config.BAK", "Dx.BAK", any case) and, after
-// three seconds, copies it into place with the backup's date and returns. Without a backup:
+// three seconds, copies it into place with the backup's date and returns; for the database the
+// copy takes the backup's whole records only, and says for three seconds how many records
+// were restored and how many bytes after the last whole one were dropped. Without a backup:
 // for "Config..." explains what the set-up needs and runs the set-up dialog on C (Esc asks to
 // quit); for the database names the missing backup and asks to quit, trying again on N.
 // A copy that fails is reported and treated like a missing backup: it never returns as if

@@ -65,6 +65,7 @@ int RunProgram() {
     StartProgram();
     RunMainMenu();
   } catch (const ProgramEnd& end) {
+    if (end.signal != 0) MakeMissingBackupsAfterSignal();
     return end.status;
   }
 }

@@ -10,9 +10,10 @@ namespace {
 
 constexpr int kCopyBlockBytes = 4096;
 
+// Without waiting: opening a pipe for reading would wait for a writer.
 int OpenForReading(const std::string& name) {
   int fd;
-  do fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  do fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   while (fd < 0 && errno == EINTR);
   return fd;
 }

@@ -14,3 +14,17 @@ std::string BackupFileName(const std::string& name, const std::string& directory
 // The name of an existing entry of the directory that equals name without regard to case
 // (an exact match wins); name itself when there is none.
 std::string ResolveFileName(const std::string& name, const std::string& directory = ".");
+
+// The directory part of a path ("." for a plain name, "/" for a name at the root) and the
+// name after the last "/".
+std::string DirectoryOf(const std::string& path);
+std::string BaseNameOf(const std::string& path);
+
+// The file a save of `path` replaces and the backup it keeps: the file itself, or, when path is
+// a symbolic link, the file the link leads to (through further links), so that the link stays
+// a link and the backup is made beside the file it leads to.
+struct SaveTarget {
+  std::string file;
+  std::string backup;  // BackupFileName of the file, in its directory
+};
+SaveTarget SaveTargetOf(const std::string& path);

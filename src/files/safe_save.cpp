@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "files/file_names.h"
 
 int FileLayer::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t FileLayer::Read(int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); }
@@ -14,6 +17,7 @@ int FileLayer::Close(int fd) { return ::close(fd); }
 int FileLayer::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
 int FileLayer::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
 int FileLayer::Futimens(int fd, const struct timespec times[2]) { return ::futimens(fd, times); }
+int FileLayer::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileLayer::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int FileLayer::Unlink(const char* path) { return ::unlink(path); }
 int FileLayer::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
@@ -28,18 +32,6 @@ std::string TemporaryNameFor(const std::string& name) { return name + ".new"; }
 namespace {
 // The previous backup is kept under this name until the new file is in place.
 std::string AsideNameFor(const std::string& backupName) { return backupName + ".old"; }
-
-std::string DirectoryOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return name.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
-}
 
 // Closes fd, keeping the errno of an earlier failure.
 void CloseQuietly(FileLayer& files, int fd) {
@@ -62,10 +54,10 @@ void RenameQuietly(FileLayer& files, const std::string& from, const std::string&
 
 // Writes all of contents, continuing after short writes. A write that makes no progress
 // counts as a full disk.
-bool WriteAll(FileLayer& files, int fd, const std::string& contents) {
+bool WriteAll(FileLayer& files, int fd, const char* bytes, std::size_t count) {
   std::size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t written = files.Write(fd, contents.data() + done, contents.size() - done);
+  while (done < count) {
+    const ssize_t written = files.Write(fd, bytes + done, count - done);
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -79,14 +71,26 @@ bool WriteAll(FileLayer& files, int fd, const std::string& contents) {
   return true;
 }
 
-// Creates path with contents, gives it the times when they are given, and flushes it to the
-// disk. On failure the file is removed again and errno tells why.
+constexpr mode_t kPermissionBits = 07777;
+constexpr mode_t kNewFileMode = 0644;
+
+// Gives the new file the previous one's permissions. A file system that keeps none (it
+// refuses the change) still takes the file.
+void KeepMode(FileLayer& files, int fd, mode_t mode) {
+  const int saved = errno;
+  files.Fchmod(fd, mode & kPermissionBits);
+  errno = saved;
+}
+
+// Creates path with contents, gives it the permissions and the times when they are given, and
+// flushes it to the disk. On failure the file is removed again and errno tells why.
 bool WriteFlushedFile(FileLayer& files, const std::string& path, const std::string& contents,
-                      const struct timespec* times) {
-  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                      const struct timespec* times, const mode_t* mode = nullptr) {
+  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
   if (fd < 0) return false;
-  const bool written = WriteAll(files, fd, contents) && (times == nullptr || files.Futimens(fd, times) == 0) &&
-                       files.Fsync(fd) == 0;
+  bool written = WriteAll(files, fd, contents.data(), contents.size());
+  if (written && mode != nullptr) KeepMode(files, fd, *mode);
+  written = written && (times == nullptr || files.Futimens(fd, times) == 0) && files.Fsync(fd) == 0;
   if (!written) {
     CloseQuietly(files, fd);
     UnlinkQuietly(files, path);
@@ -110,23 +114,46 @@ bool SyncDirectory(FileLayer& files, const std::string& directory) {
   return files.Close(fd) == 0;
 }
 
-// 1 when path exists, 0 when it does not, -1 when that cannot be told (errno set).
-// A directory under a data file's name is refused.
-int ExistsAsFile(FileLayer& files, const std::string& path) {
-  struct stat info {};
-  if (files.Stat(path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) {
-      errno = EISDIR;
-      return -1;
-    }
-    return 1;
+// What stands under a name that a save replaces.
+enum class Previous { kNone, kFile, kRefused };
+
+// Looks at path; info is filled for a file. A directory under a data file's name is refused,
+// and for the data file itself (checkFile) anything that is not a plain file or that is
+// read-only: the reason says why.
+Previous LookAtPrevious(FileLayer& files, const std::string& path, bool checkFile, struct stat& info,
+                        std::string& reason) {
+  if (files.Stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return Previous::kNone;
+    reason = std::strerror(errno);
+    return Previous::kRefused;
   }
-  return errno == ENOENT ? 0 : -1;
+  if (S_ISDIR(info.st_mode)) {
+    reason = std::strerror(EISDIR);
+    return Previous::kRefused;
+  }
+  if (!checkFile) return Previous::kFile;
+  if (!S_ISREG(info.st_mode)) {
+    reason = "it is not a plain file";
+    return Previous::kRefused;
+  }
+  // No write permission for anyone: read-only even for the superuser, whom access() lets write.
+  const bool readOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                        (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES);
+  if (readOnly) {
+    reason = "the file is read-only";
+    return Previous::kRefused;
+  }
+  return Previous::kFile;
 }
 
 void Fail(SaveOutcome& outcome, const std::string& what) {
   outcome.saved = false;
   outcome.message = what + ": " + std::strerror(errno);
+}
+
+void FailWith(SaveOutcome& outcome, const std::string& what, const std::string& reason) {
+  outcome.saved = false;
+  outcome.message = what + ": " + reason;
 }
 
 // True when the file system has no second names for a file, so the old file has to be moved.
@@ -207,21 +234,26 @@ void SaveFileSafely(const std::string& name, const std::string& backupName, cons
   const std::string temporary = TemporaryNameFor(name);
   outcome = SaveOutcome{};
 
-  const int previous = ExistsAsFile(files, name);
-  if (previous < 0) return Fail(outcome, what);
-  const int backup = rule == BackupRule::kNone ? 0 : ExistsAsFile(files, backupName);
-  if (backup < 0) return Fail(outcome, what);
+  struct stat previousInfo {};
+  std::string reason;
+  const Previous previous = LookAtPrevious(files, name, true, previousInfo, reason);
+  if (previous == Previous::kRefused) return FailWith(outcome, what, reason);
+  struct stat backupInfo {};
+  const Previous backup =
+      rule == BackupRule::kNone ? Previous::kNone : LookAtPrevious(files, backupName, false, backupInfo, reason);
+  if (backup == Previous::kRefused) return FailWith(outcome, what, reason);
 
-  if (!WriteFlushedFile(files, temporary, contents, nullptr)) return Fail(outcome, what);
+  const mode_t* keptMode = previous == Previous::kFile ? &previousInfo.st_mode : nullptr;
+  if (!WriteFlushedFile(files, temporary, contents, nullptr, keptMode)) return Fail(outcome, what);
 
   bool placed = false;
   if (rule == BackupRule::kNone) {
     placed = files.Rename(temporary.c_str(), name.c_str()) == 0 && SyncDirectory(files, DirectoryOf(name));
-  } else if (previous == 1) {
-    placed = ReplacePreviousFile(files, name, backupName, temporary, backup == 1);
+  } else if (previous == Previous::kFile) {
+    placed = ReplacePreviousFile(files, name, backupName, temporary, backup == Previous::kFile);
   } else {
     placed = PlaceFirstFile(files, name, backupName, temporary, contents,
-                            rule == BackupRule::kPreviousOrCopy && backup == 0);
+                            rule == BackupRule::kPreviousOrCopy && backup == Previous::kNone);
   }
   if (!placed) {
     UnlinkQuietly(files, temporary);
@@ -231,68 +263,195 @@ void SaveFileSafely(const std::string& name, const std::string& backupName, cons
 }
 
 namespace {
-// Reads everything from fd; the size it had when opened must not change meanwhile.
-bool ReadOpenFile(FileLayer& files, int fd, const std::string& name, std::string& contents, std::string& message) {
-  struct stat before {};
-  if (files.Fstat(fd, &before) != 0) {
-    message = name + ": " + std::strerror(errno);
-    return false;
+constexpr std::size_t kBlockBytes = 64u << 10;
+
+std::string Describe(const std::string& name, int error) { return name + ": " + std::strerror(error); }
+
+// Why a file could not be opened as a plain file for reading.
+struct OpenFailure {
+  enum Kind { kNone, kSystem, kDirectory, kNotPlain } kind = kNone;
+  int error = 0;  // errno, for kSystem
+};
+
+// The failure as a sentence about the file: "Dx.dat: Permission denied", "Dx.dat is a directory".
+std::string Sentence(const std::string& name, const OpenFailure& failure) {
+  switch (failure.kind) {
+    case OpenFailure::kDirectory: return name + " is a directory";
+    case OpenFailure::kNotPlain: return name + " is not a plain file";
+    default: return Describe(name, failure.error);
   }
-  if (S_ISDIR(before.st_mode)) {
-    message = name + " is a directory";
-    return false;
+}
+
+// Opens a plain file for reading and notes what it is. A pipe would keep the open waiting for
+// a writer, so the open does not wait; a plain file reads the same either way.
+int OpenPlainFile(FileLayer& files, const std::string& name, struct stat& info, OpenFailure& failure) {
+  failure = OpenFailure{};
+  const int fd = files.Open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+  if (fd < 0) {
+    failure = {OpenFailure::kSystem, errno};
+    return -1;
   }
-  contents.clear();
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = files.Read(fd, buffer, sizeof buffer);
+  if (files.Fstat(fd, &info) != 0) {
+    failure = {OpenFailure::kSystem, errno};
+  } else if (S_ISDIR(info.st_mode)) {
+    failure.kind = OpenFailure::kDirectory;
+  } else if (!S_ISREG(info.st_mode)) {
+    failure.kind = OpenFailure::kNotPlain;
+  } else {
+    return fd;
+  }
+  files.Close(fd);
+  return -1;
+}
+
+// Reads up to count bytes, continuing after interruptions and short reads; fewer only at the
+// end of the file. -1 on a read error (errno set).
+ssize_t ReadUpTo(FileLayer& files, int fd, char* buffer, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = files.Read(fd, buffer + done, count - done);
     if (got < 0) {
       if (errno == EINTR) continue;
-      message = name + ": " + std::strerror(errno);
-      return false;
+      return -1;
     }
     if (got == 0) break;
-    contents.append(buffer, static_cast<std::size_t>(got));
+    done += static_cast<std::size_t>(got);
   }
+  return static_cast<ssize_t>(done);
+}
+
+// True when the open file still has the length it had when it was opened.
+bool Unchanged(FileLayer& files, int fd, const struct stat& before) {
   struct stat after {};
-  if (files.Fstat(fd, &after) != 0 || after.st_size != before.st_size ||
-      contents.size() != static_cast<std::size_t>(before.st_size)) {
-    message = name + " changed while it was read";
+  return files.Fstat(fd, &after) == 0 && after.st_size == before.st_size;
+}
+
+std::uint64_t LengthOf(const struct stat& info) { return static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)); }
+}  // namespace
+
+namespace {
+std::string SizeText(std::size_t bytes) {
+  return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// Reads at most limit bytes of a plain file; with wholeOnly, a longer file is refused before
+// anything is read.
+bool ReadPlainFile(FileLayer& files, const std::string& name, std::size_t limit, bool wholeOnly,
+                   std::string& contents, FileIdentity& identity, std::string& message) {
+  message.clear();
+  contents.clear();
+  struct stat info {};
+  OpenFailure failure;
+  const int fd = OpenPlainFile(files, name, info, failure);
+  if (fd < 0) {
+    message = Sentence(name, failure);
     return false;
   }
+  if (wholeOnly && LengthOf(info) > limit) {
+    message = name + " is larger than " + SizeText(limit);
+  } else {
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(LengthOf(info), limit));
+    contents.resize(wanted);
+    const ssize_t got = ReadUpTo(files, fd, contents.data(), wanted);
+    if (got < 0) {
+      message = Describe(name, errno);
+    } else if (static_cast<std::size_t>(got) != wanted || !Unchanged(files, fd, info)) {
+      message = name + " changed while it was read";
+    }
+  }
+  files.Close(fd);
+  if (!message.empty()) {
+    contents.clear();
+    return false;
+  }
+  identity = IdentityOf(info);
   return true;
 }
 }  // namespace
 
-bool ReadWholeFile(const std::string& name, std::string& contents, std::string& message, FileLayer& files) {
-  message.clear();
-  const int fd = files.Open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    message = name + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool read = ReadOpenFile(files, fd, name, contents, message);
-  files.Close(fd);
-  if (!read) contents.clear();
-  return read;
+bool ReadFileStart(const std::string& name, std::size_t limit, std::string& contents, FileIdentity& identity,
+                   std::string& message, FileLayer& files) {
+  return ReadPlainFile(files, name, limit, false, contents, identity, message);
 }
 
-void CopyFileSafely(const std::string& source, const std::string& destination, SaveOutcome& outcome,
-                    FileLayer& files) {
-  outcome = SaveOutcome{};
-  const std::string what = "Could not copy " + BaseNameOf(source) + " to " + BaseNameOf(destination);
-  std::string contents;
-  std::string readMessage;
-  struct stat info {};
-  if (files.Stat(source.c_str(), &info) != 0) return Fail(outcome, what);
-  if (!ReadWholeFile(source, contents, readMessage, files)) {
-    outcome.message = what + ": " + readMessage;
-    return;
+bool ReadWholeFile(const std::string& name, std::string& contents, std::string& message, FileLayer& files,
+                   std::size_t limit) {
+  FileIdentity identity;
+  return ReadPlainFile(files, name, limit, true, contents, identity, message);
+}
+
+namespace {
+// Copies count bytes from in to out in blocks; false with errno set, or with ENODATA when the
+// source ends early.
+bool CopyBlocks(FileLayer& files, int in, int out, std::uint64_t count) {
+  std::string buffer(kBlockBytes, '\0');
+  while (count > 0) {
+    const std::size_t block = static_cast<std::size_t>(std::min<std::uint64_t>(count, kBlockBytes));
+    const ssize_t got = ReadUpTo(files, in, buffer.data(), block);
+    if (got < 0) return false;
+    if (static_cast<std::size_t>(got) != block) {
+      errno = ENODATA;
+      return false;
+    }
+    if (!WriteAll(files, out, buffer.data(), block)) return false;
+    count -= block;
+  }
+  return true;
+}
+
+// Writes the copy under its temporary name: the bytes, the source's date, flushed to the disk.
+// On failure the temporary file is removed and reason says why.
+bool WriteCopy(FileLayer& files, const std::string& source, int in, const struct stat& info, std::uint64_t count,
+               const std::string& temporary, std::string& reason) {
+  const int out = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+  if (out < 0) {
+    reason = std::strerror(errno);
+    return false;
   }
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
+  bool written = CopyBlocks(files, in, out, count);
+  if (!written && errno == ENODATA) {
+    reason = source + " changed while it was read";
+  } else if (written && !Unchanged(files, in, info)) {
+    written = false;
+    reason = source + " changed while it was read";
+  } else if (written) {
+    written = files.Futimens(out, times) == 0 && files.Fsync(out) == 0;
+  }
+  if (!written && reason.empty()) reason = std::strerror(errno);
+  if (files.Close(out) != 0 && written) {
+    written = false;
+    reason = std::strerror(errno);
+  }
+  if (!written) UnlinkQuietly(files, temporary);
+  return written;
+}
+}  // namespace
+
+void CopyFileSafely(const std::string& source, const std::string& destination, SaveOutcome& outcome,
+                    FileLayer& files, std::uint64_t byteLimit) {
+  outcome = SaveOutcome{};
+  const std::string what = "Could not copy " + BaseNameOf(source) + " to " + BaseNameOf(destination);
+  struct stat info {};
+  OpenFailure failure;
+  const int in = OpenPlainFile(files, source, info, failure);
+  if (in < 0) {
+    // "Could not copy none.BAK to none.dat: No such file or directory"
+    return FailWith(outcome, what,
+                    failure.kind == OpenFailure::kSystem ? std::strerror(failure.error) : Sentence(BaseNameOf(source), failure));
+  }
+  std::string reason;
   const std::string temporary = TemporaryNameFor(destination);
-  if (!WriteFlushedFile(files, temporary, contents, times)) return Fail(outcome, what);
-  if (files.Rename(temporary.c_str(), destination.c_str()) != 0 || !SyncDirectory(files, DirectoryOf(destination))) {
+  const bool written = WriteCopy(files, BaseNameOf(source), in, info, std::min(LengthOf(info), byteLimit), temporary, reason);
+  CloseQuietly(files, in);
+  if (!written) return FailWith(outcome, what, reason);
+  if (files.Rename(temporary.c_str(), destination.c_str()) != 0) {
+    UnlinkQuietly(files, temporary);
+    return Fail(outcome, what);
+  }
+  if (!SyncDirectory(files, DirectoryOf(destination))) {
+    // Not known to be on the disk: the copy is taken back rather than reported as made.
+    RenameQuietly(files, destination, temporary);
     UnlinkQuietly(files, temporary);
     return Fail(outcome, what);
   }

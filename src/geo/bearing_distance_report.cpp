@@ -4,15 +4,10 @@
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 
-namespace {
-
-// The country and prefix of a database place, otherwise its coordinates.
 std::string PlaceText(const ReportPlace& place) {
   if (!place.name.empty()) return place.name + " (" + place.prefix + ")";
   return LatLonLine(place.latitude, place.longitude);
 }
-
-}  // namespace
 
 BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, const ReportPlace& receiver) {
   BearingDistanceReport report;

@@ -15,6 +15,9 @@ struct ReportPlace {
   std::string prefix;
 };
 
+// "United States (W)" for a database place, otherwise its coordinates "40.00 N., 75.00 W.".
+std::string PlaceText(const ReportPlace& place);
+
 struct BearingDistanceReport {
   PathFigureValues figures;       // from GreatCircle and PathFigures, transmitter to receiver
   std::string fromLine;           // "From: United States (W)" or "From: 40.00 N., 75.00 W."

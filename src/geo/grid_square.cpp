@@ -46,6 +46,47 @@ namespace {
 
 bool InRange(char c, char first, char last) { return c >= first && c <= last; }
 
+// How many leading pairs of the characters stand in their places: field letters A-R, then
+// square digits, then (in six-character mode) subsquare letters A-X.
+int PairsInPlace(const std::string& c, bool sixDigitGrid) {
+  if (c.size() < 2 || !InRange(c[0], 'A', 'R') || !InRange(c[1], 'A', 'R')) return 0;
+  if (c.size() < 4 || !InRange(c[2], '0', '9') || !InRange(c[3], '0', '9')) return 1;
+  if (!sixDigitGrid || c.size() < 6 || !InRange(c[4], 'A', 'X') || !InRange(c[5], 'A', 'X')) return 2;
+  return 3;
+}
+
+std::string UpperCase(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// The centre of the unit made of the first `pairs` pairs (1 field, 2 square, 3 subsquare),
+// each coordinate rounded to .01 degree.
+GeoPoint CentreOfPairs(const std::string& c, int pairs) {
+  // Character codes as in the field order: the longitude runs west to east with its sign
+  // turned round. The integer parts are exact; the subsquare fractions are real arithmetic.
+  const int lonBase = 1480 - 20 * c[0];  // 180 - 20 * field letter
+  const int latBase = 10 * c[1] - 740;   // 10 * field letter - 90
+  double lon = 0, lat = 0;
+  if (pairs == 1) {
+    lon = lonBase - 10;  // half a 20-degree field east of its west edge
+    lat = latBase + 5;
+  } else {
+    const int lonSquare = 2 * c[2] - 96;  // 2 * square digit
+    const int latDigit = c[3] - 48;
+    if (pairs == 3) {
+      lon = lonBase - lonSquare - (c[4] - 65) / 12.0 - double{0.0416667f};
+      lat = latBase + latDigit + (c[5] - 65) / 24.0 + double{0.0208333f};
+    } else {
+      lon = lonBase - lonSquare - 1;
+      lat = latBase + latDigit + .5;
+    }
+  }
+  const float lonDegrees = RoundTo(static_cast<float>(lon), 2);
+  const float latDegrees = RoundTo(static_cast<float>(lat), 2);
+  return GeoPoint{DegToRad(latDegrees), DegToRad(lonDegrees)};
+}
+
 }  // namespace
 
 std::optional<GeoPoint> GridSquareCentre(const std::string& text, bool sixDigitGrid) {
@@ -56,28 +97,15 @@ std::optional<GeoPoint> GridSquareCentre(const std::string& text, bool sixDigitG
     c += text[4];
     c += text.back();  // the sixth character is the text's last one
   }
-  for (char& ch : c) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (!InRange(c[0], 'A', 'R') || !InRange(c[1], 'A', 'R') || !InRange(c[2], '0', '9') ||
-      !InRange(c[3], '0', '9')) {
-    return std::nullopt;
-  }
-  if (sixDigitGrid && (!InRange(c[4], 'A', 'X') || !InRange(c[5], 'A', 'X'))) return std::nullopt;
+  c = UpperCase(c);
+  const int pairs = PairsInPlace(c, sixDigitGrid);
+  if (pairs < (sixDigitGrid ? 3 : 2)) return std::nullopt;
+  return CentreOfPairs(c, pairs);
+}
 
-  // Character codes as in the field order: the longitude runs west to east with its sign
-  // turned round. The integer parts are exact; the subsquare fractions are real arithmetic.
-  const int lonBase = 1480 - 20 * c[0];  // 180 - 20 * field letter
-  const int lonSquare = 2 * c[2] - 96;   // 2 * square digit
-  const int latBase = 10 * c[1] - 740;   // 10 * field letter - 90
-  const int latDigit = c[3] - 48;
-  double lon = 0, lat = 0;
-  if (sixDigitGrid) {
-    lon = lonBase - lonSquare - (c[4] - 65) / 12.0 - double{0.0416667f};
-    lat = latBase + latDigit + (c[5] - 65) / 24.0 + double{0.0208333f};
-  } else {
-    lon = lonBase - lonSquare - 1;
-    lat = latBase + latDigit + .5;
-  }
-  const float lonDegrees = RoundTo(static_cast<float>(lon), 2);
-  const float latDegrees = RoundTo(static_cast<float>(lat), 2);
-  return GeoPoint{DegToRad(latDegrees), DegToRad(lonDegrees)};
+std::optional<GeoPoint> TypedGridSquareCentre(const std::string& text, bool sixDigitGrid) {
+  const std::string c = UpperCase(text);
+  const int pairs = PairsInPlace(c, sixDigitGrid);
+  if (pairs == 0) return std::nullopt;
+  return CentreOfPairs(c, pairs);
 }

@@ -20,3 +20,11 @@ std::string GridSquareOf(float latitude, float longitude, bool sixDigitGrid);
 // shorter than 4 (or 6) characters or a character is out of place: field letters A-R, digits,
 // subsquare letters A-X.
 std::optional<GeoPoint> GridSquareCentre(const std::string& text, bool sixDigitGrid);
+
+// The centre of what an operator typed into a grid-square field, read as far as it goes: the
+// field (2 characters, 20 x 10 degrees), the square (4) or, in six-character mode, the
+// subsquare (6), whichever is the largest unit whose characters all stand in their places.
+// So "FN" gives 45 N 70 W, "FN2" and "FNA0" are read as FN, "FN20M" and "FN20MY" as FN20.
+// Radians, west-positive longitude, always within -90 ... 90 and -180 ... 180. No value when
+// not even the field letters can be read ("F", "1N20", " FN20").
+std::optional<GeoPoint> TypedGridSquareCentre(const std::string& text, bool sixDigitGrid);

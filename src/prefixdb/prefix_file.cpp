@@ -30,17 +30,29 @@ void EncodePrefixFile(const PrefixTable& table, std::string& bytes) {
   }
 }
 
-void ReadPrefixFile(const std::string& name, PrefixTable& table, std::string& message, FileLayer& files) {
+bool ReadPrefixFileStart(const std::string& name, PrefixTable& table, PrefixFileReport& report, FileIdentity& identity,
+                         std::string& message, FileLayer& files) {
   std::string bytes;
   table.recordCount = 0;
+  if (!ReadFileStart(name, kPrefixFileReadBytes, bytes, identity, message, files)) return false;
+  DecodePrefixFile(bytes, table, report);
+  const std::uint64_t length = static_cast<std::uint64_t>(identity.size);
+  const std::uint64_t whole = length / kPrefixRecordBytes;
+  report.recordsInFile = whole > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(whole);
+  report.droppedBytes = static_cast<int>(length % kPrefixRecordBytes);
+  return true;
+}
+
+void ReadPrefixFile(const std::string& name, PrefixTable& table, std::string& message, FileLayer& files) {
   table.saveRefusal.clear();
-  if (!ReadWholeFile(name, bytes, message, files)) {
+  table.loadedFile = FileIdentity{};
+  table.unsavedChanges = false;
+  PrefixFileReport report;
+  if (!ReadPrefixFileStart(name, table, report, table.loadedFile, message, files)) {
     table.saveRefusal = name + " could not be read at start-up";
     message = message.substr(0, kMessageWidth);
     return;
   }
-  PrefixFileReport report;
-  DecodePrefixFile(bytes, table, report);
   if (report.truncated) {
     message = name + ": " + std::to_string(report.recordsInFile) + " records, first " +
               std::to_string(kMaxPrefixRecords) + " loaded";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/file_identity.h"
 #include "prefixdb/prefix_record.h"
 #include "ui/one_based.h"
 
@@ -17,6 +18,10 @@ struct PrefixTable {
   // Why the file on disk must not be replaced by this table (it could not be read whole, or
   // it held more records than the table takes); empty when saving is safe.
   std::string saveRefusal;
+  // The file the table was read from or last saved to: a save replaces only that file.
+  FileIdentity loadedFile;
+  // The last save failed: the table holds changes that no file has.
+  bool unsavedChanges = false;
 };
 
 // The one table of the program.

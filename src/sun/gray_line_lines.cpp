@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::size_t kEntryIndent = 6;  // blanks before an entry's times
+
 std::string ToWidth(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
@@ -29,6 +31,13 @@ std::string GrayLineHeading() {
 
 std::string GrayLineEntryLine(const GrayLineEntry& entry, const std::string& prefix, const std::string& country,
                               const std::string& continent) {
-  return std::string(6, ' ') + ToWidth(entry.sunriseText, 8) + "  " + ToWidth(entry.sunsetText, 8) + "  " +
+  return std::string(kEntryIndent, ' ') + ToWidth(entry.sunriseText, 8) + "  " + ToWidth(entry.sunsetText, 8) + "  " +
          ToWidth(prefix, 4) + std::string(5, ' ') + ToWidth(country, 28) + ToWidth(continent, 10);
 }
+
+std::string GrayLineOmittedText(int omitted) {
+  return std::to_string(omitted) + (omitted == 1 ? " more entry qualifies" : " more entries qualify") +
+         "; a list holds " + std::to_string(GrayLineListCapacity);
+}
+
+std::string GrayLineOmittedLine(int omitted) { return std::string(kEntryIndent, ' ') + GrayLineOmittedText(omitted); }

@@ -21,3 +21,10 @@ std::string GrayLineHeading();
 // filled with blanks to its width.
 std::string GrayLineEntryLine(const GrayLineEntry& entry, const std::string& prefix, const std::string& country,
                               const std::string& continent);
+
+// What a full list says about the entries it had no room for: "5 more entries qualify; a list
+// holds 70" ("1 more entry qualifies; ...").
+std::string GrayLineOmittedText(int omitted);
+
+// That text as a line of the table: it starts where the entries' times start.
+std::string GrayLineOmittedLine(int omitted);

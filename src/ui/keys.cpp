@@ -3,10 +3,10 @@
 #include "ui/platform/platform.h"
 #include "ui/screen.h"
 
-void ReadKey(KeyCode& key) {
-  std::string text;
-  // The platform blocks until a key arrives; an empty text carries no key.
-  while (text.empty()) text = ThePlatform().WaitForKey(TheScreen());
+namespace {
+
+// A key text of the platform as a KeyCode: letters upper case, extended keys with their scan code.
+void DecodeKey(std::string text, KeyCode& key) {
   if (text.size() == 2) {
     // Extended key: the second character is a scan code, not a letter, so it is not upper-cased.
     key.keyText = text;
@@ -18,6 +18,22 @@ void ReadKey(KeyCode& key) {
   if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   key.keyText = text;
   key.asciiCode = static_cast<unsigned char>(text[0]);
+}
+
+}  // namespace
+
+void ReadKey(KeyCode& key) {
+  std::string text;
+  // The platform blocks until a key arrives; an empty text carries no key.
+  while (text.empty()) text = ThePlatform().WaitForKey(TheScreen());
+  DecodeKey(text, key);
+}
+
+bool PollKey(KeyCode& key) {
+  const std::string text = ThePlatform().PollKey();
+  if (text.empty()) return false;
+  DecodeKey(text, key);
+  return true;
 }
 
 KeyCode ReadKey() {

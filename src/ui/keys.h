@@ -34,6 +34,9 @@ enum AsciiKey : int {
 KeyCode ReadKey();
 // Reads the next key into an existing KeyCode, leaving scanCode alone for an ordinary key.
 void ReadKey(KeyCode& key);
+// Looks for a key already waiting, without waiting: true with it in key (as ReadKey gives it)
+// when there was one, false with key unchanged otherwise.
+bool PollKey(KeyCode& key);
 bool IsExtendedKey(const KeyCode& key, int scanCode);
 bool IsOrdinaryKey(const KeyCode& key, int asciiCode);
 

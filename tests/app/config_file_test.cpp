@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <fstream>
+#include <string>
+
+#include "support/temp_directory.h"
 
 TEST(ParseConfigLine, ReadsTheFiveQuotedFields) {
   Config config;
@@ -83,4 +89,31 @@ TEST(PageBreakFromCode, RoundsHalvesToEvenAndDropsImpossibleCodes) {
   EXPECT_EQ(PageBreakFromCode("99999"), "");
   EXPECT_EQ(PageBreakFromCode("256"), "");
   EXPECT_EQ(PageBreakFromCode("255"), "\xff");
+}
+
+namespace {
+// Bytes this process has read from files so far.
+long long BytesReadByThisProcess() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+}  // namespace
+
+// A "Config.dat" of 1 GiB (sparse) behind its line: only the start is read.
+TEST(ReadConfigFile, ReadsOnlyTheStartOfAHugeFile) {
+  TempDirectory dir;
+  dir.Write("Config.dat", "\"5.25 N.\",\"7.50 W.\",\"U\",\"12\",\"4\"\r\n");
+  ASSERT_EQ(truncate(dir.Path("Config.dat").c_str(), off_t{1} << 30), 0);
+  const long long before = BytesReadByThisProcess();
+  ASSERT_GE(before, 0);
+  Config config;
+  ASSERT_TRUE(ReadConfigFile(dir.Path("Config.dat"), config));
+  EXPECT_LT(BytesReadByThisProcess() - before, 64 << 10);
+  EXPECT_EQ(config.latitudeText, "5.25 N.");
+  EXPECT_EQ(config.gridDigits, "4");
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialog_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 const std::vector<std::string> kLocation = {"5", ".", "2", "5", kEnterKey, "7", ".", "5", kEnterKey};

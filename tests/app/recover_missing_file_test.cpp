@@ -5,53 +5,109 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dialog_fixture.h"
+#include "support/dialog_fixture.h"
 #include "prefixdb/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
 
 namespace {
-// A scripted platform that changes the files when the key of a given read is taken, as an
-// operator who puts a backup in place before answering the quit question.
-class FileChangingPlatform : public ScriptedPlatform {
+// Keeps every screen shown, the waits' screens among them.
+class ShowRecordingPlatform : public ScriptedPlatform {
  public:
-  std::size_t atRead = 0;
-  std::function<void()> change;
-  std::string WaitForKey(const Screen& screen) override {
-    if (reads_++ == atRead && change) change();
-    return ScriptedPlatform::WaitForKey(screen);
+  std::vector<Screen> shown;
+  void Show(const Screen& screen) override {
+    shown.push_back(screen);
+    ScriptedPlatform::Show(screen);
   }
-
- private:
-  std::size_t reads_ = 0;
 };
 
 std::string Row(const Screen& screen, int row) { return RowText(screen, row); }
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 bool Has(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
 }  // namespace
 
 TEST(RecoverMissingFile, RestoresFromABackupOfAnyCaseWithItsDate) {
+  const std::string twoRecords(2 * kPrefixRecordBytes, 'r');
   const struct {
     const char* name;
     const char* backup;
     bool titleShown;
     int row;
-  } cases[] = {{"Config.dat", "config.bak", false, 10}, {"Dx.dat", "Dx.BAK", true, 16}, {"Dx.dat", "DX.Bak", true, 16}};
+    std::string contents;
+  } cases[] = {{"Config.dat", "config.bak", false, 10, "saved contents"},
+               {"Dx.dat", "Dx.BAK", true, 16, twoRecords},
+               {"Dx.dat", "DX.Bak", true, 16, twoRecords}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.backup);
     DialogFixture f;
-    f.dir.Write(c.backup, "saved contents");
+    ShowRecordingPlatform platform;
+    SetPlatform(&platform);
+    f.dir.Write(c.backup, c.contents);
     f.dir.SetModifiedTime(c.backup, 1234567890);
     RecoverMissingFile(c.name, c.titleShown);
 
-    const Screen& shown = f.session.platform.LastShown();  // the screen during the wait
+    const Screen& shown = platform.shown.at(0);  // the screen during the wait
     EXPECT_TRUE(Has(Row(shown, c.row), std::string(" File ") + c.name + " Not Found "));
     EXPECT_TRUE(Has(Row(shown, c.row + 1), " Trying Backup... "));
-    EXPECT_NEAR(f.session.platform.SleptSeconds(), 3.0, 0.05);
-    EXPECT_EQ(f.session.platform.BeepCount(), 1);
-    EXPECT_EQ(f.dir.Read(c.name), "saved contents");
+    EXPECT_EQ(platform.BeepCount(), 1);
+    EXPECT_EQ(f.dir.Read(c.name), c.contents);
     EXPECT_TRUE(SameTime(f.dir.ModifiedTime(c.name), f.dir.ModifiedTime(c.backup)));
     EXPECT_EQ(f.dir.Names().size(), 2u);
+    // The database also says what it restored, for three more seconds.
+    EXPECT_EQ(platform.shown.size(), c.titleShown ? 2u : 1u);
+    EXPECT_NEAR(platform.SleptSeconds(), c.titleShown ? 6.0 : 3.0, 0.1);
   }
+}
+
+// A backup of 400 records is restored whole; one of 30 and a half records gives its 30 whole
+// records, says that the rest was dropped, and keeps the backup as it was.
+TEST(RecoverMissingFile, TellsHowManyRecordsItRestored) {
+  const struct {
+    int records;
+    int extraBytes;
+    const char* firstLine;
+    const char* secondLine;
+    int beeps;
+  } cases[] = {{400, 0, " 400 Records Restored from Dx.BAK ", "", 1},
+               {30, 67, " 30 Records Restored from Dx.BAK ", " Part Record of 67 Bytes Dropped ", 2},
+               {1, 0, " 1 Record Restored from Dx.BAK ", "", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.records);
+    DialogFixture f;
+    ShowRecordingPlatform platform;
+    SetPlatform(&platform);
+    std::string backup;
+    for (int i = 0; i < c.records; ++i) backup += std::string(kPrefixRecordBytes, static_cast<char>('a' + i % 26));
+    backup += std::string(static_cast<std::size_t>(c.extraBytes), 'z');
+    f.dir.Write("Dx.BAK", backup);
+    f.dir.SetModifiedTime("Dx.BAK", 1234567890);
+    RecoverMissingFile("Dx.dat", true);
+
+    ASSERT_EQ(platform.shown.size(), 2u);
+    const Screen& told = platform.shown.at(1);
+    EXPECT_EQ(Trimmed(Row(told, 16).substr(19, 41)), Trimmed(c.firstLine));
+    EXPECT_EQ(Trimmed(Row(told, 17).substr(19, 41)), Trimmed(c.secondLine));
+    EXPECT_EQ(platform.BeepCount(), c.beeps);
+    EXPECT_EQ(f.dir.Read("Dx.dat"), backup.substr(0, static_cast<std::size_t>(c.records) * kPrefixRecordBytes));
+    EXPECT_EQ(f.dir.Read("Dx.BAK"), backup);
+    EXPECT_EQ(f.dir.ModifiedTime("Dx.dat").tv_sec, 1234567890);
+  }
+}
+
+// A "Dx.dat" link whose file has gone is restored through, from the backup the saves keep
+// beside that file.
+TEST(RecoverMissingFile, RestoresTheFileALinkLeadsTo) {
+  DialogFixture f;
+  std::filesystem::create_directory("data");
+  const std::string backup(2 * kPrefixRecordBytes, 'b');
+  f.dir.Write("data/prefixes.BAK", backup);
+  std::filesystem::create_symlink("data/prefixes.dat", "Dx.dat");
+  RecoverMissingFile("Dx.dat", true);
+  EXPECT_TRUE(std::filesystem::is_symlink("Dx.dat"));
+  EXPECT_EQ(f.dir.Read("data/prefixes.dat"), backup);
+  EXPECT_TRUE(Has(Row(f.session.platform.LastShown(), 16), " 2 Records Restored from prefixes.BAK "));
 }
 
 // Both database files missing: the operator declines to quit, puts a backup in place, and the
@@ -60,15 +116,16 @@ TEST(RecoverMissingFile, DatabaseWithoutBackupAsksToQuitAndTriesAgain) {
   DialogFixture f;
   FileChangingPlatform platform;
   platform.AddKey("N");
-  platform.change = [&] { f.dir.Write("Dx.BAK", "restored"); };
+  const std::string restored(kPrefixRecordBytes, 'r');
+  platform.change = [&] { f.dir.Write("Dx.BAK", restored); };
   SetPlatform(&platform);
   RecoverMissingFile("Dx.dat", true);
 
   const Screen& atQuestion = platform.KeyScreens().at(0);
   EXPECT_TRUE(Has(Row(atQuestion, 16), " File Dx.BAK Not Found "));
   EXPECT_TRUE(Has(Row(atQuestion, 24), " Confirm Quit...(Y)es or (N)o "));
-  EXPECT_EQ(f.dir.Read("Dx.dat"), "restored");
-  EXPECT_NEAR(platform.SleptSeconds(), 6.0, 0.1);  // two tries
+  EXPECT_EQ(f.dir.Read("Dx.dat"), restored);
+  EXPECT_NEAR(platform.SleptSeconds(), 9.0, 0.1);  // two tries and the restored count
 }
 
 TEST(RecoverMissingFile, DatabaseWithoutBackupEndsOnYes) {
@@ -81,7 +138,8 @@ TEST(RecoverMissingFile, DatabaseWithoutBackupEndsOnYes) {
 // A backup that cannot be copied is reported and the recovery never returns as if it had worked.
 TEST(RecoverMissingFile, ABackupThatCannotBeCopiedIsReported) {
   DialogFixture f;
-  f.dir.Write("Dx.BAK", "good copy");
+  const std::string goodCopy(kPrefixRecordBytes, 'g');
+  f.dir.Write("Dx.BAK", goodCopy);
   std::filesystem::create_directory("Dx.dat.new");  // where the copy would be made
   FileChangingPlatform platform;
   platform.AddKey("N");
@@ -91,7 +149,7 @@ TEST(RecoverMissingFile, ABackupThatCannotBeCopiedIsReported) {
   EXPECT_TRUE(Has(Row(platform.KeyScreens().at(0), 16), " Could not restore Dx.dat "));
   EXPECT_TRUE(Has(Row(platform.KeyScreens().at(0), 17), "Is a directory"));
   EXPECT_FALSE(Has(Row(platform.KeyScreens().at(0), 16), " Not Found "));
-  EXPECT_EQ(f.dir.Read("Dx.dat"), "good copy");
+  EXPECT_EQ(f.dir.Read("Dx.dat"), goodCopy);
 }
 
 TEST(RecoverMissingFile, ConfigurationWithoutBackupLeadsToTheSetupDialog) {

@@ -38,6 +38,7 @@ class FaultyLayer : public FileLayer {
   int Fstat(int fd, struct stat* info) override { return Hit() ? -1 : FileLayer::Fstat(fd, info); }
   int Stat(const char* path, struct stat* info) override { return Hit() ? -1 : FileLayer::Stat(path, info); }
   int Futimens(int fd, const struct timespec times[2]) override { return Hit() ? -1 : FileLayer::Futimens(fd, times); }
+  int Fchmod(int fd, mode_t mode) override { return Hit() ? -1 : FileLayer::Fchmod(fd, mode); }
   int Rename(const char* from, const char* to) override { return Hit() ? -1 : FileLayer::Rename(from, to); }
   int Unlink(const char* path) override { return Hit() ? -1 : FileLayer::Unlink(path); }
   int Link(const char* existing, const char* newName) override {
@@ -323,4 +324,92 @@ TEST(CopyFileSafely, CopiesWithTheDateOrLeavesNoPartialCopy) {
   EXPECT_FALSE(outcome.saved);
   EXPECT_EQ(outcome.message, "Could not copy none.BAK to none.dat: No such file or directory");
   EXPECT_FALSE(dir.Exists("none.dat"));
+}
+
+TEST(SaveFileSafely, TheNewFileKeepsTheOldOnesPermissions) {
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    TempDirectory dir;
+    dir.Write("Dx.dat", "old table");
+    chmod(dir.Path("Dx.dat").c_str(), mode);
+    SaveOutcome outcome;
+    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", BackupRule::kPreviousFile, outcome);
+    ASSERT_TRUE(outcome.saved) << outcome.message;
+    struct stat info {};
+    stat(dir.Path("Dx.dat").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+}
+
+// A read-only file in a writable directory, or a pipe under the name, is never replaced.
+TEST(SaveFileSafely, RefusesAReadOnlyFileAndOneThatIsNoPlainFile) {
+  TempDirectory dir;
+  dir.Write("Dx.dat", "old table");
+  chmod(dir.Path("Dx.dat").c_str(), 0444);
+  SaveOutcome outcome;
+  SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", BackupRule::kPreviousFile, outcome);
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_EQ(outcome.message, "Could not save Dx.dat: the file is read-only");
+  EXPECT_EQ(dir.Read("Dx.dat"), "old table");
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"Dx.dat"});
+
+  ASSERT_EQ(mkfifo(dir.Path("pipe.dat").c_str(), 0644), 0);
+  SaveFileSafely(dir.Path("pipe.dat"), dir.Path("pipe.BAK"), "new table", BackupRule::kPreviousFile, outcome);
+  EXPECT_EQ(outcome.message, "Could not save pipe.dat: it is not a plain file");
+  EXPECT_FALSE(dir.Exists("pipe.BAK"));
+}
+
+// A sparse file of 1 GiB: only the asked start is read, and its length is told.
+TEST(ReadFileStart, ReadsNoMoreThanTheLimitOfAHugeFile) {
+  TempDirectory dir;
+  const int fd = open(dir.Path("huge.dat").c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_EQ(ftruncate(fd, off_t{1} << 30), 0);
+  close(fd);
+  struct CountingLayer : FileLayer {
+    std::size_t bytesRead = 0;
+    ssize_t Read(int fd, void* buffer, size_t count) override {
+      const ssize_t got = FileLayer::Read(fd, buffer, count);
+      if (got > 0) bytesRead += static_cast<std::size_t>(got);
+      return got;
+    }
+  } counting;
+  std::string contents;
+  FileIdentity identity;
+  std::string message;
+  ASSERT_TRUE(ReadFileStart(dir.Path("huge.dat"), 60434, contents, identity, message, counting)) << message;
+  EXPECT_EQ(contents, std::string(60434, '\0'));
+  EXPECT_EQ(counting.bytesRead, 60434u);
+  EXPECT_EQ(identity.size, off_t{1} << 30);
+
+  EXPECT_FALSE(ReadWholeFile(dir.Path("huge.dat"), contents, message, counting));
+  EXPECT_EQ(message, dir.Path("huge.dat") + " is larger than 64 MiB");
+  EXPECT_EQ(contents, "");
+  EXPECT_EQ(counting.bytesRead, 60434u);  // refused before anything was read
+}
+
+// A pipe would keep an ordinary open waiting for a writer for ever.
+TEST(ReadFileStart, RefusesAPipeWithoutWaitingOnIt) {
+  TempDirectory dir;
+  ASSERT_EQ(mkfifo(dir.Path("Dx.dat").c_str(), 0644), 0);
+  std::string contents;
+  std::string message;
+  EXPECT_FALSE(ReadWholeFile(dir.Path("Dx.dat"), contents, message));
+  EXPECT_EQ(message, dir.Path("Dx.dat") + " is not a plain file");
+}
+
+TEST(CopyFileSafely, CopiesTheStartOnlyWhenGivenALimit) {
+  TempDirectory dir;
+  dir.Write("Dx.BAK", std::string(300, 'a') + std::string(100, 'b'));
+  dir.SetModifiedTime("Dx.BAK", 1200000000);
+  SaveOutcome outcome;
+  CopyFileSafely(dir.Path("Dx.BAK"), dir.Path("Dx.dat"), outcome, SystemFileLayer(), 300);
+  ASSERT_TRUE(outcome.saved) << outcome.message;
+  EXPECT_EQ(dir.Read("Dx.dat"), std::string(300, 'a'));
+  EXPECT_EQ(dir.ModifiedTime("Dx.dat").tv_sec, 1200000000);
+
+  // A file larger than one block of the copy.
+  const std::string big(200000, 'c');
+  dir.Write("big.dat", big);
+  CopyFileSafely(dir.Path("big.dat"), dir.Path("big.BAK"), outcome);
+  ASSERT_TRUE(outcome.saved) << outcome.message;
+  EXPECT_EQ(dir.Read("big.BAK"), big);
 }

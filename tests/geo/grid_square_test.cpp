@@ -156,4 +156,48 @@ TEST(GridSquareCentre, RefusesShortOrMisplacedText) {
   EXPECT_FLOAT_EQ(RadToDeg(p->latitude), 40.5f);
 }
 
+// A typed square is read as far as its units stand in their places, never beyond the globe.
+TEST(TypedGridSquareCentre, ReadsTheLargestCompleteUnit) {
+  const struct {
+    const char* text;
+    bool six;
+    float lat, lon;  // degrees, west positive
+  } cases[] = {
+      {"FN", false, 45, 70},         {"fn", true, 45, 70},          {"FN2", false, 45, 70},
+      {"FNA0", false, 45, 70},       {"FN2.", true, 45, 70},        {"FN20", false, 40.5f, 75},
+      {"FN20", true, 40.5f, 75},     {"FN20M", true, 40.5f, 75},    {"FN20MY", true, 40.5f, 75},
+      {"FN20 A", true, 40.5f, 75},   {"FN20MA", true, 40.02f, 74.96f}, {"AA", false, -85, 170},
+      {"RR", true, 85, -170},        {"RR99XX", true, 89.98f, -179.96f},
+      {"AA00AA", true, -89.98f, 179.96f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<GeoPoint> p = TypedGridSquareCentre(c.text, c.six);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_FLOAT_EQ(RadToDeg(p->latitude), c.lat);
+    EXPECT_FLOAT_EQ(RadToDeg(p->longitude), c.lon);
+  }
+  for (const char* unreadable : {"", "F", "1N20", "FS20", " FN20", "-N", "\xffN20", "SS99XX"}) {
+    EXPECT_FALSE(TypedGridSquareCentre(unreadable, true).has_value()) << unreadable;
+    EXPECT_FALSE(TypedGridSquareCentre(unreadable, false).has_value()) << unreadable;
+  }
+}
+
+// Every text of the field's characters gives a centre inside the globe or none at all.
+TEST(TypedGridSquareCentre, NoTextGivesAPositionOutOfRange) {
+  const std::string characters = ".,- ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::mt19937 rng(2024);
+  std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1), length(1, 6);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (std::size_t n = length(rng); n > 0; --n) text += characters[pick(rng)];
+    for (bool six : {false, true}) {
+      const std::optional<GeoPoint> p = TypedGridSquareCentre(text, six);
+      if (!p) continue;
+      ASSERT_TRUE(RadToDeg(p->latitude) >= -90 && RadToDeg(p->latitude) <= 90) << text;
+      ASSERT_TRUE(RadToDeg(p->longitude) >= -180 && RadToDeg(p->longitude) <= 180) << text;
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,10 @@
 #include "prefixdb/prefix_file.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -112,4 +117,44 @@ TEST(ReadPrefixFile, AnOversizedFileSaysSoAndRefusesToBeReplaced) {
   EXPECT_EQ(message, "Dx.dat: 500 records, first 450 loaded");
   EXPECT_EQ(table.recordCount, 450);
   EXPECT_EQ(table.saveRefusal, "only 450 of 500 records were loaded");
+}
+
+// A sparse "Dx.dat" of 1 GiB: the load reads what the table takes, in a child process whose
+// peak memory shows it (reading the whole file would add 1 GiB).
+TEST(ReadPrefixFile, AHugeFileIsReadInLittleMemory) {
+  TempDirectory dir;
+  dir.Write("Dx.dat", FileOf(3));
+  const int fd = open(dir.Path("Dx.dat").c_str(), O_WRONLY);
+  ASSERT_EQ(ftruncate(fd, off_t{1} << 30), 0);
+  close(fd);
+  int results[2];
+  ASSERT_EQ(pipe(results), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    static PrefixTable table;
+    struct rusage before {}, after {};
+    getrusage(RUSAGE_SELF, &before);
+    std::string message;
+    ReadPrefixFile(dir.Path("Dx.dat"), table, message);
+    getrusage(RUSAGE_SELF, &after);
+    const std::string report = std::to_string(after.ru_maxrss - before.ru_maxrss) + " " +
+                               std::to_string(table.recordCount) + " " + table.saveRefusal;
+    [[maybe_unused]] ssize_t ignored = write(results[1], report.data(), report.size());
+    _exit(0);
+  }
+  close(results[1]);
+  std::string report;
+  char buffer[256];
+  for (ssize_t got; (got = read(results[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+  close(results[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  long grownKilobytes = -1;
+  int records = -1;
+  char refusal[128] = {};
+  ASSERT_EQ(std::sscanf(report.c_str(), "%ld %d %127[^\n]", &grownKilobytes, &records, refusal), 3) << report;
+  EXPECT_LT(grownKilobytes, 16 * 1024) << "kilobytes more at the peak";
+  EXPECT_EQ(records, 450);
+  EXPECT_EQ(std::string(refusal), "only 450 of 8012998 records were loaded");
 }

@@ -1,8 +1,15 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+
+#include <fcntl.h>
+
+#include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include "app/dialog_fixture.h"
+#include "support/dialog_fixture.h"
 #include "prefixdb/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/save_prefix_table.h"
@@ -117,8 +124,8 @@ TEST_F(PrefixTableScreens, SaveWritesAFileRemovedBehindTheProgramsBack) {
   EXPECT_EQ(f.dir.Read("Dx.BAK"), "older");
 }
 
-// The save fails (here the file's name is taken by a directory) or is refused (the file was
-// not loaded whole): a window says so, the files stay, the table in memory stays.
+// The save is refused (here the file's name is taken by a directory, or the file was not
+// loaded whole): a window says so, the files stay, the table in memory stays.
 TEST_F(PrefixTableScreens, ASaveThatCannotBeMadeLosesNothing) {
   f.dir.Write("Dx.dat", FileOf({"VE", "K"}));
   LoadPrefixTable();
@@ -127,7 +134,7 @@ TEST_F(PrefixTableScreens, ASaveThatCannotBeMadeLosesNothing) {
   f.session.platform.AddKey(" ");
   bool sortRequested = true;
   SavePrefixTable(sortRequested);
-  EXPECT_TRUE(f.Shows(f.LastRow(10), "Could not save Dx.dat: Is a directory"));
+  EXPECT_TRUE(f.Shows(f.LastRow(10), "Could not save Dx.dat: it was changed by another program"));
   EXPECT_EQ(f.session.platform.BeepCount(), 1);
   EXPECT_EQ(f.dir.Read("Dx.BAK"), FileOf({"VE", "K"}));
   EXPECT_EQ(ThePrefixTable().recordCount, 2);
@@ -139,4 +146,91 @@ TEST_F(PrefixTableScreens, ASaveThatCannotBeMadeLosesNothing) {
   SavePrefixTable(sortRequested);
   EXPECT_TRUE(f.Shows(f.LastRow(10), "Could not save Dx.dat: only 450 of 500 records were loaded"));
   EXPECT_FALSE(f.dir.Exists("Dx.dat"));
+}
+
+// Another program wrote "Dx.dat" after the load: in place with the same length, by appending,
+// or by putting another file of the same length and date in its place. The save writes
+// nothing, says so, and keeps the table's changes as not saved.
+TEST_F(PrefixTableScreens, ASaveNeverReplacesAFileThatChangedSinceTheLoad) {
+  const struct {
+    const char* how;
+    std::function<void()> change;
+  } cases[] = {
+      {"rewritten in place",
+       [] {
+         std::ofstream out("Dx.dat", std::ios::binary | std::ios::in);
+         out << "XX";
+       }},
+      {"appended to", [] { std::ofstream("Dx.dat", std::ios::binary | std::ios::app) << std::string(134, 'x'); }},
+      {"replaced by a twin",
+       [] {
+         std::filesystem::copy_file("Dx.dat", "twin.dat");
+         struct stat info {};
+         stat("Dx.dat", &info);
+         const struct timespec times[2] = {info.st_atim, info.st_mtim};
+         utimensat(AT_FDCWD, "twin.dat", times, 0);
+         std::filesystem::rename("twin.dat", "Dx.dat");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    DialogFixture g;
+    g.dir.Write("Dx.dat", FileOf({"VE", "K"}));
+    g.dir.SetModifiedTime("Dx.dat", 1000000000);
+    LoadPrefixTable();
+    c.change();
+    const std::string written = g.dir.Read("Dx.dat");
+    g.session.platform.AddKey(" ");
+    bool sortRequested = true;
+    SavePrefixTable(sortRequested);
+    EXPECT_TRUE(g.Shows(RowText(g.session.platform.KeyScreens().back(), 10),
+                        "Could not save Dx.dat: it was changed by another program"));
+    EXPECT_EQ(g.dir.Read("Dx.dat"), written);
+    EXPECT_FALSE(g.dir.Exists("Dx.BAK"));
+    EXPECT_TRUE(ThePrefixTable().unsavedChanges);
+  }
+}
+
+// After a save the saved file is the one the next save may replace.
+TEST_F(PrefixTableScreens, SavesFollowEachOtherAndClearTheUnsavedMark) {
+  f.dir.Write("Dx.dat", FileOf({"K"}));
+  LoadPrefixTable();
+  ThePrefixTable().unsavedChanges = true;
+  bool sortRequested = false;
+  for (int save = 0; save < 3; ++save) {
+    SavePrefixTable(sortRequested);
+    EXPECT_FALSE(ThePrefixTable().unsavedChanges) << save;
+  }
+  EXPECT_EQ(f.session.platform.BeepCount(), 0);
+}
+
+// A linked "Dx.dat" stays a link: the file it leads to is saved, with its backup beside it and
+// its permissions kept. A read-only "Dx.dat" is not replaced.
+TEST_F(PrefixTableScreens, SavesThroughALinkAndRefusesAReadOnlyFile) {
+  std::filesystem::create_directory("data");
+  f.dir.Write("data/prefixes.dat", FileOf({"VE", "K"}));
+  chmod("data/prefixes.dat", 0640);
+  std::filesystem::create_symlink("data/prefixes.dat", "Dx.dat");
+  LoadPrefixTable();
+  bool sortRequested = true;
+  SavePrefixTable(sortRequested);
+  EXPECT_TRUE(std::filesystem::is_symlink("Dx.dat"));
+  EXPECT_EQ(RecordPrefix(f.dir.Read("data/prefixes.dat"), 1), "K   ");
+  EXPECT_EQ(f.dir.Read("data/prefixes.BAK"), FileOf({"VE", "K"}));
+  EXPECT_FALSE(f.dir.Exists("Dx.BAK"));
+  struct stat info {};
+  stat("data/prefixes.dat", &info);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  std::filesystem::remove("Dx.dat");
+  f.dir.Write("Dx.dat", FileOf({"W"}));
+  chmod("Dx.dat", 0444);
+  LoadPrefixTable();
+  f.session.platform.AddKey(" ");
+  SavePrefixTable(sortRequested);
+  EXPECT_TRUE(f.Shows(f.LastRow(10), "Could not save Dx.dat: the file is read-only"));
+  EXPECT_EQ(f.dir.Read("Dx.dat"), FileOf({"W"}));
+  stat("Dx.dat", &info);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_TRUE(ThePrefixTable().unsavedChanges);
 }

@@ -4,12 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "ui/screen.h"
-
-// UTF-8 text of code page 437 bytes; code 0 shows as a blank, as on the PC screen.
-std::string Cp437ToUtf8(std::string_view cp437);
 
 // Rows firstRow..lastRow, columns firstColumn..lastColumn, joined by '\n' (no final one).
 std::string ScreenText(const Screen& screen, int firstRow, int lastRow, int firstColumn = 1,

@@ -14,3 +14,4 @@ void AddRadialCommand(CLI::App& app, CalcSession& session);
 void AddGrayLineCommand(CLI::App& app, CalcSession& session);
 void AddImportCtyCommand(CLI::App& app, CalcSession& session);
 void AddCallCommand(CLI::App& app, CalcSession& session);
+void AddMapCommand(CLI::App& app, CalcSession& session);

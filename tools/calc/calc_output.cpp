@@ -4,6 +4,7 @@
 
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
+#include "numtext/cp437_text.h"
 #include "tools/calc/calc_session.h"
 #include "files/safe_save.h"
 
@@ -11,7 +12,7 @@ void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   std::string row;  // written at once: a stream write per field is slow for long lists
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) row += ',';
-    const std::string& field = fields[i];
+    const std::string field = Cp437ToUtf8(fields[i]);
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
       row += field;
       continue;
@@ -31,10 +32,24 @@ std::string FloatField(float value) {
 }
 
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) out << line << '\n';
+  for (const std::string& line : lines) out << Cp437ToUtf8(line) << '\n';
 }
 
-void WriteJson(std::ostream& out, const CalcJson& document) { out << document.dump(2) << '\n'; }
+namespace {
+void TurnStringsIntoUtf8(CalcJson& value) {
+  if (value.is_string()) {
+    value = Cp437ToUtf8(value.get_ref<const std::string&>());
+  } else if (value.is_structured()) {
+    for (CalcJson& item : value) TurnStringsIntoUtf8(item);
+  }
+}
+}  // namespace
+
+void WriteJson(std::ostream& out, const CalcJson& document) {
+  CalcJson utf8 = document;
+  TurnStringsIntoUtf8(utf8);
+  out << utf8.dump(2) << '\n';
+}
 
 void WriteFileWhole(const std::string& path, const std::string& contents) {
   SaveOutcome outcome;

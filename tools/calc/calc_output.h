@@ -2,6 +2,9 @@
 // The three output forms: aligned text lines, CSV rows and a JSON document. JSON numbers are
 // held as 32-bit reals in the order they are put in, so they are written as the program holds them ("11.4", not
 // "11.399999618530273").
+// Every text given to these writers is code page 437, the prefix database's texts as they are
+// stored (the program's own texts are plain ASCII): each is written in UTF-8 as the screen
+// shows it, so no control character from a file ever reaches the output.
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -23,7 +26,7 @@ std::string FloatField(float value);
 // Lines as they are, one per output line.
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines);
 
-// A document, indented by 2, ended by a line end.
+// A document, indented by 2, ended by a line end; its strings are turned into UTF-8 here.
 void WriteJson(std::ostream& out, const CalcJson& document);
 
 // Writes a file whole or not at all (a temporary file renamed into place); CommandFailure

@@ -4,17 +4,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <ios>
+
 #include "tools/calc/calc_commands.h"
+#include "numtext/cp437_text.h"
 
 namespace {
 
 constexpr const char* kDescription =
-    "Bearings, sun tables, gray-line lists and MUF/FOT forecasts from the command line.\n"
+    "Bearings, sun tables, gray-line lists, MUF/FOT forecasts and maps from the command line.\n"
     "A LOCATION is LAT,LON in degrees (north and west positive, e.g. -33.9,-151.2) or with\n"
     "N/S/E/W after the degrees (40.5N,75W), a 4- or 6-character grid square (FN20, FN20MA),\n"
     "@PREFIX, an entry of the prefix database (--db), :CALL, the entity of a call sign in the\n"
     "country file (:VP2EAA, :K1ABC/VP9; --cty), or home, the home station of Config.dat (--config).\n"
-    "--date, --month and --year default to today's date in UTC, --hour to the current UTC hour.";
+    "--date, --month and --year default to today's date in UTC, --hour to the current UTC hour.\n"
+    "Exit status: 0 when done, 1 when something failed (a file that cannot be read or\n"
+    "written, the output that cannot be written), 2 for bad input; the reason is one line\n"
+    "on standard error.";
 
 // The global options that take a value, which the subcommand name check passes over.
 const char* const kValueOptions[] = {"--db", "--cty", "--config"};
@@ -38,6 +45,11 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
   }
 }
 
+int Report(const CalcSession& session, const std::string& message, int status) {
+  *session.err << "tarvolin-calc: " << DiagnosticLineText(message) << '\n';
+  return status;
+}
+
 }  // namespace
 
 int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
@@ -59,6 +71,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddGrayLineCommand(app, session);
   AddImportCtyCommand(app, session);
   AddCallCommand(app, session);
+  AddMapCommand(app, session);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -68,14 +81,19 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
     return app.exit(help, *session.out, *session.err);
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error, *session.out, *session.err);
-    *session.err << "tarvolin-calc: " << error.what() << " (see --help)\n";
-    return kExitInputError;
+    return Report(session, std::string(error.what()) + " (see --help)", kExitInputError);
   } catch (const InputError& error) {
-    *session.err << "tarvolin-calc: " << error.what() << '\n';
-    return kExitInputError;
+    return Report(session, error.what(), kExitInputError);
   } catch (const CommandFailure& error) {
-    *session.err << "tarvolin-calc: " << error.what() << '\n';
-    return kExitFailure;
+    return Report(session, error.what(), kExitFailure);
+  } catch (const std::ios_base::failure&) {
+    return Report(session, "the output could not be written", kExitFailure);
+  } catch (const std::exception& error) {
+    // Anything else (the output that cannot be written, memory that ran out) is a failure
+    // too, never an abort.
+    return Report(session, error.what(), kExitFailure);
+  } catch (...) {
+    return Report(session, "unexpected failure", kExitFailure);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What every subcommand of tarvolin-calc shares: the streams, today's date, the output form,
 // the data files, and the two ways a command fails.
+#include <ctime>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -18,7 +19,7 @@ struct CalcSession {
   std::ostream* err = nullptr;
   std::istream* in = nullptr;     // the calls of "call -"
   CalendarDate today;             // in UTC: the default date, month and year
-  int utcHour = 0;                // the default hour
+  std::time_t now = 0;            // the current time, for what defaults to now in UTC
   std::string dbPath = kPrefixFileName;  // --db
   std::string ctyPath = kDefaultCtyPath;  // --cty
   std::string configPath;         // --config; empty: Config.dat of the current directory

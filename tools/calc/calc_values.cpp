@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 
 #include "app/program_state_init.h"
 #include "geo/angles.h"
@@ -131,6 +132,12 @@ std::string DateText(const CalendarDate& date) {
   return twoDigits(date.month) + "-" + twoDigits(date.day);
 }
 
+int UtcHour(std::time_t now) {
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return utc.tm_hour;
+}
+
 int ReadYear(const std::string& argument, const std::string& text, const CalendarDate& today) {
   if (text.empty()) return today.year;
   int year = 0;
@@ -168,4 +175,23 @@ float ReadHops(const std::string& argument, const std::string& text) {
   const float hops = ReadNumber(text, value) ? RoundTo(static_cast<float>(value), 1) : 0;
   if (!(hops >= 1 && hops <= MaxRadialHops)) Refuse(argument, "a hop number 1 ... 5 (one decimal)", text);
   return hops;
+}
+
+float ReadUtcTime(const std::string& argument, const std::string& text) {
+  int hour = 0;
+  int minute = 0;
+  const std::size_t colon = text.find(':');
+  if (colon != 2 || text.size() != 5 || !ReadWhole(text.substr(0, 2), hour) || hour < 0 || hour > 23 ||
+      !ReadWhole(text.substr(3), minute) || minute < 0 || minute > 59) {
+    Refuse(argument, "a UTC time HH:MM, 00:00 ... 23:59", text);
+  }
+  return static_cast<float>(hour + minute / 60.0);
+}
+
+int ReadPixels(const std::string& argument, const std::string& text, int low, int high) {
+  int pixels = 0;
+  if (!ReadWhole(text, pixels) || pixels < low || pixels > high) {
+    Refuse(argument, "a width in pixels " + std::to_string(low) + " ... " + std::to_string(high), text);
+  }
+  return pixels;
 }

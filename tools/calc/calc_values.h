@@ -1,6 +1,7 @@
 #pragma once
 // Reading the typed values of the command line: locations, dates, flux, hour, hops, year.
 // Every reader throws InputError naming the argument and what was expected.
+#include <ctime>
 #include <string>
 
 #include "geo/bearing_distance_report.h"
@@ -35,6 +36,9 @@ CalcDate ReadDate(const std::string& argument, const std::string& text, const Ca
 // A date as --date takes it, "MM-DD": the default, today's date in UTC.
 std::string DateText(const CalendarDate& date);
 
+// The UTC hour 0 ... 23 of a time: the default of --hour.
+int UtcHour(std::time_t now);
+
 // The help of the options whose default is the current date or hour in UTC.
 inline constexpr const char* kDateHelp = "Calculation date MM-DD; today's date (UTC) by default";
 inline constexpr const char* kMonthHelp = "Month 1 ... 12; the current month (UTC) by default";
@@ -63,3 +67,9 @@ int ReadHour(const std::string& argument, const std::string& text);
 
 // A hop number 1 ... 5 after rounding to one decimal.
 float ReadHops(const std::string& argument, const std::string& text);
+
+// A UTC time of day "HH:MM", 00:00 ... 23:59, as hours.
+float ReadUtcTime(const std::string& argument, const std::string& text);
+
+// A whole number of pixels, low ... high.
+int ReadPixels(const std::string& argument, const std::string& text, int low, int high);

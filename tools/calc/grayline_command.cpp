@@ -38,8 +38,7 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
   const std::string dateLine =
       GrayLineDateLine(arguments.sunset, state.calendar.monthName(date.month), date.day, placeTime);
   if (list.omitted > 0) {
-    *session.err << "tarvolin-calc: " << list.omitted << " more entries qualify; a list holds "
-                 << GrayLineListCapacity << '\n';
+    *session.err << "tarvolin-calc: " << GrayLineOmittedText(list.omitted) << '\n';
   }
 
   std::ostream& out = *session.out;

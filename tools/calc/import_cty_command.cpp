@@ -1,17 +1,19 @@
 // import-cty CTY.DAT DX.DAT: a starter prefix database from the shared country file.
 #include <memory>
 
+#include "numtext/cp437_text.h"
 #include "prefixdb/cty_import.h"
 #include "prefixdb/prefix_file.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
-#include "files/safe_save.h"
+#include "files/output_file.h"
 
 namespace {
 
 struct ImportArguments {
   std::string countryFile;
   std::string prefixFile;
+  bool force = false;
 };
 
 void RunImport(const ImportArguments& arguments, const CalcSession& session) {
@@ -21,13 +23,23 @@ void RunImport(const ImportArguments& arguments, const CalcSession& session) {
   auto table = std::make_unique<PrefixTable>();
   std::vector<std::string> warnings;
   ImportCtyText(text, *table, warnings);
-  for (const std::string& warning : warnings) *session.err << arguments.countryFile << ": " << warning << '\n';
+  for (const std::string& warning : warnings) {
+    *session.err << DiagnosticLineText(arguments.countryFile + ": " + warning) << '\n';
+  }
   if (table->recordCount == 0) {
     throw InputError("CTY.DAT: expected a country file, found no entries in " + arguments.countryFile);
   }
   std::string bytes;
   EncodePrefixFile(*table, bytes);
-  WriteFileWhole(arguments.prefixFile, bytes);
+  SaveTarget target;
+  SaveOutcome outcome;
+  switch (WriteOutputFile(arguments.prefixFile, bytes, arguments.force, target, outcome)) {
+    case OutputWrite::kExists:
+      throw InputError("DX.DAT: " + arguments.prefixFile + " exists; give --force to replace it (the old file becomes " +
+                       target.backup + ")");
+    case OutputWrite::kFailed: throw CommandFailure(outcome.message);
+    case OutputWrite::kWritten: break;
+  }
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
@@ -51,5 +63,6 @@ void AddImportCtyCommand(CLI::App& app, CalcSession& session) {
   CLI::App* command = app.add_subcommand("import-cty", "Make a prefix database DX.DAT from the country file CTY.DAT");
   command->add_option("CTY.DAT", arguments->countryFile, "Country file to read")->required();
   command->add_option("DX.DAT", arguments->prefixFile, "Prefix database to write (whole or not at all)")->required();
+  command->add_flag("--force", arguments->force, "Replace an existing DX.DAT, keeping it as its backup (DX.BAK)");
   command->callback([arguments, &session] { RunImport(*arguments, session); });
 }

@@ -16,12 +16,12 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
-  std::string bytes;
-  std::string message;
-  if (!ReadWholeFile(session.dbPath, bytes, message)) throw InputError("--db: " + message);
   auto table = std::make_unique<PrefixTable>();
   PrefixFileReport report;
-  DecodePrefixFile(bytes, *table, report);
+  FileIdentity identity;
+  std::string message;
+  // Only what the table takes is read, however large the file.
+  if (!ReadPrefixFileStart(session.dbPath, *table, report, identity, message)) throw InputError("--db: " + message);
   if (report.truncated && session.err != nullptr) {
     *session.err << "--db: " << session.dbPath << " holds " << report.recordsInFile << " records, the first "
                  << kMaxPrefixRecords << " are used\n";

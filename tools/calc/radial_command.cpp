@@ -92,7 +92,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
 void AddRadialCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<RadialArguments>();
   arguments->date = DateText(session.today);
-  arguments->hour = std::to_string(session.utcHour);
+  arguments->hour = std::to_string(UtcHour(session.now));
   CLI::App* command =
       app.add_subcommand("radial", "MUF and FOT of 36 paths of one length leaving CENTRE every 10 degrees");
   command->add_option("CENTRE", arguments->centre, "Centre LOCATION, the transmitter end of every path")->required();

@@ -2,44 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include "geo/angles.h"
 #include "propagation/amateur_bands.h"
+#include "tools/calc/svg_elements.h"
 
 namespace {
-
-std::string Number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  return buffer;
-}
-
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
-void Text(std::ostringstream& svg, double x, double y, const std::string& anchor, const std::string& text,
-          const std::string& extra = "") {
-  svg << "<text x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" text-anchor=\"" << anchor << "\"" << extra
-      << ">" << Escaped(text) << "</text>\n";
-}
-
-void Line(std::ostringstream& svg, double x1, double y1, double x2, double y2, const std::string& style) {
-  svg << "<line x1=\"" << Number(x1) << "\" y1=\"" << Number(y1) << "\" x2=\"" << Number(x2) << "\" y2=\""
-      << Number(y2) << "\" " << style << "/>\n";
-}
 
 // The largest finite value of the curves, at least `floor`, rounded up to a whole `step`.
 template <std::size_t N>

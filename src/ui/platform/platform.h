@@ -26,6 +26,9 @@ class Platform {
   // Shows the screen, then blocks until one key. Returns its key text: one character,
   // or character 0 followed by the scan code of an extended key (letters as typed).
   virtual std::string WaitForKey(const Screen& screen) = 0;
+  // A key already waiting, in the same form, without waiting for one: the empty text when
+  // none is there.
+  virtual std::string PollKey() = 0;
   virtual void Beep() = 0;
 
   virtual CalendarDate Today() = 0;
@@ -43,7 +46,9 @@ class Platform {
 Platform& ThePlatform();
 void SetPlatform(Platform* platform);
 
-// Thrown to end the run: by the quit, and by the test bed when its keys run out.
+// Thrown to end the run: by the quit, by the test bed when its keys run out, and by the
+// terminal after an ending signal (SIGINT, SIGTERM, SIGHUP, or a terminal that went away).
 struct ProgramEnd {
   int status = 0;
+  int signal = 0;  // the signal that ended the run, 0 for the others
 };

@@ -50,16 +50,28 @@ double ScriptedPlatform::SleptSeconds() const {
 void ScriptedPlatform::Show(const Screen& screen) {
   lastShown_ = screen;
   ++showCount_;
+  shownBetweenKeys_.push_back(screen);
 }
 
 std::string ScriptedPlatform::WaitForKey(const Screen& screen) {
-  Show(screen);
+  lastShown_ = screen;
+  ++showCount_;
   keyScreens_.push_back(screen);
   if (nextKey_ >= keys_.size()) {
     ranOutOfKeys_ = true;
     throw ProgramEnd{kKeysRanOutStatus};
   }
   return keys_[nextKey_++];
+}
+
+void ScriptedPlatform::AddPolledKeys(const std::vector<std::string>& keys) {
+  polledKeys_.insert(polledKeys_.end(), keys.begin(), keys.end());
+}
+
+std::string ScriptedPlatform::PollKey() {
+  ++pollCount_;
+  if (nextPolledKey_ >= polledKeys_.size()) return {};
+  return polledKeys_[nextPolledKey_++];
 }
 
 void ScriptedPlatform::Sleep(double seconds) {

@@ -37,12 +37,18 @@ class ScriptedPlatform : public Platform {
   void AddKey(const std::string& key);
   void AddTyped(const std::string& text);  // one key per character
   std::size_t KeysLeft() const { return keys_.size() - nextKey_; }
+  // What the next looks for a waiting key find, one entry each, in order: "" when no key is
+  // waiting at that look. After the last entry no key is ever waiting.
+  void AddPolledKeys(const std::vector<std::string>& keys);
+  int PollCount() const { return pollCount_; }
   bool RanOutOfKeys() const { return ranOutOfKeys_; }
 
   // Screens kept at every key read, in order; the last one is the screen of the read that
   // found no key left when the run ended that way.
   const std::vector<Screen>& KeyScreens() const { return keyScreens_; }
   const Screen& LastShown() const { return lastShown_; }
+  // Screens shown between key reads (a wait message before long work), in order.
+  const std::vector<Screen>& ShownBetweenKeys() const { return shownBetweenKeys_; }
   int ShowCount() const { return showCount_; }
 
   int BeepCount() const { return beepCount_; }
@@ -63,6 +69,7 @@ class ScriptedPlatform : public Platform {
 
   void Show(const Screen& screen) override;
   std::string WaitForKey(const Screen& screen) override;
+  std::string PollKey() override;
   void Beep() override { ++beepCount_; }
   CalendarDate Today() override { return today_; }
   int LocalHour() override { return localHour_; }
@@ -78,8 +85,12 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> keys_;
   std::size_t nextKey_ = 0;
   bool ranOutOfKeys_ = false;
+  std::vector<std::string> polledKeys_;
+  std::size_t nextPolledKey_ = 0;
+  int pollCount_ = 0;
   std::vector<Screen> keyScreens_;
   Screen lastShown_;
+  std::vector<Screen> shownBetweenKeys_;
   int showCount_ = 0;
   int beepCount_ = 0;
   std::vector<PrintedItem> printed_;

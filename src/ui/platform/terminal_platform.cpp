@@ -75,7 +75,7 @@ void TerminalPlatform::EndOnSignal() {
   const int signal = signals_->PendingEnd();
   if (signal == 0) return;
   Shutdown();
-  throw ProgramEnd{128 + signal};
+  throw ProgramEnd{128 + signal, signal};
 }
 
 void TerminalPlatform::Show(const Screen& screen) {
@@ -103,9 +103,20 @@ std::string TerminalPlatform::WaitForKey(const Screen& screen) {
     if (wait == InputWait::Closed) {
       // The terminal went away (a closed connection): end as on a hang-up.
       Shutdown();
-      throw ProgramEnd{128 + SIGHUP};
+      throw ProgramEnd{128 + SIGHUP, SIGHUP};
     }
   }
+}
+
+std::string TerminalPlatform::PollKey() {
+  if (!display_) throw std::logic_error("the terminal is closed");
+  EndOnSignal();
+  ReadPendingInput();
+  decoder_.Expire(MonotonicSeconds());
+  while (auto key = decoder_.NextKey()) {
+    if (display_->Fits()) return *key;
+  }
+  return {};
 }
 
 int TerminalPlatform::ReadPendingInput() {

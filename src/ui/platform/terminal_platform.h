@@ -29,6 +29,7 @@ class TerminalPlatform : public Platform {
 
   void Show(const Screen& screen) override;
   std::string WaitForKey(const Screen& screen) override;
+  std::string PollKey() override;
   void Beep() override;
   CalendarDate Today() override;
   int LocalHour() override;

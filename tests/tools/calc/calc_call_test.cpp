@@ -170,6 +170,11 @@ TEST(CalcHome, TheHomeStationOfConfigDat) {
   directory.Write("sydney.dat", "\"33.90 S.\",\"151.20 E.\",\"N\",\"\",\"6\"\r\n");
   EXPECT_EQ(RunCalcWith({"--config", directory.Path("sydney.dat"), "grid", "home"}).out,
             "33.90 S., 151.20 E. is in Grid QF56\n");
+  // The great-circle map is centred on home unless it is given a centre.
+  const CalcResult map = RunCalcWith({"--json", "--config", directory.Path("sydney.dat"), "map", "--azimuthal", "--width",
+                                      "200", "--pictures", directory.Path("none"), "--svg", directory.Path("map.svg")});
+  ASSERT_EQ(map.status, 0) << map.err;
+  EXPECT_EQ(nlohmann::json::parse(map.out)["centre"]["latitudeText"], "33.90 S.");
 
   directory.Write("damaged.dat", "\"40.00 N.\"\r\n");
   directory.Write("far.dat", "\"95.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
@@ -217,7 +222,7 @@ TEST(CalcToday, DateMonthAndHourDefaultToNowInUtc) {
     std::vector<std::string> defaulted;
   } cases[] = {
       {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "06-15"}, {"forecast", "34,118", "51.5,.1", "--flux", "150"}},
-      {{"radial", "34,118", "--flux", "150", "--hops", "2", "--date", "06-15", "--hour", "14"},
+      {{"radial", "34,118", "--flux", "150", "--hops", "2", "--date", "06-15", "--hour", "12"},
        {"radial", "34,118", "--flux", "150", "--hops", "2"}},
       {{"sun", "40,75", "--month", "6", "--year", "2023"}, {"sun", "40,75"}},
   };

@@ -260,7 +260,8 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
 }
 
 TEST(CalcHelp, EachSubcommandHasHelp) {
-  for (const char* command : {"bearing", "grid", "sun", "forecast", "radial", "grayline", "import-cty", "call"}) {
+  for (const char* command :
+       {"bearing", "grid", "sun", "forecast", "radial", "grayline", "import-cty", "map", "call"}) {
     const CalcResult result = RunCalcWith({command, "--help"});
     EXPECT_EQ(result.status, 0) << command;
     EXPECT_NE(result.out.find(command), std::string::npos) << result.out;

@@ -13,7 +13,7 @@ struct CalcResult {
   std::string err;
 };
 
-// The program run with these arguments on June 15, 2023 (not a leap year) at 14 UTC, with
+// The program run with these arguments on June 15, 2023 (not a leap year), at 12:00 UTC, with
 // `input` on its stdin.
 inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const std::string& input = "") {
   std::ostringstream out;
@@ -24,7 +24,7 @@ inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const s
   session.err = &err;
   session.in = &in;
   session.today = {6, 15, 2023};
-  session.utcHour = 14;
+  session.now = 1686830400;
   CalcResult result;
   result.status = RunCalc(arguments, session);
   result.out = out.str();
@@ -32,25 +32,20 @@ inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const s
   return result;
 }
 
-// "Dx.dat" bytes of a few entries (degrees, west positive).
-inline std::string SmallPrefixFile() {
+// One entry of a test database (degrees, west positive).
+struct PrefixEntry {
+  std::string prefix;
+  std::string country;
+  std::string continent;
+  float latitude;
+  float longitude;
+};
+
+// "Dx.dat" bytes of the entries, numbered 1, 2, ... with blank display lines.
+inline std::string PrefixFileOf(const std::vector<PrefixEntry>& entries) {
   static PrefixTable table;
-  const struct {
-    const char* prefix;
-    const char* country;
-    const char* continent;
-    float latitude;
-    float longitude;
-  } entries[] = {
-      {"G", "England", "Europe", 51.5f, .1f},
-      {"JA", "Japan", "Asia", 35.7f, -139.7f},
-      {"VK", "Australia", "Oceania", -33.9f, -151.2f},
-      {"VE", "Canada", "N. America", 43.7f, 79.4f},
-      {"W", "United States", "N. America", 40, 75},
-      {"W6", "California", "N. America", 34, 118},
-  };
   table.recordCount = 0;
-  for (const auto& e : entries) {
+  for (const PrefixEntry& e : entries) {
     PrefixRecord& record = table.records(++table.recordCount);
     record = PrefixRecord{};
     record.recordNumber = table.recordCount;
@@ -64,4 +59,16 @@ inline std::string SmallPrefixFile() {
   std::string bytes;
   EncodePrefixFile(table, bytes);
   return bytes;
+}
+
+// "Dx.dat" bytes of a few entries.
+inline std::string SmallPrefixFile() {
+  return PrefixFileOf({
+      {"G", "England", "Europe", 51.5f, .1f},
+      {"JA", "Japan", "Asia", 35.7f, -139.7f},
+      {"VK", "Australia", "Oceania", -33.9f, -151.2f},
+      {"VE", "Canada", "N. America", 43.7f, 79.4f},
+      {"W", "United States", "N. America", 40, 75},
+      {"W6", "California", "N. America", 34, 118},
+  });
 }

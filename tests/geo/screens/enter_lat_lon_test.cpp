@@ -1,9 +1,9 @@
-#include "app/enter_lat_lon.h"
+#include "geo/screens/enter_lat_lon.h"
 
 #include <gtest/gtest.h>
 
 #include "geo/angles.h"
-#include "app/dialog_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 struct Entry {
@@ -26,10 +26,7 @@ TEST(EnterLatLon, AcceptsLimitsRefusesBeyondAndReadsTheLeadingNumber) {
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.keys.front());
     DialogFixture f;
-    for (const std::string& typed : e.keys) {
-      f.session.platform.AddTyped(typed);
-      f.session.platform.AddKey(kEnterKey);
-    }
+    f.TypeEntries(e.keys);
     float latitude = 99;
     float longitude = 99;
     EnterLatLon(latitude, longitude);

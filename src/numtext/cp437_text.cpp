@@ -1,4 +1,4 @@
-#include "ui/platform/cp437_unicode.h"
+#include "numtext/cp437_text.h"
 
 #include <array>
 
@@ -56,4 +56,39 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t character) {
     if (kUnicodeOfCode[code] == character) return static_cast<std::uint8_t>(code);
   }
   return std::nullopt;
+}
+
+namespace {
+void AppendUtf8(char32_t character, std::string& text) {
+  if (character < 0x80) {
+    text.push_back(static_cast<char>(character));
+  } else if (character < 0x800) {
+    text.push_back(static_cast<char>(0xC0 | (character >> 6)));
+    text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+  } else {
+    // Every character of the code page lies below U+10000: three bytes at most.
+    text.push_back(static_cast<char>(0xE0 | (character >> 12)));
+    text.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
+    text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+  }
+}
+}  // namespace
+
+std::string Cp437ToUtf8(const std::string& text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (const char c : text) AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), utf8);
+  return utf8;
+}
+
+std::string DiagnosticLineText(const std::string& message) {
+  std::string line = message;
+  for (char& c : line) {
+    if (c == '\n' || c == '\r' || c == '\t') {
+      c = ' ';
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      c = '?';
+    }
+  }
+  return line;
 }

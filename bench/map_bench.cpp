@@ -1,0 +1,60 @@
+// The two maps of tarvolin-calc at their default sizes, from reading the pictures to the SVG text
+// (the file write is left out: it is the disk's time, not the map's).
+#include <benchmark/benchmark.h>
+
+#include "geo/angles.h"
+#include "tools/calc/azimuthal_map.h"
+#include "tools/calc/world_map.h"
+
+namespace {
+
+constexpr const char* kPictures = "/usr/share/xplanet/images";
+
+MapScene EquinoxScene(bool withPath) {
+  MapScene scene;
+  scene.subsolar = SubsolarPoint(SunPosition(79), 12);
+  AddSunLines(scene);
+  if (withPath) {
+    MapPath path;
+    path.from = {DegToRad(40), DegToRad(75)};
+    path.to = {DegToRad(51.5f), DegToRad(.1f)};
+    path.points = GreatCirclePoints(path.from, path.to, false);
+    scene.path = path;
+  }
+  return scene;
+}
+
+MapPictures Pictures(benchmark::State& state, int width) {
+  MapPictures pictures = PlainPictures();
+  std::string message;
+  if (!LoadMapPictures(kPictures, width, pictures, message)) state.SkipWithError(message.c_str());
+  return pictures;
+}
+
+void BM_WorldMap1024(benchmark::State& state) {
+  for (auto _ : state) {
+    const MapPictures pictures = Pictures(state, 1024);
+    benchmark::DoNotOptimize(DrawWorldMap(EquinoxScene(true), pictures, 1024));
+  }
+}
+BENCHMARK(BM_WorldMap1024)->Unit(benchmark::kMillisecond);
+
+void BM_AzimuthalMap720(benchmark::State& state) {
+  for (auto _ : state) {
+    const MapPictures pictures = Pictures(state, 720);
+    benchmark::DoNotOptimize(
+        DrawAzimuthalMap(EquinoxScene(true), pictures, {DegToRad(40), DegToRad(75)}, RingUnit::kMiles, 720));
+  }
+}
+BENCHMARK(BM_AzimuthalMap720)->Unit(benchmark::kMillisecond);
+
+void BM_AzimuthalMap720WithoutPictures(benchmark::State& state) {
+  const MapPictures pictures = PlainPictures();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        DrawAzimuthalMap(EquinoxScene(true), pictures, {DegToRad(40), DegToRad(75)}, RingUnit::kMiles, 720));
+  }
+}
+BENCHMARK(BM_AzimuthalMap720WithoutPictures)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "geo/beam_heading_chart.h"
+
+#include <span>
+
+#include "geo/angles.h"
+#include "geo/great_circle.h"
+#include "geo/lat_lon_text.h"
+#include "geo/report_number.h"
+#include "numtext/number_text.h"
+
+namespace {
+
+constexpr int kLineCentre = 40;
+constexpr int kPageColumn = 37;  // centres " Page " by the same rule
+constexpr int kRuleColumn = 5;
+constexpr int kRuleLength = 76;
+
+struct Heading {
+  int column;
+  const char* text;
+};
+constexpr Heading kPathHeadings[] = {{52, "Short Path"}, {68, "Long Path"}};
+constexpr Heading kColumnHeadings[] = {{5, "Pfx"},    {10, "Country"}, {40, "Continent"}, {51, "Bear."},
+                                       {58, "Dist."}, {67, "Bear."},   {74, "Dist."}};
+
+std::string HeadingLine(std::span<const Heading> headings) {
+  std::string line;
+  for (const Heading& h : headings) PlaceAt(line, h.column, h.text);
+  return line;
+}
+
+// The text cut or blank-padded to the width.
+std::string Fixed(const std::string& text, std::size_t width) {
+  std::string fixed = text.substr(0, width);
+  fixed.resize(width, ' ');
+  return fixed;
+}
+
+}  // namespace
+
+std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originLatitude, float originLongitude,
+                                                                  int page) {
+  const LatLonText place = FormatLatLon(originLatitude, originLongitude);
+  const std::string title =
+      "Beam Heading Chart From " + place.latitude + " Latitude, " + place.longitude + " Longitude";
+  std::array<std::string, kBeamHeadingHeadLines> head;
+  PlaceAt(head[1], static_cast<int>(RoundHalfEven(kLineCentre - static_cast<double>(title.size()) / 2)), title);
+  PlaceAt(head[2], kPageColumn, "Page " + ShownNumber(page));
+  head[4] = HeadingLine(kPathHeadings);
+  head[5] = HeadingLine(kColumnHeadings);
+  PlaceAt(head[6], kRuleColumn, std::string(kRuleLength, '='));
+  return head;
+}
+
+std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry) {
+  const GreatCirclePath path =
+      GreatCircle(originLatitude, DegToRad(entry.latitude), originLongitude, DegToRad(entry.longitude));
+  const PathFigureValues f = PathFigures(path.distance, path.bearing);
+  return std::string(4, ' ') + Fixed(entry.prefix, 4) + " " + Fixed(entry.country, 28) + "  " +
+         Fixed(entry.continent, 10) + "  " + PatternNumber("###", f.shortBearing) + "   " +
+         PatternNumber("#####,", f.shortDistance) + "    " + PatternNumber("###", f.longBearing) + "   " +
+         PatternNumber("#####,", f.longDistance);
+}

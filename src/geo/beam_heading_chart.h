@@ -1,0 +1,30 @@
+#pragma once
+// The lines of the printed Beam Heading Chart: a page head, then one line per database entry
+// with the short- and long-path bearing (whole degrees) and distance (whole statute miles)
+// from the chart's origin. Columns are counted from 1 on an 80-column line.
+#include <array>
+#include <string>
+
+inline constexpr int kBeamHeadingEntriesPerPage = 55;
+inline constexpr int kBeamHeadingHeadLines = 7;
+
+// One entry of the chart. Texts as the database stores them (cut or blank-padded to 4, 28 and
+// 10 characters here, so the columns hold); degrees, north and WEST positive.
+struct BeamHeadingEntry {
+  std::string prefix;
+  std::string country;
+  std::string continent;
+  float latitude = 0;
+  float longitude = 0;
+};
+
+// The seven head lines of a page for the origin (radians, north and WEST positive): an empty
+// line, the centred title "Beam Heading Chart From 40.00 N. Latitude, 75.00 W. Longitude",
+// "Page  1 " from column 37, an empty line, "Short Path" (52) and "Long Path" (68), the
+// column headings and 76 equals signs in columns 5 to 80.
+std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originLatitude, float originLongitude,
+                                                                  int page);
+
+// An entry's line: prefix in columns 5-8, country 10-37, continent 40-49, short-path bearing
+// ("###") 52-54 and distance ("#####,") 58-63, long-path bearing 68-70 and distance 74-79.
+std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry);

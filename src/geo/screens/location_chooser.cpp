@@ -1,0 +1,88 @@
+#include "geo/screens/location_chooser.h"
+
+#include <span>
+
+#include "geo/angles.h"
+#include "geo/screens/browse_for_place.h"
+#include "geo/screens/enter_grid_square.h"
+#include "geo/screens/enter_lat_lon.h"
+#include "prefixdb/prefix_search.h"
+#include "ui/keys.h"
+#include "ui/popup_menu.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+int lastTransmitterSource = 0;
+
+namespace {
+
+constexpr int kChooserMenuRow = 9;
+
+// Runs one way; false when it was left with Esc (or gave nothing), so the menu comes again.
+bool ObtainLocation(LocationSource source, Location& location) {
+  ProgramState& state = State();
+  location.name.clear();
+  location.prefix.clear();
+  switch (source) {
+    case LocationSource::HomeLocation:
+      location.latitude = DegToRad(state.homeLatitude);
+      location.longitude = DegToRad(state.homeLongitude);
+      return true;
+    case LocationSource::Prefix:
+      SearchPrefix(location.latitude, location.longitude, location.name, location.prefix);
+      break;
+    case LocationSource::Select: {
+      float latitude = 0, longitude = 0;
+      if (!BrowseForPlace(latitude, longitude)) return false;
+      location.latitude = DegToRad(latitude);
+      location.longitude = DegToRad(longitude);
+      return true;
+    }
+    case LocationSource::LatLon:
+      EnterLatLon(location.latitude, location.longitude);
+      DrawOuterFrame();
+      break;
+    case LocationSource::GridSquare: {
+      std::string gridSquare;
+      EnterGridSquare(gridSquare, location.latitude, location.longitude);
+      break;
+    }
+  }
+  return !state.escapeFlag;
+}
+
+}  // namespace
+
+void ChooseLocation(const std::string& title, ChooserMode mode, Location& location) {
+  ProgramState& state = State();
+  const bool withoutHome = mode == ChooserMode::Receiver &&
+                           lastTransmitterSource == static_cast<int>(LocationSource::HomeLocation);
+  const std::span<const std::string> allWays(state.LocationItems.items);
+  const std::span<const std::string> ways = withoutHome ? allWays.subspan(1) : allWays;
+  const int count = static_cast<int>(ways.size());
+  lastTransmitterSource = 0;
+  for (;;) {
+    state.escapeFlag = false;
+    int choice = PopupMenu(title, ways, count, kChooserMenuRow);
+    if (state.escapeFlag) {
+      ClearWorkArea();
+      return;
+    }
+    if (mode == ChooserMode::Transmitter) lastTransmitterSource = choice;
+    if (withoutHome) ++choice;
+    if (ObtainLocation(static_cast<LocationSource>(choice), location)) return;
+    ClearWorkArea();  // a way left with Esc may leave its window behind
+  }
+}
+
+void ChooseTxRxLocations(Location& transmitter, Location& receiver) {
+  ProgramState& state = State();
+  for (;;) {
+    ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
+    if (state.escapeFlag) return;
+    ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver);
+    if (state.escapeFlag) return;
+    if (receiver.latitude != transmitter.latitude || receiver.longitude != transmitter.longitude) return;
+    Beep();
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Choosing a place in one of five ways, alone or as the two ends of a path.
+#include <string>
+
+#include "geo/bearing_distance_report.h"
+
+// A chosen place: latitude and longitude in radians (north and WEST positive), and the trimmed
+// country and prefix of the database entry when it came from a prefix search (both empty for
+// every other way). The same record the report builders take.
+using Location = ReportPlace;
+
+// The ways, numbered as the full chooser menu numbers them.
+enum class LocationSource : int { HomeLocation = 1, Prefix = 2, Select = 3, LatLon = 4, GridSquare = 5 };
+
+enum class ChooserMode : int { Single = 0, Transmitter = 1, Receiver = 2 };
+
+// The way the transmitter was last chosen (0 ... 5, a LocationSource number), kept from one
+// call to the next: every ChooseLocation reads it and then sets it to 0; a Transmitter call sets
+// it to each menu choice it receives. A Receiver call after a transmitter taken as the home
+// location offers only the other four ways.
+extern int lastTransmitterSource;
+
+// The menu of ways under the title at row 9, then the way chosen. After it escapeFlag is false
+// and location holds the place, or (Esc in the menu) escapeFlag is true, the work area is
+// cleared and location is not to be used. Esc inside a way shows the menu again. The home
+// location comes from homeLatitude and homeLongitude (degrees); Select takes a record of the
+// browser (an empty table shows the menu again); Lat. - Lon. redraws the outer frame.
+void ChooseLocation(const std::string& title, ChooserMode mode, Location& location);
+
+// " Transmitter Location ", then " Receiver Location ". When both are the same point (exact
+// comparison of the radians) it beeps and both are chosen anew. escapeFlag true when the
+// operator left either menu with Esc; the locations are then not to be used.
+void ChooseTxRxLocations(Location& transmitter, Location& receiver);

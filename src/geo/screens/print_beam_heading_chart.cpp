@@ -1,0 +1,63 @@
+#include "geo/screens/print_beam_heading_chart.h"
+
+#include "geo/beam_heading_chart.h"
+#include "geo/screens/location_chooser.h"
+#include "prefixdb/prefix_table.h"
+#include "ui/keys.h"
+#include "ui/printer.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+
+// True when Esc was waiting; every other key waiting is dropped.
+bool EscapeWaiting() {
+  KeyCode key;
+  while (PollKey(key)) {
+    if (IsOrdinaryKey(key, kKeyEscape)) return true;
+  }
+  return false;
+}
+
+BeamHeadingEntry EntryOf(const PrefixRecord& record) {
+  return BeamHeadingEntry{record.prefix, record.country, record.continent, record.latitude, record.longitude};
+}
+
+// Prints one page from entry r on; r is then the first entry of the next page. False when a
+// printer write failed.
+bool PrintPage(const Location& origin, int page, int& r) {
+  ProgramState& state = State();
+  const PrefixTable& table = ThePrefixTable();
+  for (const std::string& line : BeamHeadingPageHead(origin.latitude, origin.longitude, page)) {
+    if (!PrintReportLine(line)) return false;
+  }
+  while (r <= table.recordCount) {
+    if (EscapeWaiting()) {
+      state.escapeFlag = true;
+      break;
+    }
+    if (!PrintReportLine(BeamHeadingEntryLine(origin.latitude, origin.longitude, EntryOf(table.records(r))))) {
+      return false;
+    }
+    if (r++ % kBeamHeadingEntriesPerPage == 0) break;
+  }
+  return EndReportPage();
+}
+
+}  // namespace
+
+void PrintBeamHeadingChart() {
+  ProgramState& state = State();
+  ClearWorkArea();
+  Location origin;
+  ChooseLocation("", ChooserMode::Single, origin);
+  if (state.escapeFlag) return;
+  int r = 1;
+  for (int page = 1;; ++page) {
+    if (!PrintPage(origin, page, r)) {
+      ReadKey();  // the printer's message stays until the operator has seen it
+      return;
+    }
+    if (state.escapeFlag || r > ThePrefixTable().recordCount) return;
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Code page 437, the program's 8-bit text, and Unicode: what each of the 256 characters looks
+// like on the screen, the way back for typed characters, and UTF-8 for text that leaves the
+// program.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The Unicode character that shows code page 437 code `code`. Code 0 shows as a blank,
+// like on the PC screen; 255 is the no-break space. Codes 1-31 and 127 are the PC's picture
+// characters (☺, ←, ⌂), so no code gives a control character.
+char32_t Cp437ToUnicode(std::uint8_t code);
+
+// The code page 437 code of a Unicode character, when the code page has it.
+// The blank gives 32 (not 0).
+std::optional<std::uint8_t> UnicodeToCp437(char32_t character);
+
+// The UTF-8 text of a code page 437 text, each byte as the screen shows it. It holds no
+// control character, whatever bytes the text held (an ESC becomes "←").
+std::string Cp437ToUtf8(const std::string& text);
+
+// A message for a diagnostic line (standard error): line ends and tabs become blanks and other
+// control characters "?", whatever text from a file or an argument it quotes.
+std::string DiagnosticLineText(const std::string& message);

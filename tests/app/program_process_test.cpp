@@ -1,0 +1,174 @@
+// The built program run as the operator runs it: on a pseudo-terminal, in a data directory,
+// ended by signals; and a second one started in the same directory.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files/directory_lock.h"
+#include "support/temp_directory.h"
+
+namespace {
+const std::string kProgram = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin";
+const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
+
+// The program started on an 80 x 25 pseudo-terminal in a directory. The test keeps the
+// terminal's other end open, so it can look at the terminal's settings after the program ended.
+class ProgramOnTerminal {
+ public:
+  explicit ProgramOnTerminal(const std::string& directory) {
+    const winsize size{25, 80, 0, 0};
+    if (openpty(&master_, &terminal_, nullptr, nullptr, &size) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(master_);
+      login_tty(terminal_);
+      if (chdir(directory.c_str()) != 0) _exit(127);
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LANG", "C.UTF-8", 1);
+      const struct rlimit noCore = {0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~ProgramOnTerminal() {
+    if (pid_ > 0 && status_ < 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    if (terminal_ >= 0) close(terminal_);
+  }
+  ProgramOnTerminal(const ProgramOnTerminal&) = delete;
+  ProgramOnTerminal& operator=(const ProgramOnTerminal&) = delete;
+
+  // True once the program has sent the text, within ten seconds.
+  bool WaitFor(const std::string& text) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (output_.find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      ReadSome(100);
+    }
+    return true;
+  }
+
+  // Sends the signal and waits for the end (killing the program after ten seconds); the
+  // status as waitpid gives it.
+  int EndWith(int signal) {
+    kill(pid_, signal);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(pid_, &status_, WNOHANG) == 0) {
+      ReadSome(10);  // the program's last bytes must not block it
+      if (std::chrono::steady_clock::now() > end) kill(pid_, SIGKILL);
+    }
+    while (ReadSome(0)) {
+    }
+    return status_;
+  }
+
+  termios Settings() const {
+    termios settings{};
+    tcgetattr(terminal_, &settings);
+    return settings;
+  }
+  const std::string& Output() const { return output_; }
+
+ private:
+  bool ReadSome(int waitMs) {
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, waitMs) <= 0) return false;
+    char buffer[4096];
+    const ssize_t got = read(master_, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    output_.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  int master_ = -1;
+  int terminal_ = -1;
+  pid_t pid_ = -1;
+  int status_ = -1;
+  std::string output_;
+};
+
+// Line mode, echo, signals from keys and the usual line ends: the terminal as a shell needs it.
+bool Sane(const termios& settings) {
+  return (settings.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG) && (settings.c_iflag & ICRNL) != 0 &&
+         (settings.c_oflag & OPOST) != 0;
+}
+
+class ProgramProcess : public ::testing::Test {
+ protected:
+  ProgramProcess() {
+    directory.Write("Config.dat", kConfig);
+    directory.Write("Dx.dat", std::string(3 * 134, 'r'));
+  }
+  TempDirectory directory;
+};
+}  // namespace
+
+TEST_F(ProgramProcess, ASecondProgramInTheSameDirectoryIsRefusedBeforeTheScreen) {
+  DirectoryLock first;  // as the first program holds it
+  std::string message;
+  ASSERT_TRUE(first.Take(directory.Path(""), message)) << message;
+  const std::string command = "cd " + directory.Path("") + " && " + kProgram + " >out.txt 2>err.txt </dev/null";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(directory.Read("err.txt"),
+            "tarvolin: another Tarvolin is using the data files in this directory (Tarvolin.lck is locked)\n");
+  EXPECT_EQ(directory.Read("out.txt"), "");
+  EXPECT_EQ(directory.Read("Dx.dat"), std::string(3 * 134, 'r'));
+}
+
+// Signals that end the program at once leave the terminal as it was before the program.
+TEST_F(ProgramProcess, EverySignalThatEndsTheProgramLeavesTheTerminalSane) {
+  std::vector<int> signals = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGABRT, SIGILL};
+#ifndef __SANITIZE_ADDRESS__
+  // The sanitizers report these faults themselves; the program leaves them to them.
+  signals.insert(signals.end(), {SIGSEGV, SIGBUS, SIGFPE});
+#endif
+  for (const int signal : signals) {
+    SCOPED_TRACE(strsignal(signal));
+    ProgramOnTerminal program(directory.Path(""));
+    ASSERT_TRUE(program.WaitFor("MAIN MENU")) << program.Output();
+    ASSERT_FALSE(Sane(program.Settings())) << "the program runs the terminal in its own mode";
+    const int status = program.EndWith(signal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(Sane(program.Settings()));
+    EXPECT_FALSE(directory.Exists("Dx.BAK"));  // no orderly end: nothing is written
+  }
+}
+
+// SIGINT, SIGTERM and SIGHUP end the program in order: the terminal back, the missing backups
+// made as the quit makes them, the status 128 + the signal.
+TEST_F(ProgramProcess, EndingSignalsMakeTheMissingBackups) {
+  directory.SetModifiedTime("Dx.dat", 1'100'000'000);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    for (const char* backup : {"Dx.BAK", "Config.BAK"}) unlink(directory.Path(backup).c_str());
+    ProgramOnTerminal program(directory.Path(""));
+    ASSERT_TRUE(program.WaitFor("MAIN MENU")) << program.Output();
+    const int status = program.EndWith(signal);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    EXPECT_TRUE(Sane(program.Settings()));
+    EXPECT_EQ(directory.Read("Dx.BAK"), std::string(3 * 134, 'r'));
+    EXPECT_EQ(directory.ModifiedTime("Dx.BAK").tv_sec, 1'100'000'000);
+    EXPECT_EQ(directory.Read("Config.BAK"), kConfig);
+  }
+}

@@ -1,0 +1,121 @@
+#include "sun/screens/enter_calculation_date.h"
+
+#include <gtest/gtest.h>
+
+#include "support/dialog_fixture.h"
+#include "support/screen_text.h"
+#include "ui/field_editor.h"
+
+namespace {
+
+constexpr int kMessageRow = 10;
+
+// A run of the dialog in 2024 (a leap year) with today's date set.
+class EnterCalculationDateTest : public ::testing::Test {
+ protected:
+  void Run(CalendarDate today) {
+    f.session.platform.SetToday(today);
+    EnterCalculationDate(date);
+  }
+  // The confirmation text of every screen shown at a key read, in order, leaving out the fields.
+  std::vector<std::string> DatesShown() const {
+    std::vector<std::string> dates;
+    for (const Screen& screen : f.session.platform.KeyScreens()) {
+      const std::string text = Trim(ScreenText(screen, kMessageRow, kMessageRow, 20, 60));
+      if (text.starts_with("Calculation Date is ")) dates.push_back(text);
+    }
+    return dates;
+  }
+
+  DialogFixture f;
+  CalculationDate date{0, 0, 0};
+};
+
+TEST_F(EnterCalculationDateTest, EnterAcceptsTodaysDate) {
+  f.session.platform.AddKeys({"X", kEnterKey});
+  Run(CalendarDate{6, 15, 2024});
+  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_EQ(date.month, 6);
+  EXPECT_EQ(date.day, 15);
+  EXPECT_EQ(date.dayOfYear, 152 + 15);
+  EXPECT_EQ(f.session.platform.BeepCount(), 1);  // X
+  const Screen& shown = f.session.platform.KeyScreens().front();
+  EXPECT_EQ(ScreenText(shown, 8, 12, 19, 61), R"(╒═════════════════════════════════════════╕
+│                                         │
+│       Calculation Date is Jun 15        │
+│                                         │
+╘═════════════════════════════════════════╛)");
+  EXPECT_TRUE(f.Shows(RowText(shown, 24), " < Enter > Accept    (C)hange    < Esc > Exit "));
+  EXPECT_EQ(ScreenText(TheScreen(), 2, 23, 2, 79), ScreenText(Screen{}, 2, 23, 2, 79));  // cleared
+}
+
+TEST_F(EnterCalculationDateTest, ChangeAsksForMonthAndDayWithinTheirLimits) {
+  // Refused: 13, a letter, 0, .5 and a lone minus for the month; 0, 31 (April has 30 days)
+  // and a letter for the day.
+  f.session.platform.AddKey("C");
+  f.TypeEntries({"13", "M", "0", ".5", "-", "4", "0", "31", "7X", "16"});
+  f.session.platform.AddKey(kEnterKey);
+  Run(CalendarDate{6, 15, 2024});
+  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_EQ(f.session.platform.BeepCount(), 8);
+  EXPECT_EQ(date.month, 4);
+  EXPECT_EQ(date.day, 16);
+  EXPECT_EQ(date.dayOfYear, 91 + 16);
+  EXPECT_GE(f.KeyShowing(kMessageRow, "Mon (1-12):"), 0);
+  EXPECT_GE(f.KeyShowing(kMessageRow, "DAY (1 - 30):"), 0);
+  EXPECT_EQ(DatesShown(), (std::vector<std::string>{"Calculation Date is Jun 15", "Calculation Date is Apr 16"}));
+}
+
+TEST_F(EnterCalculationDateTest, EscInAFieldKeepsWhatWasNotChanged) {
+  // Esc in the month field keeps the date; Esc in the day field keeps the new month and the
+  // old day, even one the month does not have.
+  f.session.platform.AddKeys({"C", "1", kEscapeKey, "C", "2", kEnterKey, "3", kEscapeKey, kEnterKey});
+  Run(CalendarDate{1, 31, 2024});
+  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_EQ(DatesShown(), (std::vector<std::string>{"Calculation Date is Jan 31", "Calculation Date is Jan 31",
+                                                    "Calculation Date is Feb 31"}));
+  EXPECT_GE(f.KeyShowing(kMessageRow, "DAY (1 - 29):"), 0);
+  EXPECT_EQ(date.month, 2);
+  EXPECT_EQ(date.day, 31);
+  EXPECT_EQ(date.dayOfYear, 62);
+}
+
+TEST_F(EnterCalculationDateTest, EscAtTheDateLeavesTheOutputAlone) {
+  f.session.platform.AddKeys({"C", "5", kEnterKey, "1", kEnterKey, kEscapeKey});
+  Run(CalendarDate{6, 15, 2024});
+  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_EQ(date.month, 0);
+  EXPECT_EQ(date.dayOfYear, 0);
+  EXPECT_EQ(DatesShown().back(), "Calculation Date is May 1");
+  EXPECT_EQ(ScreenText(TheScreen(), 2, 23, 2, 79), ScreenText(Screen{}, 2, 23, 2, 79));
+}
+
+TEST(CurrentUtcHour, FromTheLocalClockTheHomeLongitudeAndTheRule) {
+  const struct {
+    float longitude;
+    const char* rule;
+    int localHour;
+    float dayOfYear;
+    int year;
+    float hour;
+    const char* text;
+  } cases[] = {
+      {122.6f, "U", 14, 200, 1995, 22, "22"},
+      {118.2f, "N", 20, 200, 1995, 4, "04"},
+      {-13.4f, "E", 0, 200, 1995, 23, "23"},
+      {-13.4f, "E", 0, 10, 1995, 0, "00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DialogFixture f;
+    State().homeLongitude = c.longitude;
+    State().summerTimeRule = c.rule;
+    State().currentYear = static_cast<std::int16_t>(c.year);
+    f.session.platform.SetLocalHour(c.localHour);
+    const UtcHour u = CurrentUtcHour(c.dayOfYear);
+    EXPECT_EQ(u.hour, c.hour);
+    EXPECT_EQ(u.text, c.text);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The parts both maps' SVG documents share: the frame of the document, the embedded picture,
+// lines through projected places, the sun, the path's ends and the entry marks.
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/calc/map_scene.h"
+
+// Where a place lands in the document, or nothing when the map does not show it.
+using MapProjection = std::function<std::optional<std::pair<double, double>>(const GeoPoint&)>;
+
+// Room above a map for its two title lines.
+inline constexpr double kMapTitleHeight = 48;
+
+// "<?xml ...><svg ...>" of a width x height document, with a white background and the scene's
+// title and moment on two lines.
+void BeginMapSvg(std::ostringstream& svg, double width, double height, const MapScene& scene);
+
+// The PNG picture as an <image> of its own size at (x, y), embedded as a data: URI.
+void MapPicture(std::ostringstream& svg, double x, double y, int width, int height, const std::string& png);
+
+// Path data through the projected places; a step longer than `longestStep` (the map's wrap, or
+// the antipode of an azimuthal map) starts a new line. `closed` joins the last place to the first.
+std::string ProjectedLine(const std::vector<GeoPoint>& places, const MapProjection& project, double longestStep,
+                          bool closed);
+
+// The gray-line band's edges, the subsolar point, the path with its ends and the entries, with
+// the ids and classes the maps' readers look for.
+void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProjection& project, double longestStep);
+
+// The credit line at (x, y) and the end of the document.
+void EndMapSvg(std::ostringstream& svg, double x, double y, const MapScene& scene);
