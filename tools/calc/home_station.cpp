@@ -5,7 +5,7 @@
 #include "app/config_file.h"
 #include "files/file_copy.h"
 #include "files/file_names.h"
-#include "files/safe_save.h"
+#include "ui/field_editor.h"
 #include "geo/angles.h"
 
 std::string HomeStationFile(const CalcSession& session) {
@@ -18,11 +18,10 @@ bool HasHomeStation(const CalcSession& session) {
 
 ReportPlace ReadHomeStation(const std::string& argument, const CalcSession& session) {
   const std::string file = HomeStationFile(session);
-  std::string text;
-  std::string message;
-  if (!ReadWholeFile(file, text, message)) throw InputError(argument + ": no home station: " + message);
   Config config;
-  if (ParseConfigLine(text, config) < 2) {
+  std::string message;
+  if (!ReadConfigFile(file, config, message)) throw InputError(argument + ": no home station: " + message);
+  if (Trim(config.latitudeText).empty() || Trim(config.longitudeText).empty()) {
     throw InputError(argument + ": no home station: " + file + " holds no home latitude and longitude");
   }
   const float latitude = CoordinateFromText(config.latitudeText, 'S');
