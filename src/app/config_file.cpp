@@ -58,8 +58,12 @@ int ParseConfigLine(const std::string& text, Config& config) {
 }
 
 bool ReadConfigFile(const std::string& name, Config& config) {
-  std::string text;
   std::string message;
+  return ReadConfigFile(name, config, message);
+}
+
+bool ReadConfigFile(const std::string& name, Config& config, std::string& message) {
+  std::string text;
   FileIdentity identity;
   if (!ReadFileStart(name, kConfigReadBytes, text, identity, message)) return false;
   ParseConfigLine(text, config);

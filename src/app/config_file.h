@@ -22,8 +22,9 @@ struct Config {
 int ParseConfigLine(const std::string& text, Config& config);
 
 // Reads the file (its first 16 KiB, which hold the line many times over); false when it
-// cannot be read.
+// cannot be read, with the reason in message when one is asked for.
 bool ReadConfigFile(const std::string& name, Config& config);
+bool ReadConfigFile(const std::string& name, Config& config, std::string& message);
 
 // Degrees of a coordinate text: the number at its start, negative when the first letter
 // after the number is negativeLetter ('S' for the latitude, 'E' for the longitude).

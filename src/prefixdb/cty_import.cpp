@@ -1,93 +1,31 @@
 #include "prefixdb/cty_import.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "prefixdb/display_line.h"
 #include "prefixdb/prefix_sort.h"
 
 namespace {
-constexpr int kEntryFields = 8;
-
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(TrimBlanks(text.substr(start, end == std::string::npos ? std::string::npos : end - start)));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
-// The whole text as a number, and nothing else.
-bool WholeNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(text.c_str(), &end);
-  return errno == 0 && *end == '\0' && std::isfinite(value);
-}
-
-// One entity of the file: its record (all but the prefix) and the prefixes it has there.
-struct CtyEntity {
-  PrefixRecord record;
-  std::string country;                     // as in the file
-  std::string mainPrefix;                  // the entity line's prefix, a leading "*" dropped
-  std::string aliasText;                   // the indented lines after it
-  int lineNumber = 0;
-};
-
-// One entity line into an entity; false when it is not one.
-bool ParseEntryLine(const std::string& line, int lineNumber, CtyEntity& entity) {
-  const std::vector<std::string> fields = SplitAt(line, ':');
-  // Eight fields, each closed by a colon: a ninth, empty part follows the last one.
-  if (fields.size() != kEntryFields + 1 || !fields[kEntryFields].empty()) return false;
-  double zone = 0;
-  double latitude = 0;
-  double longitude = 0;
+// One entity into a record, all but its prefix: the country cut to 28, the zone, the continent
+// written out and the position.
+PrefixRecord RecordOfEntity(const CtyEntity& entity) {
   std::string continent;
-  std::string prefix = fields[7];
-  if (!prefix.empty() && prefix[0] == '*') prefix.erase(0, 1);
-  if (fields[0].empty() || prefix.empty() || !WholeNumber(fields[1], zone) || zone != std::floor(zone) ||
-      zone < 0 || zone > 99 || !ContinentName(fields[3], continent) || !WholeNumber(fields[4], latitude) ||
-      std::fabs(latitude) > 90 || !WholeNumber(fields[5], longitude) || std::fabs(longitude) > 180) {
-    return false;
-  }
-  entity = CtyEntity{};
-  entity.country = fields[0];
-  entity.mainPrefix = prefix;
-  entity.lineNumber = lineNumber;
-  entity.record.country = FixedWidthText(fields[0], kCountryWidth);
-  entity.record.zone = static_cast<std::int16_t>(zone);
-  entity.record.continent = FixedWidthText(continent, kContinentWidth);
-  entity.record.latitude = static_cast<float>(latitude);
-  entity.record.longitude = static_cast<float>(longitude);
-  return true;
+  ContinentName(entity.values.continent, continent);
+  PrefixRecord record;
+  record.country = FixedWidthText(entity.name, kCountryWidth);
+  record.zone = static_cast<std::int16_t>(entity.values.cqZone);
+  record.continent = FixedWidthText(continent, kContinentWidth);
+  record.latitude = entity.values.latitude;
+  record.longitude = entity.values.longitude;
+  return record;
 }
 
-// The prefixes of an alias list ("E5,=ZK1/AC4LN,FT0G(39)[53];"): the entries that are not
-// whole calls ("=..."), each without its zone, place and time overrides.
-std::vector<std::string> AliasPrefixes(const std::string& aliasText) {
+// The entity's alias prefixes in file order, without the exact calls.
+std::vector<std::string> AliasPrefixes(const CtyEntity& entity) {
   std::vector<std::string> prefixes;
-  std::string list = aliasText;
-  const std::size_t end = list.find(';');
-  if (end != std::string::npos) list.erase(end);
-  for (const std::string& entry : SplitAt(list, ',')) {
-    if (entry.empty() || entry[0] == '=') continue;
-    const std::string prefix = TrimBlanks(entry.substr(0, entry.find_first_of("([<{~")));
-    if (!prefix.empty()) prefixes.push_back(prefix);
-  }
+  for (const CtyAlias& alias : entity.aliases)
+    if (!alias.exactCall) prefixes.push_back(alias.text);
   return prefixes;
 }
 
@@ -120,24 +58,26 @@ std::string CutPrefixMadeUnique(const std::string& mainPrefix, const std::set<st
 // A prefix for every entity, unique in the table and one the search can find: the main one
 // where it is such a prefix, else another of the entity's own (those that begin like the main
 // one first), else a cut one made unique. Each prefix chosen the second or third way is listed.
-void ChoosePrefixes(std::vector<CtyEntity>& entities, std::vector<std::string>& warnings) {
+void ChoosePrefixes(const std::vector<CtyEntity>& entities, std::vector<PrefixRecord>& records,
+                    std::vector<std::string>& warnings) {
   std::set<std::string> taken;
   std::vector<bool> placed(entities.size(), false);
   for (std::size_t i = 0; i < entities.size(); ++i) {
-    const std::string& prefix = entities[i].mainPrefix;
+    const std::string& prefix = entities[i].prefix;
     if (IsSearchablePrefix(prefix) && taken.insert(prefix).second) {
-      entities[i].record.prefix = FixedWidthText(prefix, kPrefixWidth);
+      records[i].prefix = FixedWidthText(prefix, kPrefixWidth);
       placed[i] = true;
     }
   }
   for (std::size_t i = 0; i < entities.size(); ++i) {
     if (placed[i]) continue;
-    CtyEntity& entity = entities[i];
-    const std::string stem = entity.mainPrefix.substr(0, entity.mainPrefix.find('/'));
+    const CtyEntity& entity = entities[i];
+    const std::string stem = entity.prefix.substr(0, entity.prefix.find('/'));
+    const std::vector<std::string> prefixes = AliasPrefixes(entity);
     std::vector<std::string> candidates;
-    for (const std::string& alias : AliasPrefixes(entity.aliasText))
+    for (const std::string& alias : prefixes)
       if (alias.compare(0, stem.size(), stem) == 0) candidates.push_back(alias);
-    for (const std::string& alias : AliasPrefixes(entity.aliasText))
+    for (const std::string& alias : prefixes)
       if (alias.compare(0, stem.size(), stem) != 0) candidates.push_back(alias);
     std::string chosen;
     for (const std::string& candidate : candidates) {
@@ -147,31 +87,15 @@ void ChoosePrefixes(std::vector<CtyEntity>& entities, std::vector<std::string>& 
       }
     }
     const bool another = !chosen.empty();
-    if (!another) chosen = CutPrefixMadeUnique(entity.mainPrefix, taken);
+    if (!another) chosen = CutPrefixMadeUnique(entity.prefix, taken);
     taken.insert(chosen);
-    entity.record.prefix = FixedWidthText(chosen, kPrefixWidth);
-    warnings.push_back("line " + std::to_string(entity.lineNumber) + ": prefix " + entity.mainPrefix + " of " +
-                       entity.country + " stored as " + chosen + (another ? ", another of its prefixes" : ""));
+    records[i].prefix = FixedWidthText(chosen, kPrefixWidth);
+    warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + entity.prefix + " of " + entity.name +
+                       " stored as " + chosen + (another ? ", another of its prefixes" : ""));
   }
 }
 
-bool StartsIndented(const std::string& line) { return !line.empty() && (line[0] == ' ' || line[0] == '\t'); }
 }  // namespace
-
-bool ContinentName(const std::string& code, std::string& name) {
-  static const struct {
-    const char* code;
-    const char* name;
-  } kContinents[] = {{"EU", "Europe"},     {"AS", "Asia"},       {"AF", "Africa"},    {"OC", "Oceania"},
-                     {"NA", "N. America"}, {"SA", "S. America"}, {"AN", "Antarctica"}};
-  for (const auto& continent : kContinents) {
-    if (code == continent.code) {
-      name = continent.name;
-      return true;
-    }
-  }
-  return false;
-}
 
 void ImportCtyText(const std::string& text, PrefixTable& table, std::vector<std::string>& warnings) {
   table.recordCount = 0;
@@ -179,44 +103,22 @@ void ImportCtyText(const std::string& text, PrefixTable& table, std::vector<std:
   warnings.clear();
   std::vector<CtyEntity> entities;
   int entries = 0;
-  bool inAliases = false;     // after an entity line, until the ";" that ends its prefix list
-  bool collecting = false;    // the alias lines belong to an entity that is kept
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (TrimBlanks(line).empty()) continue;
-
-    if (inAliases || StartsIndented(line)) {
-      if (!inAliases) warnings.push_back("line " + std::to_string(lineNumber) + ": prefix line outside an entry");
-      if (inAliases && collecting) entities.back().aliasText += TrimBlanks(line);
-      inAliases = line.find(';') == std::string::npos;
-      continue;
-    }
-    inAliases = true;
-    collecting = false;
-    CtyEntity entity;
-    if (!ParseEntryLine(line, lineNumber, entity)) {
-      warnings.push_back("line " + std::to_string(lineNumber) + ": malformed entry line");
-      continue;
-    }
+  CtyReading reading;
+  reading.text = &text;
+  CtyEntity entity;
+  while (ReadCtyEntity(reading, entity, warnings)) {
     ++entries;
-    if (entries > kMaxPrefixRecords) continue;
-    entities.push_back(entity);
-    collecting = true;
+    if (entries <= kMaxPrefixRecords) entities.push_back(entity);
   }
   if (entries > kMaxPrefixRecords) {
     warnings.push_back(std::to_string(entries) + " entries, only the first " + std::to_string(kMaxPrefixRecords) +
                        " kept");
   }
-  ChoosePrefixes(entities, warnings);
-  for (std::size_t i = 0; i < entities.size(); ++i) table.records(static_cast<int>(i) + 1) = entities[i].record;
-  table.recordCount = static_cast<std::int16_t>(entities.size());
+  std::vector<PrefixRecord> records;
+  for (const CtyEntity& kept : entities) records.push_back(RecordOfEntity(kept));
+  ChoosePrefixes(entities, records, warnings);
+  for (std::size_t i = 0; i < records.size(); ++i) table.records(static_cast<int>(i) + 1) = records[i];
+  table.recordCount = static_cast<std::int16_t>(records.size());
   SortPrefixEntries(table);
   for (int i = 1; i <= table.recordCount; ++i) FormatDisplayLine(table.records(i), table.DisplayLines(i));
 }

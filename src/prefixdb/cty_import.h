@@ -1,10 +1,8 @@
 #pragma once
-// A starter prefix database from the country file radio loggers share ("cty.dat"). Each entity
-// is one line of eight colon-separated fields
-//   country: CQ zone: ITU zone: continent: latitude: longitude (west positive): UTC offset: prefix:
-// followed by indented lines of alias prefixes that end with ";". One record per entity: a
-// prefix, the country cut to 28, the CQ zone, the continent written out, latitude and
-// longitude; then sorted, numbered and given display lines like any saved table.
+// A starter prefix database from the country file radio loggers share ("cty.dat", read as
+// prefixdb/cty_file.h describes). One record per entity: a prefix, the country cut to 28, the
+// CQ zone, the continent written out, latitude and longitude; then sorted, numbered and given
+// display lines like any saved table.
 // The prefix is one the prefix search can find and no other record has: at most 4 capitals and
 // digits. It is the main prefix (a leading "*" dropped) where that is such a prefix; else
 // another of the entity's prefixes ("E5" for "E5/s"), those that begin like the main one
@@ -13,10 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "prefixdb/cty_file.h"
 #include "prefixdb/prefix_table.h"
-
-// The continent of a two-letter code ("EU" -> "Europe", "NA" -> "N. America"); false when unknown.
-bool ContinentName(const std::string& code, std::string& name);
 
 // Fills the table from the file's text. Warnings name the line: "line 7: malformed entry line";
 // malformed entries are left out and the rest goes on. After them, every prefix chosen another

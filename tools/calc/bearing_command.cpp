@@ -5,6 +5,7 @@
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
+#include "tools/calc/kilometres.h"
 
 namespace {
 
@@ -21,27 +22,37 @@ void RunBearing(const BearingArguments& arguments, const CalcSession& session) {
   }
   const BearingDistanceReport report = MakeBearingDistanceReport(from.place, to.place);
   const PathFigureValues& figures = report.figures;
-  const std::vector<std::string> lines = {report.fromLine,         report.toLine,
-                                          report.shortBearingLine, report.shortDistanceLine,
-                                          report.longBearingLine,  report.longDistanceLine};
+  const std::vector<std::string> lines = {report.fromLine,
+                                          report.toLine,
+                                          report.shortBearingLine,
+                                          WithKilometres(report.shortDistanceLine, session),
+                                          report.longBearingLine,
+                                          WithKilometres(report.longDistanceLine, session)};
   std::ostream& out = *session.out;
   switch (session.Form()) {
     case OutputForm::kText:
       WriteLines(out, lines);
       break;
-    case OutputForm::kCsv:
-      WriteCsvRow(out, {"from_latitude", "from_longitude", "to_latitude", "to_longitude", "short_bearing",
-                        "short_miles", "long_bearing", "long_miles"});
-      WriteCsvRow(out, {FloatField(RadToDeg(from.place.latitude)), FloatField(RadToDeg(from.place.longitude)),
-                        FloatField(RadToDeg(to.place.latitude)), FloatField(RadToDeg(to.place.longitude)),
-                        FloatField(figures.shortBearing), FloatField(figures.shortDistance),
-                        FloatField(figures.longBearing), FloatField(figures.longDistance)});
+    case OutputForm::kCsv: {
+      std::vector<std::string> header = {"from_latitude", "from_longitude", "to_latitude", "to_longitude",
+                                         "short_bearing", "short_miles",    "long_bearing", "long_miles"};
+      std::vector<std::string> row = {FloatField(RadToDeg(from.place.latitude)), FloatField(RadToDeg(from.place.longitude)),
+                                      FloatField(RadToDeg(to.place.latitude)),   FloatField(RadToDeg(to.place.longitude)),
+                                      FloatField(figures.shortBearing),          FloatField(figures.shortDistance),
+                                      FloatField(figures.longBearing),           FloatField(figures.longDistance)};
+      if (session.km) {
+        header.insert(header.end(), {"short_km", "long_km"});
+        row.insert(row.end(), {FloatField(Kilometres(figures.shortDistance)), FloatField(Kilometres(figures.longDistance))});
+      }
+      WriteCsvRow(out, header);
+      WriteCsvRow(out, row);
       break;
+    }
     case OutputForm::kJson:
       WriteJson(out, {{"from", PlaceJson(from.place, from.gridSquare)},
                       {"to", PlaceJson(to.place, to.gridSquare)},
-                      {"shortPath", {{"bearing", figures.shortBearing}, {"miles", figures.shortDistance}}},
-                      {"longPath", {{"bearing", figures.longBearing}, {"miles", figures.longDistance}}},
+                      {"shortPath", PathJson(figures.shortBearing, figures.shortDistance, session)},
+                      {"longPath", PathJson(figures.longBearing, figures.longDistance, session)},
                       {"lines", lines}});
       break;
   }

@@ -13,4 +13,5 @@ void AddForecastCommand(CLI::App& app, CalcSession& session);
 void AddRadialCommand(CLI::App& app, CalcSession& session);
 void AddGrayLineCommand(CLI::App& app, CalcSession& session);
 void AddImportCtyCommand(CLI::App& app, CalcSession& session);
+void AddCallCommand(CLI::App& app, CalcSession& session);
 void AddMapCommand(CLI::App& app, CalcSession& session);

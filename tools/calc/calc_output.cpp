@@ -9,18 +9,20 @@
 #include "files/safe_save.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
+  std::string row;  // written at once: a stream write per field is slow for long lists
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out << ',';
+    if (i > 0) row += ',';
     const std::string field = Cp437ToUtf8(fields[i]);
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
-      out << field;
+      row += field;
       continue;
     }
-    out << '"';
-    for (char c : field) out << (c == '"' ? "\"\"" : std::string(1, c));
-    out << '"';
+    row += '"';
+    for (char c : field) row += c == '"' ? std::string("\"\"") : std::string(1, c);
+    row += '"';
   }
-  out << "\r\n";
+  row += "\r\n";
+  out << row;
 }
 
 std::string FloatField(float value) {

@@ -1,5 +1,7 @@
 #include "tools/calc/calc_run.h"
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include <exception>
@@ -14,25 +16,32 @@ constexpr const char* kDescription =
     "Bearings, sun tables, gray-line lists, MUF/FOT forecasts and maps from the command line.\n"
     "A LOCATION is LAT,LON in degrees (north and west positive, e.g. -33.9,-151.2) or with\n"
     "N/S/E/W after the degrees (40.5N,75W), a 4- or 6-character grid square (FN20, FN20MA),\n"
-    "or @PREFIX, an entry of the prefix database (--db).\n"
+    "@PREFIX, an entry of the prefix database (--db), :CALL, the entity of a call sign in the\n"
+    "country file (:VP2EAA, :K1ABC/VP9; --cty), or home, the home station of Config.dat (--config).\n"
+    "--date, --month and --year default to today's date in UTC, --hour to the current UTC hour.\n"
     "Exit status: 0 when done, 1 when something failed (a file that cannot be read or\n"
     "written, the output that cannot be written), 2 for bad input; the reason is one line\n"
     "on standard error.";
 
-// The first word that is neither an option nor the value of --db must name a subcommand.
+// The global options that take a value, which the subcommand name check passes over.
+const char* const kValueOptions[] = {"--db", "--cty", "--config"};
+
+// The first word that is neither an option nor the value of one must name a subcommand.
 void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    if (word == "--db") {
+    if (std::find(std::begin(kValueOptions), std::end(kValueOptions), word) != std::end(kValueOptions)) {
       ++i;
       continue;
     }
     if (word.empty() || word[0] == '-') continue;
-    for (const CLI::App* command : app.get_subcommands({})) {
-      if (command->get_name() == word) return;
+    std::string names;
+    const std::vector<const CLI::App*> commands = app.get_subcommands({});
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+      if (commands[c]->get_name() == word) return;
+      names += (c == 0 ? "" : c + 1 == commands.size() ? " or " : ", ") + commands[c]->get_name();
     }
-    throw InputError("unknown subcommand \"" + word +
-                     "\": expected bearing, grid, sun, forecast, radial, grayline, import-cty or map");
+    throw InputError("unknown subcommand \"" + word + "\": expected " + names);
   }
 }
 
@@ -48,6 +57,9 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   app.require_subcommand(1);
   app.fallthrough();
   app.add_option("--db", session.dbPath, "Prefix database for @PREFIX and the gray line (default ./Dx.dat)");
+  app.add_option("--cty", session.ctyPath, "Country file for :CALL and call (default " + session.ctyPath + ")");
+  app.add_option("--config", session.configPath, "Config.dat whose home station is home (default ./Config.dat)");
+  app.add_flag("--km", session.km, "Show kilometres beside the statute miles of every distance");
   auto* csv = app.add_flag("--csv", session.csv, "Write CSV rows");
   app.add_flag("--json", session.json, "Write a JSON document")->excludes(csv);
 
@@ -58,6 +70,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddRadialCommand(app, session);
   AddGrayLineCommand(app, session);
   AddImportCtyCommand(app, session);
+  AddCallCommand(app, session);
   AddMapCommand(app, session);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

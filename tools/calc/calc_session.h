@@ -1,11 +1,14 @@
 #pragma once
-// What every subcommand of tarvolin-calc shares: the output streams, today's date, the output
-// form, the prefix database path, and the two ways a command fails.
+// What every subcommand of tarvolin-calc shares: the streams, today's date, the output form,
+// the data files, and the two ways a command fails.
 #include <ctime>
+#include <istream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
+#include "prefixdb/call_resolver.h"
 #include "prefixdb/prefix_file.h"
 #include "ui/platform/platform.h"
 
@@ -14,11 +17,16 @@ enum class OutputForm { kText, kCsv, kJson };
 struct CalcSession {
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
-  CalendarDate today;             // the current year is taken from it
+  std::istream* in = nullptr;     // the calls of "call -"
+  CalendarDate today;             // in UTC: the default date, month and year
   std::time_t now = 0;            // the current time, for what defaults to now in UTC
   std::string dbPath = kPrefixFileName;  // --db
+  std::string ctyPath = kDefaultCtyPath;  // --cty
+  std::string configPath;         // --config; empty: Config.dat of the current directory
   bool csv = false;               // --csv
   bool json = false;              // --json
+  bool km = false;                // --km
+  mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
 
   OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 
 #include "app/program_state_init.h"
 #include "geo/angles.h"
@@ -10,6 +11,8 @@
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/solar_activity.h"
+#include "tools/calc/call_lookup.h"
+#include "tools/calc/home_station.h"
 #include "tools/calc/prefix_lookup.h"
 #include "ui/field_editor.h"
 
@@ -59,6 +62,16 @@ bool ReadNumber(const std::string& text, double& value) {
 
 CalcLocation ReadLocation(const std::string& argument, const std::string& text, const CalcSession& session) {
   CalcLocation location;
+  if (text == kHomeLocation) {
+    location.place = ReadHomeStation(argument, session);
+    return location;
+  }
+  if (!text.empty() && text[0] == kCallMark) {
+    const std::string call = text.substr(1);
+    if (!IsCallSignText(call)) Refuse(argument, "a call sign of letters, digits and \"/\" after \":\"", text);
+    location.place = CallPlace(argument, call, session);
+    return location;
+  }
   if (!text.empty() && text[0] == '@') {
     const std::string prefix = text.substr(1);
     if (prefix.empty()) Refuse(argument, "a prefix after @", text);
@@ -88,7 +101,7 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
   }
   const bool six = text.size() == 6;
   const auto centre = (text.size() == 4 || six) ? GridSquareCentre(text, six) : std::nullopt;
-  if (!centre) Refuse(argument, "LAT,LON, a 4- or 6-character grid square or @PREFIX", text);
+  if (!centre) Refuse(argument, "LAT,LON, a 4- or 6-character grid square, @PREFIX, :CALL or home", text);
   location.place.latitude = centre->latitude;
   location.place.longitude = centre->longitude;
   location.gridSquare = text;
@@ -112,6 +125,17 @@ CalcDate ReadDate(const std::string& argument, const std::string& text, const Ca
   }
   date.dayOfYear = calendar.daysBeforeMonth(date.month) + date.day;
   return date;
+}
+
+std::string DateText(const CalendarDate& date) {
+  const auto twoDigits = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+  return twoDigits(date.month) + "-" + twoDigits(date.day);
+}
+
+int UtcHour(std::time_t now) {
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return utc.tm_hour;
 }
 
 int ReadYear(const std::string& argument, const std::string& text, const CalendarDate& today) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the typed values of the command line: locations, dates, flux, hour, hops, year.
 // Every reader throws InputError naming the argument and what was expected.
+#include <ctime>
 #include <string>
 
 #include "geo/bearing_distance_report.h"
@@ -14,8 +15,11 @@ struct CalcLocation {
 };
 
 // LOCATION: "LAT,LON" in signed degrees (north and west positive) or with N/S/E/W after the
-// magnitude ("40.5N,75W"); a 4- or 6-character grid square (its centre); or "@PREFIX", the entry
-// of the prefix database with exactly that prefix (letter case ignored).
+// magnitude ("40.5N,75W"); a 4- or 6-character grid square (its centre); "@PREFIX", the entry
+// of the prefix database with exactly that prefix (letter case ignored); ":CALL", the entity of
+// a call sign in the country file; or "home", the home station of Config.dat.
+inline constexpr char kCallMark = ':';
+inline constexpr const char* kHomeLocation = "home";
 CalcLocation ReadLocation(const std::string& argument, const std::string& text, const CalcSession& session);
 
 // A real number written in full ("-33.9", "150", "2.5"), nothing before or after it.
@@ -28,6 +32,18 @@ struct CalcDate {
   int dayOfYear = 1;
 };
 CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar);
+
+// A date as --date takes it, "MM-DD": the default, today's date in UTC.
+std::string DateText(const CalendarDate& date);
+
+// The UTC hour 0 ... 23 of a time: the default of --hour.
+int UtcHour(std::time_t now);
+
+// The help of the options whose default is the current date or hour in UTC.
+inline constexpr const char* kDateHelp = "Calculation date MM-DD; today's date (UTC) by default";
+inline constexpr const char* kMonthHelp = "Month 1 ... 12; the current month (UTC) by default";
+inline constexpr const char* kYearHelp = "Year (leap years); the current year (UTC) by default";
+inline constexpr const char* kHourHelp = "UTC hour 0 ... 23; the current hour by default";
 
 // The month 1 ... 12.
 int ReadMonth(const std::string& argument, const std::string& text);

@@ -1,4 +1,4 @@
-// forecast TX RX --flux F --date MM-DD [--long] [--bands] [--svg FILE]: the 24-hour MUF/FOT
+// forecast TX RX --flux F [--date MM-DD] [--long] [--bands] [--svg FILE]: the 24-hour MUF/FOT
 // forecast of a path, as the path forecast report.
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
+#include "tools/calc/kilometres.h"
 #include "tools/calc/svg_chart.h"
 
 namespace {
@@ -56,7 +57,10 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   inputs.hourLabels = state.HourLabels;
   const PathForecastReport report = MakePathForecastReport(forecast, inputs);
 
-  std::vector<std::string> lines = PathForecastPrintedLines(report);
+  PathForecastReport shown = report;
+  shown.distanceLine = WithKilometres(report.distanceLine, session);
+  shown.hopLine = WithKilometres(report.hopLine, session);
+  std::vector<std::string> lines = PathForecastPrintedLines(shown);
   lines.pop_back();  // the printer's empty line after the hop line
 
   if (!arguments.svgPath.empty()) {
@@ -101,21 +105,23 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
         if (arguments.bands) hour["bands"] = BandsBelow(forecast.fot[h]);
         hours.push_back(hour);
       }
-      WriteJson(out, {{"transmitter", PlaceJson(tx.place, tx.gridSquare)},
-                      {"receiver", PlaceJson(rx.place, rx.gridSquare)},
-                      {"longPath", arguments.longPath},
-                      {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
-                      {"fluxText", flux.text},
-                      {"sunspotNumber", flux.sunspotNumber},
-                      {"pathAngle", forecast.pathAngle},
-                      {"bearing", forecast.bearing},
-                      {"miles", report.figures.shortDistance},
-                      {"beamHeading", report.figures.shortBearing},
-                      {"hopCount", forecast.hopCount},
-                      {"pathLengthFactor", forecast.factors.pathLengthFactor},
-                      {"seasonFactor", forecast.factors.seasonFactor},
-                      {"hours", hours},
-                      {"lines", lines}});
+      CalcJson document = {{"transmitter", PlaceJson(tx.place, tx.gridSquare)},
+                           {"receiver", PlaceJson(rx.place, rx.gridSquare)},
+                           {"longPath", arguments.longPath},
+                           {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                           {"fluxText", flux.text},
+                           {"sunspotNumber", flux.sunspotNumber},
+                           {"pathAngle", forecast.pathAngle},
+                           {"bearing", forecast.bearing},
+                           {"miles", report.figures.shortDistance},
+                           {"beamHeading", report.figures.shortBearing},
+                           {"hopCount", forecast.hopCount},
+                           {"pathLengthFactor", forecast.factors.pathLengthFactor},
+                           {"seasonFactor", forecast.factors.seasonFactor},
+                           {"hours", hours},
+                           {"lines", lines}};
+      if (session.km) document["km"] = Kilometres(report.figures.shortDistance);
+      WriteJson(out, document);
       break;
     }
   }
@@ -125,12 +131,13 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
 
 void AddForecastCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<ForecastArguments>();
+  arguments->date = DateText(session.today);
   CLI::App* command = app.add_subcommand("forecast", "MUF and FOT of the path from TX to RX for each UTC hour");
   command->add_option("TX", arguments->transmitter, "Transmitter LOCATION")->required();
   command->add_option("RX", arguments->receiver, "Receiver LOCATION")->required();
   command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
-  command->add_option("--date", arguments->date, "Calculation date MM-DD")->required();
-  command->add_option("--year", arguments->year, "Year (leap years); the current one by default");
+  command->add_option("--date", arguments->date, kDateHelp);
+  command->add_option("--year", arguments->year, kYearHelp);
   command->add_flag("--long", arguments->longPath, "The long path, the other way round the globe");
   command->add_flag("--bands", arguments->bands, "Add the amateur bands below each hour's FOT, highest first");
   command->add_option("--svg", arguments->svgPath, "Also draw the MUF and FOT curves into this SVG file");

@@ -1,4 +1,4 @@
-// grayline LOCATION --date MM-DD [--sunset]: the database entries on the gray line at the
+// grayline LOCATION [--date MM-DD] [--sunset]: the database entries on the gray line at the
 // place's sunrise (or sunset), as the gray-line tables.
 #include <memory>
 
@@ -90,11 +90,12 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
 
 void AddGrayLineCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<GrayLineArguments>();
+  arguments->date = DateText(session.today);
   CLI::App* command = app.add_subcommand(
       "grayline", "Database entries whose sunrise or sunset falls within half an hour of LOCATION's sunrise");
   command->add_option("LOCATION", arguments->location, "LOCATION")->required();
-  command->add_option("--date", arguments->date, "Calculation date MM-DD")->required();
-  command->add_option("--year", arguments->year, "Year (leap years); the current one by default");
+  command->add_option("--date", arguments->date, kDateHelp);
+  command->add_option("--year", arguments->year, kYearHelp);
   command->add_flag("--sunset", arguments->sunset, "The list at LOCATION's sunset instead");
   command->callback([arguments, &session] { RunGrayLine(*arguments, session); });
 }

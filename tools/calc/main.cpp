@@ -7,16 +7,18 @@
 #include "tools/calc/calc_session.h"
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);  // whole files of calls pass through stdin and stdout
   try {
     CalcSession session;
     session.out = &std::cout;
     session.err = &std::cerr;
+    session.in = &std::cin;
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    session.today.year = local.tm_year + 1900;
-    session.today.month = local.tm_mon + 1;
-    session.today.day = local.tm_mday;
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    session.today.year = utc.tm_year + 1900;
+    session.today.month = utc.tm_mon + 1;
+    session.today.day = utc.tm_mday;
     session.now = now;
     const int status = RunCalc(std::vector<std::string>(argv + 1, argv + argc), session);
     // Output that did not reach its file (a full disk, a closed pipe) is no success.

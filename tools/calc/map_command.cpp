@@ -20,8 +20,8 @@
 
 namespace {
 
-// The centre of an --azimuthal given without a LOCATION; empty: a centre must be named.
-constexpr const char* kDefaultCentre = "";
+// The centre of an --azimuthal given without a LOCATION: the home station of Config.dat.
+constexpr const char* kDefaultCentre = kHomeLocation;
 
 constexpr const char* kPictureDirectory = "/usr/share/xplanet/images";
 constexpr const char* kPictureCredit = "Pictures: NASA Visible Earth (Debian xplanet-images)";
@@ -178,9 +178,7 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   const MapMoment moment = ReadMoment(arguments, session);
   std::optional<CalcLocation> centre;
   if (arguments.azimuthal) {
-    const std::string centreText = arguments.centre.empty() ? kDefaultCentre : arguments.centre;
-    if (centreText.empty()) throw InputError("--azimuthal: expected a centre LOCATION");
-    centre = ReadLocation("--azimuthal", centreText, session);
+    centre = ReadLocation("--azimuthal", arguments.centre.empty() ? kDefaultCentre : arguments.centre, session);
   }
   const int width = arguments.width.empty() ? (centre ? kAzimuthalWidth : kWorldWidth)
                                             : ReadPixels("--width", arguments.width, kSmallestWidth, kLargestWidth);
@@ -239,7 +237,7 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
   command->add_flag("--entries", arguments->entries,
                     "Mark the database entries in the gray line (with --azimuthal: every entry)");
   CLI::Option* azimuthal =
-      command->add_option("--azimuthal", arguments->centre, "Great-circle map centred on CENTRE instead")
+      command->add_option("--azimuthal", arguments->centre, "Great-circle map centred on CENTRE (default home) instead")
           ->expected(0, 1)
           ->type_name("CENTRE");
   command->add_flag("--km", arguments->kilometres, "Distance rings every 5,000 km instead of 2,500 miles")

@@ -1,4 +1,4 @@
-// radial CENTRE --flux F --date MM-DD --hour H --hops N [--svg FILE]: MUF and FOT of 36 paths
+// radial CENTRE --flux F [--date MM-DD] [--hour H] --hops N [--svg FILE]: MUF and FOT of 36 paths
 // of one length around a centre, as the radial MUF report.
 #include <memory>
 
@@ -7,6 +7,7 @@
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
+#include "tools/calc/kilometres.h"
 #include "tools/calc/svg_chart.h"
 
 namespace {
@@ -42,8 +43,8 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   inputs.sunspotNumber = flux.sunspotNumber;
   const RadialReport report = MakeRadialReport(forecast, inputs);
 
-  std::vector<std::string> lines = {report.titleLine, "", report.lengthLine, "", report.fluxLine, "",
-                                    report.headingLine, ""};
+  std::vector<std::string> lines = {report.titleLine, "", WithKilometres(report.lengthLine, session), "",
+                                    report.fluxLine,  "", report.headingLine, ""};
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
 
   if (!arguments.svgPath.empty()) WriteFileWhole(arguments.svgPath, RadialChartSvg(report.titleLine.substr(1), forecast.muf, forecast.fot));
@@ -90,14 +91,16 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
 
 void AddRadialCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<RadialArguments>();
+  arguments->date = DateText(session.today);
+  arguments->hour = std::to_string(UtcHour(session.now));
   CLI::App* command =
       app.add_subcommand("radial", "MUF and FOT of 36 paths of one length leaving CENTRE every 10 degrees");
   command->add_option("CENTRE", arguments->centre, "Centre LOCATION, the transmitter end of every path")->required();
   command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
-  command->add_option("--date", arguments->date, "Calculation date MM-DD")->required();
-  command->add_option("--hour", arguments->hour, "UTC hour 0 ... 23")->required();
+  command->add_option("--date", arguments->date, kDateHelp);
+  command->add_option("--hour", arguments->hour, kHourHelp);
   command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();
-  command->add_option("--year", arguments->year, "Year (leap years); the current one by default");
+  command->add_option("--year", arguments->year, kYearHelp);
   command->add_option("--svg", arguments->svgPath, "Also draw a polar chart of MUF and FOT into this SVG file");
   command->callback([arguments, &session] { RunRadial(*arguments, session); });
 }

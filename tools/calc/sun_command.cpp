@@ -1,4 +1,4 @@
-// sun LOCATION --month M [--year Y]: the month's sunrise and sunset, as the Sunrise-Sunset Table.
+// sun LOCATION [--month M] [--year Y]: the month's sunrise and sunset, as the Sunrise-Sunset Table.
 #include <memory>
 
 #include "sun/sunrise_table_lines.h"
@@ -70,9 +70,10 @@ void RunSun(const SunArguments& arguments, const CalcSession& session) {
 
 void AddSunCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<SunArguments>();
+  arguments->month = std::to_string(session.today.month);
   CLI::App* command = app.add_subcommand("sun", "Sunrise and sunset (UTC) of every day of a month at LOCATION");
   command->add_option("LOCATION", arguments->location, "LOCATION")->required();
-  command->add_option("--month", arguments->month, "Month 1 ... 12")->required();
-  command->add_option("--year", arguments->year, "Year (leap years); the current one by default");
+  command->add_option("--month", arguments->month, kMonthHelp);
+  command->add_option("--year", arguments->year, kYearHelp);
   command->callback([arguments, &session] { RunSun(*arguments, session); });
 }

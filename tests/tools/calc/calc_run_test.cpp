@@ -229,7 +229,7 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"bearing", "91,75", "40,75"}, "FROM: expected LAT,LON"},
       {{"bearing", "40,75", "40N,181W"}, "TO: expected LAT,LON"},
       {{"bearing", "40,75", "-40S,75"}, "TO: expected LAT,LON"},
-      {{"bearing", "40,75", "ZZ99"}, "TO: expected LAT,LON, a 4- or 6-character grid square or @PREFIX"},
+      {{"bearing", "40,75", "ZZ99"}, "TO: expected LAT,LON, a 4- or 6-character grid square, @PREFIX, :CALL or home"},
       {{"bearing", "40,75", "40,75"}, "TO: expected a place other than FROM"},
       {{"--db", db, "bearing", "40,75", "@XX"}, "TO: no prefix \"XX\""},
       {{"--db", directory.Path("none.dat"), "bearing", "40,75", "@W"}, "--db: "},
@@ -238,7 +238,7 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"sun", "40,75", "--month", "6", "--year", "abc"}, "--year: expected a year"},
       {{"forecast", "34,118", "51.5,.1", "--flux", "64", "--date", "03-16"}, "--flux: expected a solar flux 65 ... 350"},
       {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "02-29"}, "--date: expected a date MM-DD"},
-      {{"forecast", "34,118", "51.5,.1", "--flux", "150"}, "--date"},
+      {{"forecast", "34,118", "51.5,.1", "--date", "03-16"}, "--flux"},
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "24", "--hops", "2"}, "--hour: expected"},
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "9", "--hops", "0.9"}, "--hops: expected"},
       {{"--db", directory.Path("none.dat"), "grayline", "40,75", "--date", "03-21"}, "--db: "},
@@ -260,7 +260,8 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
 }
 
 TEST(CalcHelp, EachSubcommandHasHelp) {
-  for (const char* command : {"bearing", "grid", "sun", "forecast", "radial", "grayline", "import-cty", "map"}) {
+  for (const char* command :
+       {"bearing", "grid", "sun", "forecast", "radial", "grayline", "import-cty", "map", "call"}) {
     const CalcResult result = RunCalcWith({command, "--help"});
     EXPECT_EQ(result.status, 0) << command;
     EXPECT_NE(result.out.find(command), std::string::npos) << result.out;

@@ -13,13 +13,16 @@ struct CalcResult {
   std::string err;
 };
 
-// The program run with these arguments on June 15, 2023 (not a leap year), at 12:00 UTC.
-inline CalcResult RunCalcWith(const std::vector<std::string>& arguments) {
+// The program run with these arguments on June 15, 2023 (not a leap year), at 12:00 UTC, with
+// `input` on its stdin.
+inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const std::string& input = "") {
   std::ostringstream out;
   std::ostringstream err;
+  std::istringstream in(input);
   CalcSession session;
   session.out = &out;
   session.err = &err;
+  session.in = &in;
   session.today = {6, 15, 2023};
   session.now = 1686830400;
   CalcResult result;

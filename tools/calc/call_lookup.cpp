@@ -1,0 +1,53 @@
+#include "tools/calc/call_lookup.h"
+
+#include "files/safe_save.h"
+#include "geo/angles.h"
+
+namespace {
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace
+
+const CallTable& CountryFile(const CalcSession& session) {
+  if (session.callTable) return *session.callTable;
+  std::string text;
+  std::string message;
+  if (!ReadWholeFile(session.ctyPath, text, message)) throw InputError("--cty: " + message);
+  auto table = std::make_shared<CallTable>();
+  std::vector<std::string> warnings;
+  BuildCallTable(text, *table, warnings);
+  if (table->entities.empty()) {
+    throw InputError("--cty: expected a country file, found no entries in " + session.ctyPath);
+  }
+  for (const std::string& warning : warnings) *session.err << session.ctyPath << ": " << warning << '\n';
+  session.callTable = table;
+  return *table;
+}
+
+CallResolution LookUpCall(const std::string& argument, const std::string& call, const CalcSession& session) {
+  if (!IsCallSignText(call)) {
+    throw InputError(argument + ": expected a call sign of letters, digits and \"/\", got " + Quoted(call));
+  }
+  CallResolution resolution = ResolveCall(CountryFile(session), call);
+  if (resolution.outcome == CallOutcome::kNoEntity) {
+    throw InputError(argument + ": no entity for " + Quoted(call) + " in " + session.ctyPath);
+  }
+  return resolution;
+}
+
+ReportPlace CallPlace(const std::string& argument, const std::string& call, const CalcSession& session) {
+  const CallResolution resolution = LookUpCall(argument, call, session);
+  if (resolution.outcome != CallOutcome::kEntity) {
+    const char* kind = resolution.outcome == CallOutcome::kMaritimeMobile ? "maritime" : "aeronautical";
+    throw InputError(argument + ": " + Quoted(call) + " is " + kind + " mobile: no entity, no place");
+  }
+  return EntityPlace(resolution);
+}
+
+ReportPlace EntityPlace(const CallResolution& resolution) {
+  ReportPlace place;
+  place.latitude = DegToRad(resolution.values.latitude);
+  place.longitude = DegToRad(resolution.values.longitude);
+  place.name = resolution.entity->name;
+  place.prefix = resolution.entity->prefix;
+  return place;
+}

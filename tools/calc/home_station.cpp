@@ -1,0 +1,37 @@
+#include "tools/calc/home_station.h"
+
+#include <cmath>
+
+#include "app/config_file.h"
+#include "files/file_copy.h"
+#include "files/file_names.h"
+#include "ui/field_editor.h"
+#include "geo/angles.h"
+
+std::string HomeStationFile(const CalcSession& session) {
+  return session.configPath.empty() ? ResolveFileName(kConfigFileName) : session.configPath;
+}
+
+bool HasHomeStation(const CalcSession& session) {
+  return !session.configPath.empty() || FileExists(HomeStationFile(session));
+}
+
+ReportPlace ReadHomeStation(const std::string& argument, const CalcSession& session) {
+  const std::string file = HomeStationFile(session);
+  Config config;
+  std::string message;
+  if (!ReadConfigFile(file, config, message)) throw InputError(argument + ": no home station: " + message);
+  if (Trim(config.latitudeText).empty() || Trim(config.longitudeText).empty()) {
+    throw InputError(argument + ": no home station: " + file + " holds no home latitude and longitude");
+  }
+  const float latitude = CoordinateFromText(config.latitudeText, 'S');
+  const float longitude = CoordinateFromText(config.longitudeText, 'E');
+  if (std::fabs(latitude) > 90 || std::fabs(longitude) > 180) {
+    throw InputError(argument + ": no home station: " + file + " holds \"" + config.latitudeText + "\", \"" +
+                     config.longitudeText + "\", out of range");
+  }
+  ReportPlace place;
+  place.latitude = DegToRad(latitude);
+  place.longitude = DegToRad(longitude);
+  return place;
+}

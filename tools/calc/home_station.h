@@ -1,0 +1,17 @@
+#pragma once
+// The home station of the operator's Config.dat, for the LOCATION "home" and the paths of "call".
+#include <string>
+
+#include "geo/bearing_distance_report.h"
+#include "tools/calc/calc_session.h"
+
+// The file --config names, or Config.dat of the current directory (its name in any letter case).
+std::string HomeStationFile(const CalcSession& session);
+
+// Whether there is a home station to read: --config was given or that Config.dat exists.
+bool HasHomeStation(const CalcSession& session);
+
+// The home latitude and longitude (radians, north and west positive) read as the program reads
+// them at start-up. InputError naming the argument and the file when it cannot be read, holds
+// no coordinate fields, or a coordinate out of range.
+ReportPlace ReadHomeStation(const std::string& argument, const CalcSession& session);
