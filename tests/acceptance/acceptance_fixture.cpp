@@ -46,6 +46,29 @@ void Acceptance::Pick(int downs) {
   terminal->Keys(keys);
 }
 
+void Acceptance::AnswerSetUpDialog(const SetUpAnswers& answers) {
+  ASSERT_SHOWS(*terminal, "Latitude:");
+  terminal->Type(answers.latitude);
+  terminal->Keys({"Enter"});
+  ASSERT_SHOWS(*terminal, "Longitude:");
+  terminal->Type(answers.longitude);
+  terminal->Keys({"Enter"});
+  ASSERT_SHOWS(*terminal, "Do you have a printer (Y/N)?");
+  if (answers.formFeedCode.empty()) {
+    terminal->Keys({"n"});
+  } else {
+    terminal->Keys({"y"});
+    ASSERT_SHOWS(*terminal, "Printer FormFeed Code (ASCII):");
+    terminal->Type(answers.formFeedCode);
+    terminal->Keys({"Enter"});
+  }
+  ASSERT_SHOWS(*terminal, "Summer Time Change (U=USA, E=Europe, N=None)");
+  terminal->Keys({answers.summerTimeRule});
+  ASSERT_SHOWS(*terminal, "(4) or (6) digit Grid Squares");
+  terminal->Keys({answers.gridDigits});
+  ASSERT_SHOWS(*terminal, "< ENTER > to Accept  < ESC > to Exit");
+}
+
 void Acceptance::QuitFromMainMenu() {
   terminal->Keys({"Escape"});
   ASSERT_SHOWS(*terminal, "Confirm Quit...(Y)es or (N)o");

@@ -21,10 +21,28 @@ std::string WithoutRecord(const std::string& database, int number);
 // The text of a whole record's country field.
 std::string CountryOfRecord(const std::string& database, int number);
 
-#define ASSERT_SHOWS(terminal, text) \
-  ASSERT_TRUE((terminal).WaitFor(text)) << "no \"" << (text) << "\" came; " << ScreenMessage(terminal)
-#define EXPECT_SHOWS(terminal, text) \
-  EXPECT_TRUE((terminal).WaitFor(text)) << "no \"" << (text) << "\" came; " << ScreenMessage(terminal)
+// Waits for the text on the screen. After a fatal failure in a helper the test goes on, so
+// these give up at once then instead of waiting out their time at every step.
+#define ASSERT_SHOWS(terminal, text)                                                                  \
+  do {                                                                                                \
+    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "stopped after the failure above";          \
+    ASSERT_TRUE((terminal).WaitFor(text)) << "no \"" << (text) << "\" came; " << ScreenMessage(terminal); \
+  } while (false)
+#define EXPECT_SHOWS(terminal, text)                                                                  \
+  do {                                                                                                \
+    if (!::testing::Test::HasFatalFailure()) {                                                        \
+      EXPECT_TRUE((terminal).WaitFor(text)) << "no \"" << (text) << "\" came; " << ScreenMessage(terminal); \
+    }                                                                                                 \
+  } while (false)
+
+// What the operator answers in the set-up dialog; an empty formFeedCode answers N to the printer.
+struct SetUpAnswers {
+  std::string latitude;
+  std::string longitude;
+  std::string formFeedCode;
+  std::string summerTimeRule;  // "u", "e" or "n"
+  std::string gridDigits;      // "4" or "6"
+};
 
 class Acceptance : public ::testing::Test {
  protected:
@@ -34,6 +52,8 @@ class Acceptance : public ::testing::Test {
   void StartAtMainMenu(int columns = 80, int rows = 25, const std::vector<std::string>& command = {});
   // From the main menu: moves the bar down `downs` items and picks that item.
   void Pick(int downs);
+  // Types the answers into the set-up dialog, from its latitude field to its summary.
+  void AnswerSetUpDialog(const SetUpAnswers& answers);
   // Esc at the main menu, Y to the question: the program ends with status 0.
   void QuitFromMainMenu();
 

@@ -87,27 +87,12 @@ TEST_F(Acceptance, FirstStartWithoutFilesLeadsThroughTheSetUpAndTheDatabaseRecov
   ASSERT_SHOWS(*terminal, "You must first create a Config. file");
   EXPECT_SHOWS(*terminal, "(C)ontinue  < ESC > to Exit");
   terminal->Keys({"c"});
-  ASSERT_SHOWS(*terminal, "Latitude:");
-  terminal->Type("-33.9");
-  terminal->Keys({"Enter"});
-  ASSERT_SHOWS(*terminal, "Longitude:");
-  terminal->Type("-151.2");
-  terminal->Keys({"Enter"});
-  ASSERT_SHOWS(*terminal, "Do you have a printer (Y/N)?");
-  terminal->Keys({"y"});
-  ASSERT_SHOWS(*terminal, "Printer FormFeed Code (ASCII):");
-  terminal->Type("12");
-  terminal->Keys({"Enter"});
-  ASSERT_SHOWS(*terminal, "Summer Time Change (U=USA, E=Europe, N=None)");
-  terminal->Keys({"n"});
-  ASSERT_SHOWS(*terminal, "(4) or (6) digit Grid Squares");
-  terminal->Keys({"6"});
-  ASSERT_SHOWS(*terminal, "Home Latitude... 33.90 S.");
+  AnswerSetUpDialog({"-33.9", "-151.2", "12", "n", "6"});
+  EXPECT_SHOWS(*terminal, "Home Latitude... 33.90 S.");
   EXPECT_SHOWS(*terminal, "Home Longitude... 151.20 E.");
   EXPECT_SHOWS(*terminal, "Printer FormFeed Code... 12");
   EXPECT_SHOWS(*terminal, "Standard Time");
   EXPECT_SHOWS(*terminal, "6 Digit Grid I.D.");
-  EXPECT_SHOWS(*terminal, "< ENTER > to Accept  < ESC > to Exit");
   terminal->Keys({"Enter"});
 
   // The configuration is written, with its backup; then the database is looked for.
