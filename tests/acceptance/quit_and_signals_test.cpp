@@ -3,6 +3,8 @@
 // shown, the normal screen back.
 #include <signal.h>
 
+#include <ostream>
+
 #include "acceptance/acceptance_fixture.h"
 
 namespace {
@@ -22,6 +24,9 @@ struct Ending {
   int status;  // as the shell gives it
   bool backups;
 };
+
+// Names the case in test listings.
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
 class AcceptanceQuitBySignal : public AcceptanceQuit, public ::testing::WithParamInterface<Ending> {};
 }  // namespace
