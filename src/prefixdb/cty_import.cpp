@@ -48,7 +48,7 @@ bool ParseEntryLine(const std::string& line, int lineNumber, PrefixRecord& recor
   double longitude = 0;
   std::string continent;
   std::string prefix = fields[7];
-  if (!prefix.empty() && prefix[0] == '*') prefix.erase(0, 1);
+  if (!prefix.empty() && prefix[0] == '*') prefix = TrimBlanks(prefix.substr(1));  // "* VX9" is VX9
   if (fields[0].empty() || prefix.empty() || !WholeNumber(fields[1], zone) || zone != std::floor(zone) ||
       zone < 0 || zone > 99 || !ContinentName(fields[3], continent) || !WholeNumber(fields[4], latitude) ||
       std::fabs(latitude) > 90 || !WholeNumber(fields[5], longitude) || std::fabs(longitude) > 180) {

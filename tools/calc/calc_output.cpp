@@ -32,7 +32,11 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << line << '\n';
 }
 
-void WriteJson(std::ostream& out, const CalcJson& document) { out << document.dump(2) << '\n'; }
+// Texts from the database (code page 437) or the command line need not be UTF-8: a byte that
+// is not becomes U+FFFD instead of stopping the program.
+void WriteJson(std::ostream& out, const CalcJson& document) {
+  out << document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
+}
 
 void WriteFileWhole(const std::string& path, const std::string& contents) {
   SaveOutcome outcome;

@@ -151,6 +151,25 @@ TEST(CalcGrayLine, EntriesOfTheDatabaseOnTheGrayLine) {
   EXPECT_EQ(document["lines"][0], " Sunset Gray Line Table for 40.00 N., 75.00 W.");
 }
 
+// A country name in code page 437 (not UTF-8) once stopped the program while the JSON was written.
+TEST(CalcJsonOutput, TextsThatAreNotUtf8GetTheReplacementCharacter) {
+  TempDirectory directory;
+  PrefixTable table;
+  table.recordCount = 1;
+  table.records(1).prefix = FixedWidthText("PJ2", kPrefixWidth);
+  table.records(1).country = FixedWidthText("Cura\x87" "ao", kCountryWidth);
+  table.records(1).continent = FixedWidthText("S. America", kContinentWidth);
+  table.records(1).latitude = 12.2f;
+  table.records(1).longitude = 69.0f;
+  table.DisplayLines(1) = std::string(kDisplayLineWidth, ' ');
+  std::string bytes;
+  EncodePrefixFile(table, bytes);
+  directory.Write("Dx.dat", bytes);
+  const CalcResult result = RunCalcWith({"--db", directory.Path("Dx.dat"), "bearing", "@PJ2", "40,75", "--json"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(nlohmann::json::parse(result.out)["from"]["country"], "Cura\xEF\xBF\xBD" "ao");
+}
+
 TEST(CalcImportCty, WritesTheDatabaseItReadsBack) {
   TempDirectory directory;
   directory.Write("cty.dat",
