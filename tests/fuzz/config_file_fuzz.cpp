@@ -1,7 +1,9 @@
 // "Config.dat" as start-up reads it: any text splits into at most five fields of at most 255
-// characters, the program state takes its values from them, and fields the set-up dialog could
-// write (no quote, no line end) come back unchanged from the line it writes.
+// characters, the program state takes its values from them (a home on the globe), and fields
+// the set-up dialog could write (no quote, no line end) come back unchanged from the line it
+// writes.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ProgramState state;
   ApplyConfig(config, state);
+  FUZZ_CHECK(std::fabs(state.homeLatitude) <= 90 && std::fabs(state.homeLongitude) <= 180);
   FUZZ_CHECK(state.printerAvailable == !config.formFeedCode.empty());
   // One character at most for each comma-separated part of the code.
   const std::size_t parts = static_cast<std::size_t>(std::count(config.formFeedCode.begin(), config.formFeedCode.end(), ',')) + 1;

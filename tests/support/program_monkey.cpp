@@ -127,7 +127,8 @@ const std::string kPrinterConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"
 const std::string kSixDigitConfig = "\"33.90 S.\",\"151.20 E.\",\"E\",\"\",\"6\"\r\n";
 const std::string kNoSummerTimeConfig = "\"51.50 N.\",\".10 W.\",\"N\",\"12\",\"6\"\r\n";
 const std::string kDateLineConfig = "\".50 N.\",\"180.00 W.\",\"U\",\"12\",\"6\"\r\n";
-const std::string kDamagedConfig = "\"89.99 N.\",\"179.99 E.\",\"U\"\r\njunk,\"x";
+// Three fields, a latitude of 50 digits, then junk.
+const std::string kDamagedConfig = "\"" + std::string(50, '9') + " N.\",\"179.99 E.\",\"U\"\r\njunk,\"x";
 
 // ---- Keys -----------------------------------------------------------------------------------
 
@@ -539,25 +540,31 @@ unsigned ByteKeySource::Choose(unsigned count) {
 }
 
 std::string ScreenFaults(const Screen& screen) {
-  const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  const auto at = [&](int row, int column) -> char {
+    if (column < 1 || column > kScreenColumns) return ' ';
+    return static_cast<char>(screen.cells[row - 1][column - 1].character);
+  };
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
-  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  const auto startsWord = [&](const std::string& text, std::size_t i, const char* word) {
-    for (std::size_t k = 0; word[k] != '\0'; ++k) {
-      if (i + k >= text.size() || lower(text[i + k]) != word[k]) return false;
+  const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  const auto wordAt = [&](int row, int column, const char* word) {
+    for (int k = 0; word[k] != '\0'; ++k) {
+      if (lower(at(row, column + k)) != word[k]) return false;
     }
     return true;
   };
   for (int row = 1; row <= kScreenRows; ++row) {
-    const std::string text = RowText(screen, row);
-    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
-      if (!startsWord(text, i, "nan") && !startsWord(text, i, "inf")) continue;
-      if (i > 0 && isLetter(text[i - 1])) continue;
-      const std::size_t end = i + (startsWord(text, i, "infinity") ? 8 : 3);
-      if (end < text.size() && isLetter(text[end])) continue;
+    for (int column = 1; column + 2 <= kScreenColumns; ++column) {
+      const char first = lower(at(row, column));
+      if (first != 'n' && first != 'i') continue;
+      if (!wordAt(row, column, "nan") && !wordAt(row, column, "inf")) continue;
+      if (isLetter(at(row, column - 1))) continue;
+      const int length = wordAt(row, column, "infinity") ? 8 : 3;
+      if (isLetter(at(row, column + length))) continue;
       // Typed letters always arrive in capitals: "NAN" typed as a prefix is not a number.
-      if (isUpper(text[i]) && isUpper(text[i + 1]) && isUpper(text[i + 2])) continue;
-      return "row " + std::to_string(row) + " shows \"" + text.substr(i, end - i) + "\": " + text;
+      if (isUpper(at(row, column)) && isUpper(at(row, column + 1)) && isUpper(at(row, column + 2))) continue;
+      const std::string text = RowText(screen, row);
+      return "row " + std::to_string(row) + " shows \"" + text.substr(column - 1, length) + "\": " + text;
     }
   }
   if (screen.cursorVisible && (screen.cursorRow < 1 || screen.cursorRow > kScreenRows || screen.cursorColumn < 1 ||

@@ -22,7 +22,8 @@ enum class StartState {
   kBackupsOnly,        // Config.dat and Dx.dat missing, their backups there to restore
   kFullDatabase,       // 450 entries: the table is full
   kEmptyDatabase,      // Dx.dat with no record, no summer time
-  kDamagedFiles,       // Config.dat with three fields and junk; Dx.dat of 460 records and stray bytes
+  kDamagedFiles,       // Config.dat with three fields, one off the globe, and junk; Dx.dat of 460
+                       // records and stray bytes
 };
 inline constexpr int kStartStateCount = 7;
 
