@@ -5,13 +5,12 @@
 // the commands write lands in the run's own directory.
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_directory.h"
-#include "tools/calc/calc_run.h"
+#include "tests/tools/calc/calc_test_support.h"
 
 namespace {
 
@@ -49,13 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFile("Dx.dat", rest.substr(0, fileLength));
   WriteFile("cty.dat", rest.substr(0, fileLength));
 
-  std::ostringstream out;
-  std::ostringstream err;
-  CalcSession session;
-  session.out = &out;
-  session.err = &err;
-  session.today = {6, 15, 2023};
-  const int status = RunCalc(ArgumentsOf(rest.substr(fileLength)), session);
+  const int status = RunCalcWith(ArgumentsOf(rest.substr(fileLength))).status;
   FUZZ_CHECK(status == 0 || status == 1 || status == 2);
   return 0;
 }
