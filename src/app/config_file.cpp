@@ -24,6 +24,10 @@ std::string* FieldOf(Config& config, int index) {
 }
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A home off the globe (only a damaged file holds one: the set-up dialog writes none) counts as
+// 0, like a text without a number; every figure computed from it would be NaN or nonsense.
+float OnTheGlobe(float degrees, float limit) { return std::fabs(degrees) <= limit ? degrees : 0; }
 }  // namespace
 
 int ParseConfigLine(const std::string& text, Config& config) {
@@ -99,8 +103,8 @@ std::string PageBreakFromCode(const std::string& formFeedCode) {
 }
 
 void ApplyConfig(const Config& config, ProgramState& state) {
-  state.homeLatitude = CoordinateFromText(config.latitudeText, 'S');
-  state.homeLongitude = CoordinateFromText(config.longitudeText, 'E');
+  state.homeLatitude = OnTheGlobe(CoordinateFromText(config.latitudeText, 'S'), 90);
+  state.homeLongitude = OnTheGlobe(CoordinateFromText(config.longitudeText, 'E'), 180);
   state.summerTimeRule = config.summerTimeRule;
   state.sixDigitGrid = NumericValue(config.gridDigits) > 4;
   if (config.formFeedCode.empty()) {

@@ -34,5 +34,6 @@ float CoordinateFromText(const std::string& text, char negativeLetter);
 // whose code is its value rounded halves to even; a part outside 0-255 gives nothing.
 std::string PageBreakFromCode(const std::string& formFeedCode);
 
-// Start-up's reading of the five fields into the program state.
+// Start-up's reading of the five fields into the program state. A latitude beyond 90 degrees or
+// a longitude beyond 180 (too many digits even for a number) counts as 0.
 void ApplyConfig(const Config& config, ProgramState& state);

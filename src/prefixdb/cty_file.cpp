@@ -86,7 +86,8 @@ bool ParseEntityLine(std::string_view line, CtyEntity& entity) {
   // Eight fields, each closed by a colon: a ninth, empty part follows the last one.
   if (fields.size() != kEntryFields + 1 || !fields[kEntryFields].empty()) return false;
   std::string_view prefix = fields[7];
-  if (!prefix.empty() && prefix[0] == '*') prefix.remove_prefix(1);  // an entity of the WAE list only
+  // A star marks an entity of the WAE list only; a blank after it goes with it ("* VX9" is VX9).
+  if (!prefix.empty() && prefix[0] == '*') prefix = TrimBlanks(prefix.substr(1));
   CtyValues& values = entity.values;
   double offset = 0;
   if (fields[0].empty() || prefix.empty() || !ReadZone(fields[1], values.cqZone) ||

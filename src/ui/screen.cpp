@@ -5,14 +5,21 @@ Screen& TheScreen() {
   return screen;
 }
 
+namespace {
+std::uint64_t offScreenCells = 0;
+}
+
 Cell& CellAt(Screen& screen, int row, int column) {
   static Cell scratch;
   if (row < 1 || row > kScreenRows || column < 1 || column > kScreenColumns) {
+    ++offScreenCells;
     scratch = Cell{};
     return scratch;
   }
   return screen.cells[row - 1][column - 1];
 }
+
+std::uint64_t OffScreenCellCount() { return offScreenCells; }
 
 std::uint8_t MakeAttribute(int foreground, int background) {
   const bool blink = foreground >= 16 && foreground <= 31;

@@ -31,6 +31,9 @@ Screen& TheScreen();
 // Cell at a 1-based row and column; positions outside the screen give a scratch cell
 // so that a stray write never lands outside the grid.
 Cell& CellAt(Screen& screen, int row, int column);
+// How many times CellAt was asked for a position outside the screen since the program started;
+// each one is a drawing fault, so the whole-program tests check that it stays the same.
+std::uint64_t OffScreenCellCount();
 
 // Attribute byte of a colour pair: foreground 16-31 blinks, only the low 3 bits of the background count.
 std::uint8_t MakeAttribute(int foreground, int background);

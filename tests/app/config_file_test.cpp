@@ -80,6 +80,21 @@ TEST(ApplyConfig, DerivesTheStartUpValues) {
   EXPECT_FALSE(state.sixDigitGrid);
 }
 
+// A 50-digit latitude once made the home infinite, and every bearing and distance from it NaN.
+TEST(ApplyConfig, AHomeOffTheGlobeCountsAsZero) {
+  ProgramState state;
+  const std::string fifty(50, '9');
+  for (const auto& [latitude, longitude] : {std::pair{fifty + " N.", fifty + " E."}, std::pair{std::string("90.01 S."),
+                                                                                            std::string("180.01 W.")}}) {
+    ApplyConfig(Config{latitude, longitude, "U", "", "4"}, state);
+    EXPECT_EQ(state.homeLatitude, 0.0f) << latitude;
+    EXPECT_EQ(state.homeLongitude, 0.0f) << longitude;
+  }
+  ApplyConfig(Config{"90.00 S.", "180.00 E.", "U", "", "4"}, state);
+  EXPECT_EQ(state.homeLatitude, -90.0f);
+  EXPECT_EQ(state.homeLongitude, -180.0f);
+}
+
 TEST(PageBreakFromCode, RoundsHalvesToEvenAndDropsImpossibleCodes) {
   EXPECT_EQ(PageBreakFromCode("12"), "\f");
   EXPECT_EQ(PageBreakFromCode("12.5"), "\f");

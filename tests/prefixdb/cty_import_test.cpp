@@ -101,6 +101,15 @@ TEST(ImportCtyText, EveryEntityGetsAUniquePrefixTheSearchCanFind) {
                           "line 16: prefix 3Y/b of Lower Case stored as 3YB"}));
 }
 
+// A blank after the "*" once left the prefix " VX9", which no search could find.
+TEST(ImportCtyText, BlanksAfterTheStarOfAPrefixGoWithIt) {
+  PrefixTable table;
+  std::vector<std::string> warnings;
+  ImportCtyText("Far Island: 32: 62: OC: -19.00: 169.90: -11.0: * VX9:\n    VX9;\n", table, warnings);
+  ASSERT_EQ(table.recordCount, 1);
+  EXPECT_EQ(table.records(1).prefix, "VX9 ");
+}
+
 TEST(ImportCtyText, ContinentsWrittenOut) {
   const char* codes[] = {"EU", "AS", "AF", "OC", "NA", "SA", "AN"};
   const char* names[] = {"Europe", "Asia", "Africa", "Oceania", "N. America", "S. America", "Antarctica"};

@@ -48,7 +48,7 @@ void TurnStringsIntoUtf8(CalcJson& value) {
 void WriteJson(std::ostream& out, const CalcJson& document) {
   CalcJson utf8 = document;
   TurnStringsIntoUtf8(utf8);
-  out << utf8.dump(2) << '\n';
+  out << utf8.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
 }
 
 void WriteFileWhole(const std::string& path, const std::string& contents) {

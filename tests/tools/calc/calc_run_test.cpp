@@ -151,6 +151,7 @@ TEST(CalcGrayLine, EntriesOfTheDatabaseOnTheGrayLine) {
   EXPECT_EQ(document["lines"][0], " Sunset Gray Line Table for 40.00 N., 75.00 W.");
 }
 
+// A country name in code page 437 (not UTF-8) once stopped the program while the JSON was written.
 TEST(CalcImportCty, WritesTheDatabaseItReadsBack) {
   TempDirectory directory;
   directory.Write("cty.dat",

@@ -1,0 +1,54 @@
+// tarvolin-calc's whole command line in the process, on any arguments and any prefix database:
+// it ends with status 0, 1 or 2 and never stops otherwise. The first two bytes give the length
+// of the file that follows, written as ./Dx.dat (the default --db) and ./cty.dat; the rest is
+// the arguments, separated by NUL bytes. A "/" in an argument becomes "_", so that every file
+// the commands write lands in the run's own directory.
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_directory.h"
+#include "tests/tools/calc/calc_test_support.h"
+
+namespace {
+
+constexpr std::size_t kMostArguments = 24;
+
+void WriteFile(const char* name, const std::string& contents) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out << contents;
+}
+
+std::vector<std::string> ArgumentsOf(const std::string& text) {
+  std::vector<std::string> arguments;
+  std::size_t start = 0;
+  while (start <= text.size() && arguments.size() < kMostArguments) {
+    std::size_t end = text.find('\0', start);
+    if (end == std::string::npos) end = text.size();
+    std::string argument = text.substr(start, end - start);
+    for (char& c : argument) {
+      if (c == '/') c = '_';
+    }
+    arguments.push_back(argument);
+    start = end + 1;
+  }
+  return arguments;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  WorkInFreshDirectory();
+  EmptyWorkDirectory();
+  const std::string rest(reinterpret_cast<const char*>(data + 2), size - 2);
+  const std::size_t fileLength = (data[0] | data[1] << 8) % (rest.size() + 1);
+  WriteFile("Dx.dat", rest.substr(0, fileLength));
+  WriteFile("cty.dat", rest.substr(0, fileLength));
+
+  const int status = RunCalcWith(ArgumentsOf(rest.substr(fileLength))).status;
+  FUZZ_CHECK(status == 0 || status == 1 || status == 2);
+  return 0;
+}

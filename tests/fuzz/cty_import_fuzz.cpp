@@ -1,0 +1,44 @@
+// The country-file converter on any text: at most 450 entries, each with a prefix, a zone of
+// 0-99 and a place on the globe, sorted and numbered with 80-character display lines, and the
+// table it makes survives a save and a load unchanged.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "prefixdb/cty_import.h"
+#include "prefixdb/prefix_file.h"
+#include "prefixdb/prefix_sort.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static PrefixTable table;  // large: kept out of the stack
+  static PrefixTable reread;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> warnings;
+  ImportCtyText(text, table, warnings);
+
+  FUZZ_CHECK(table.recordCount >= 0 && table.recordCount <= kMaxPrefixRecords);
+  for (int i = 1; i <= table.recordCount; ++i) {
+    const PrefixRecord& record = table.records(i);
+    FUZZ_CHECK(record.recordNumber == i);
+    FUZZ_CHECK(record.prefix.size() == kPrefixWidth && record.prefix[0] != ' ');
+    FUZZ_CHECK(record.country.size() == kCountryWidth && record.continent.size() == kContinentWidth);
+    FUZZ_CHECK(record.zone >= 0 && record.zone <= 99);
+    FUZZ_CHECK(std::fabs(record.latitude) <= 90 && std::fabs(record.longitude) <= 180);
+    FUZZ_CHECK(table.DisplayLines(i).size() == kDisplayLineWidth);
+    if (i > 1) FUZZ_CHECK(!PrefixAfter(table.records(i - 1), record));
+  }
+
+  std::string bytes;
+  EncodePrefixFile(table, bytes);
+  PrefixFileReport report;
+  DecodePrefixFile(bytes, reread, report);
+  FUZZ_CHECK(reread.recordCount == table.recordCount && report.droppedBytes == 0);
+  for (int i = 1; i <= table.recordCount; ++i) {
+    FUZZ_CHECK(reread.records(i).prefix == table.records(i).prefix);
+    FUZZ_CHECK(reread.records(i).latitude == table.records(i).latitude);
+    FUZZ_CHECK(reread.DisplayLines(i) == table.DisplayLines(i));
+  }
+  return 0;
+}
