@@ -57,7 +57,7 @@ std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, co
       GreatCircle(originLatitude, DegToRad(entry.latitude), originLongitude, DegToRad(entry.longitude));
   const PathFigureValues f = PathFigures(path.distance, path.bearing);
   return std::string(4, ' ') + Fixed(entry.prefix, 4) + " " + Fixed(entry.country, 28) + "  " +
-         Fixed(entry.continent, 10) + "  " + PatternNumber("###", f.shortBearing) + "   " +
-         PatternNumber("#####,", f.shortDistance) + "    " + PatternNumber("###", f.longBearing) + "   " +
-         PatternNumber("#####,", f.longDistance);
+         Fixed(entry.continent, 10) + "  " + PatternFigure("###", f.shortBearing) + "   " +
+         PatternFigure("#####,", f.shortDistance) + "    " + PatternFigure("###", f.longBearing) + "   " +
+         PatternFigure("#####,", f.longDistance);
 }

@@ -16,11 +16,11 @@ BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, 
   report.figures = PathFigures(path.distance, path.bearing);
   report.fromLine = "From: " + PlaceText(transmitter);
   report.toLine = "To: " + PlaceText(receiver);
-  report.shortBearingLine = "S/P Bearing = " + NumberInLine(report.figures.shortBearing) + " Degrees";
+  report.shortBearingLine = "S/P Bearing = " + FigureInLine(report.figures.shortBearing) + " Degrees";
   report.shortDistanceLine =
-      "S/P Distance = " + PatternNumber("#####,", report.figures.shortDistance) + " Statute Miles";
-  report.longBearingLine = "L/P Bearing = " + NumberInLine(report.figures.longBearing) + " Degrees";
+      "S/P Distance = " + PatternFigure("#####,", report.figures.shortDistance) + " Statute Miles";
+  report.longBearingLine = "L/P Bearing = " + FigureInLine(report.figures.longBearing) + " Degrees";
   report.longDistanceLine =
-      "L/P Distance = " + PatternNumber("#####,", report.figures.longDistance) + " Statute Miles";
+      "L/P Distance = " + PatternFigure("#####,", report.figures.longDistance) + " Statute Miles";
   return report;
 }

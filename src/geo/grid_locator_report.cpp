@@ -2,9 +2,12 @@
 
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
+#include "geo/report_number.h"
 
 std::string PointInGridLine(float latitude, float longitude, const std::string& gridSquare) {
-  return LatLonLine(DegToRad(latitude), DegToRad(longitude)) + " is in Grid " + gridSquare;
+  // A point off the globe has no square: it shows as the figure that cannot be computed.
+  return LatLonLine(DegToRad(latitude), DegToRad(longitude)) + " is in Grid " +
+         (gridSquare.empty() ? std::string(kNoFigure) : gridSquare);
 }
 
 std::string GridCentreLine(const std::string& typedSquare, float latitude, float longitude) {

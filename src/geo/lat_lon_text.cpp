@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geo/angles.h"
+#include "geo/report_number.h"
 #include "numtext/number_text.h"
 
 DegreesText FormatDegrees(float degrees) {
@@ -30,7 +31,8 @@ DegreesText FormatDegrees(float degrees) {
 LatLonText FormatLatLon(float latitude, float longitude) {
   const DegreesText lat = FormatDegrees(RadToDeg(latitude));
   const DegreesText lon = FormatDegrees(RadToDeg(longitude));
-  return {lat.text + (lat.sign < 0 ? " S." : " N."), lon.text + (lon.sign < 0 ? " E." : " W.")};
+  return {std::isfinite(latitude) ? lat.text + (lat.sign < 0 ? " S." : " N.") : kNoFigure,
+          std::isfinite(longitude) ? lon.text + (lon.sign < 0 ? " E." : " W.") : kNoFigure};
 }
 
 std::string LatLonLine(float latitude, float longitude) {

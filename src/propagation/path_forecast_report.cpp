@@ -1,7 +1,5 @@
 #include "propagation/path_forecast_report.h"
 
-#include <cmath>
-
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "geo/report_number.h"
@@ -12,8 +10,7 @@ namespace {
 // A coordinate that is not finite (a damaged database entry) shows as kNoFigure.
 std::string EndLine(const std::string& lead, float latitude, float longitude) {
   const LatLonText text = FormatLatLon(latitude, longitude);
-  return lead + " Latitude " + (std::isfinite(latitude) ? text.latitude : kNoFigure) + ", Longitude " +
-         (std::isfinite(longitude) ? text.longitude : kNoFigure);
+  return lead + " Latitude " + text.latitude + ", Longitude " + text.longitude;
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "geo/angles.h"
+#include "geo/beam_heading_chart.h"
 #include "geo/grid_locator_report.h"
 
 namespace {
@@ -45,6 +48,24 @@ TEST(GridLocatorReport, SaysWhichSquareHoldsAPointOrWhereASquareIsCentred) {
   EXPECT_EQ(PointInGridLine(40, 75, "FN20"), "40.00 N., 75.00 W. is in Grid FN20");
   EXPECT_EQ(PointInGridLine(-33.9f, -151.2f, "QF56OC"), "33.90 S., 151.20 E. is in Grid QF56OC");
   EXPECT_EQ(GridCentreLine("FN20MA", 40.02f, 74.96f), "FN20MA is centered at 40.02 N., 74.96 W.");
+}
+
+// A damaged database entry may hold NaN or an infinity: no report shows "nan" or "inf".
+TEST(LocationReports, FiguresThatCannotBeComputedShowAsDashes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const BearingDistanceReport report = MakeBearingDistanceReport(At(nan, 75), At(51.5f, .1f));
+  EXPECT_EQ(report.fromLine, "From: ---, 75.00 W.");
+  EXPECT_EQ(report.shortBearingLine, "S/P Bearing =  --- Degrees");
+  EXPECT_EQ(report.shortDistanceLine, "S/P Distance =    --- Statute Miles");
+  EXPECT_EQ(report.longBearingLine, "L/P Bearing =  --- Degrees");
+  EXPECT_EQ(report.longDistanceLine, "L/P Distance =    --- Statute Miles");
+
+  EXPECT_EQ(PointInGridLine(nan, inf, ""), "---, --- is in Grid ---");
+  const std::string line =
+      BeamHeadingEntryLine(DegToRad(40), DegToRad(75), BeamHeadingEntry{"XX", "Damaged", "Europe", inf, .1f});
+  ASSERT_EQ(line.size(), 79u);
+  EXPECT_EQ(line.substr(49), "  ---      ---    ---      ---");
 }
 
 }  // namespace
