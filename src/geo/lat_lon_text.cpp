@@ -29,10 +29,12 @@ DegreesText FormatDegrees(float degrees) {
 }
 
 LatLonText FormatLatLon(float latitude, float longitude) {
-  const DegreesText lat = FormatDegrees(RadToDeg(latitude));
-  const DegreesText lon = FormatDegrees(RadToDeg(longitude));
-  return {std::isfinite(latitude) ? lat.text + (lat.sign < 0 ? " S." : " N.") : kNoFigure,
-          std::isfinite(longitude) ? lon.text + (lon.sign < 0 ? " E." : " W.") : kNoFigure};
+  const float latitudeDegrees = RadToDeg(latitude);
+  const float longitudeDegrees = RadToDeg(longitude);
+  const DegreesText lat = FormatDegrees(latitudeDegrees);
+  const DegreesText lon = FormatDegrees(longitudeDegrees);
+  return {std::isfinite(latitudeDegrees) ? lat.text + (lat.sign < 0 ? " S." : " N.") : kNoFigure,
+          std::isfinite(longitudeDegrees) ? lon.text + (lon.sign < 0 ? " E." : " W.") : kNoFigure};
 }
 
 std::string LatLonLine(float latitude, float longitude) {

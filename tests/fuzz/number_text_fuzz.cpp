@@ -50,8 +50,11 @@ void CheckDegrees(float degrees) {
   // Two decimals wherever the number text has no exponent.
   const float magnitude = std::fabs(degrees);
   if (magnitude == 0 || (magnitude >= 1e-6f && magnitude < 1e6f)) FUZZ_CHECK(shown.text.size() - point == 3);
+  // A place shows its magnitude and mark, or "---" where it is not finite in degrees.
   const LatLonText both = FormatLatLon(degrees, -degrees);
-  FUZZ_CHECK(both.latitude.size() > 3 && both.longitude.size() > 3);
+  for (const std::string& text : {both.latitude, both.longitude}) {
+    FUZZ_CHECK(text == "---" || (text.size() > 3 && text[text.size() - 3] == ' ' && text.back() == '.'));
+  }
 }
 
 void CheckClock(float hours) {
