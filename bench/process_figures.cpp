@@ -1,19 +1,25 @@
 #include "process_figures.h"
 
+#include <fcntl.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 namespace {
 
+// The whole of a small /proc file; empty when it cannot be read. Plain system calls: the
+// benchmark reads these files thousands of times a second while a program works.
 std::string ReadAll(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  close(fd);
+  return text;
 }
 
 // The number after "name:" in a "name: value" text such as /proc/<pid>/status or io.
@@ -63,10 +69,20 @@ std::optional<ProcessCounters> ReadProcessCounters(pid_t pid) {
   return counters;
 }
 
+char StateOf(pid_t pid) {
+  const std::string line = ReadAll("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : 0;
+}
+
+bool HasEnded(pid_t pid) {
+  const char state = StateOf(pid);
+  return state == 0 || state == 'Z' || state == 'X';
+}
+
 bool WaitsForInput(pid_t pid) {
   const std::string base = "/proc/" + std::to_string(pid);
-  const std::vector<std::string> stat = StatFields(base + "/stat");
-  if (stat.empty() || stat[0] != "S") return false;
+  if (StateOf(pid) != 'S') return false;
   std::istringstream syscall(ReadAll(base + "/syscall"));
   long number = -1;
   if (!(syscall >> number)) return false;  // "running"

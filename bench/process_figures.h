@@ -19,6 +19,9 @@ struct ProcessCounters {
 // Sums the counters over the process's threads; nothing when the process has gone.
 std::optional<ProcessCounters> ReadProcessCounters(pid_t pid);
 
+// True once the process has ended (also when it is a zombie not yet waited for).
+bool HasEnded(pid_t pid);
+
 // True while the process sleeps in a wait for input without a time limit: read() on its
 // standard input, or poll/ppoll/select/pselect6/epoll_wait with no timeout, as
 // /proc/<pid>/syscall shows it. A timed wait (a key decoder waiting for the rest of an escape

@@ -103,18 +103,21 @@ std::optional<Response> PtyProgram::Settle(Clock::time_point from, const Process
   const std::size_t receivedBefore = received_;
   for (;;) {
     Collect(0);
-    const std::optional<ProcessCounters> asleep = ReadProcessCounters(pid_);
-    if (!asleep) return std::nullopt;  // the program has ended
-    const bool tookKey = asleep->bytesRead - before.bytesRead >= keyBytes;
-    const bool wokeUp = !needWakeUp || asleep->voluntarySwitches > before.voluntarySwitches;
-    if (tookKey && wokeUp && WaitsForInput(pid_)) {
+    if (WaitsForInput(pid_)) {
+      const std::optional<ProcessCounters> asleep = ReadProcessCounters(pid_);
+      const bool tookKey = asleep && asleep->bytesRead - before.bytesRead >= keyBytes;
+      const bool wokeUp = asleep && (!needWakeUp || asleep->voluntarySwitches > before.voluntarySwitches);
       // The mark goes through the terminal behind everything the program has written.
-      if (!AwaitMark(deadline)) return std::nullopt;
-      const std::optional<ProcessCounters> after = ReadProcessCounters(pid_);
-      if (after && StayedAsleep(*asleep, *after) && WaitsForInput(pid_)) {
-        return Response{std::chrono::duration<double, std::milli>(Clock::now() - from).count(),
-                        received_ - receivedBefore};
+      if (tookKey && wokeUp && WaitsForInput(pid_)) {
+        if (!AwaitMark(deadline)) return std::nullopt;
+        const std::optional<ProcessCounters> after = ReadProcessCounters(pid_);
+        if (after && StayedAsleep(*asleep, *after) && WaitsForInput(pid_)) {
+          return Response{std::chrono::duration<double, std::milli>(Clock::now() - from).count(),
+                          received_ - receivedBefore};
+        }
       }
+    } else if (HasEnded(pid_)) {
+      return std::nullopt;
     }
     if (Clock::now() > deadline) return std::nullopt;
     Collect(100);
