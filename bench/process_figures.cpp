@@ -57,7 +57,10 @@ std::optional<ProcessCounters> ReadProcessCounters(pid_t pid) {
   for (const auto& task : std::filesystem::directory_iterator(base + "/task", error)) {
     const std::string path = task.path().string();
     const std::vector<std::string> stat = StatFields(path + "/stat");
-    if (stat.size() > 12) counters.cpuTicks += std::stol(stat[11]) + std::stol(stat[12]);  // utime, stime
+    if (stat.size() > 12) {
+      counters.minorFaults += std::stol(stat[7]);
+      counters.cpuTicks += std::stol(stat[11]) + std::stol(stat[12]);  // utime, stime
+    }
     std::istringstream schedstat(ReadAll(path + "/schedstat"));
     std::uint64_t onCpu = 0;
     if (schedstat >> onCpu) counters.cpuNanoseconds += onCpu;

@@ -13,6 +13,7 @@ struct ProcessCounters {
   std::uint64_t cpuNanoseconds = 0; // time on a CPU, /proc/<pid>/schedstat
   long voluntarySwitches = 0;       // one each time the process went to sleep (a wake-up ends each)
   long involuntarySwitches = 0;
+  long minorFaults = 0;             // pages mapped in without reading the disk
   long peakResidentKb = 0;          // VmHWM
 };
 

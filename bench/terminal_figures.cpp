@@ -153,7 +153,11 @@ Subject Dialog(const Options& options) {
 MenuLooks Start(PtyProgram& program, Figures& figures) {
   const Response start = Expect(program.AwaitStart(10), program, "the start");
   const MenuLooks looks = LearnMenuLooks(program);
+  const std::optional<ProcessCounters> counters = ReadProcessCounters(program.Pid());
+  if (!counters) Fail(program, "the start: the program's counters could not be read");
   figures.Add("start to the menu drawn", "ms", start.milliseconds);
+  figures.Add("CPU time from the start to the menu", "ms", static_cast<double>(counters->cpuNanoseconds) / 1e6);
+  figures.Add("page faults from the start to the menu", "", static_cast<double>(counters->minorFaults));
   figures.Add("bytes from the start to the menu", "bytes", static_cast<double>(start.bytes));
   return looks;
 }
@@ -171,10 +175,11 @@ void MeasureIdle(PtyProgram& program, double seconds, Figures& figures) {
   const std::optional<ProcessCounters> after = ReadProcessCounters(program.Pid());
   if (!before || !after || !WaitsForInput(program.Pid())) Fail(program, "idle at the menu: the program stopped waiting");
   if (program.BytesReceived() != receivedBefore) Fail(program, "idle at the menu: the program wrote to the terminal");
-  const std::string span = " while idle at the menu (" + std::to_string(static_cast<int>(seconds)) + " s)";
-  figures.Add("CPU time" + span, "ms", static_cast<double>(after->cpuNanoseconds - before->cpuNanoseconds) / 1e6);
-  figures.Add("CPU clock ticks (utime + stime)" + span, "ticks", static_cast<double>(after->cpuTicks - before->cpuTicks));
-  figures.Add("wake-ups (voluntary context switches)" + span, "",
+  char span[64];
+  std::snprintf(span, sizeof span, " while idle at the menu (%g s)", seconds);
+  figures.Add(std::string("CPU time") + span, "ms", static_cast<double>(after->cpuNanoseconds - before->cpuNanoseconds) / 1e6);
+  figures.Add(std::string("CPU clock ticks (utime + stime)") + span, "ticks", static_cast<double>(after->cpuTicks - before->cpuTicks));
+  figures.Add(std::string("wake-ups (voluntary context switches)") + span, "",
               static_cast<double>(after->voluntarySwitches - before->voluntarySwitches));
 }
 
