@@ -53,6 +53,7 @@ struct FigureError : std::runtime_error {
 }
 
 Response Expect(const std::optional<Response>& response, const PtyProgram& program, const std::string& what) {
+  if (!response && HasEnded(program.Pid())) Fail(program, what + ": the program has ended");
   if (!response) Fail(program, what + ": no answer (the program did not wait for input again within the time)");
   return *response;
 }
