@@ -7,14 +7,14 @@
 #include <string>
 
 struct ProcessCounters {
-  std::uint64_t bytesRead = 0;      // rchar of /proc/<pid>/io: every byte read() returned
-  std::uint64_t bytesWritten = 0;   // wchar: every byte write() took, to any file
-  long cpuTicks = 0;                // utime + stime of /proc/<pid>/stat, in clock ticks
-  std::uint64_t cpuNanoseconds = 0; // time on a CPU, /proc/<pid>/schedstat
-  long voluntarySwitches = 0;       // one each time the process went to sleep (a wake-up ends each)
+  std::uint64_t bytesRead = 0;       // rchar of /proc/<pid>/io: every byte read() returned
+  std::uint64_t bytesWritten = 0;    // wchar: every byte write() took, to any file
+  long cpuTicks = 0;                 // utime + stime of /proc/<pid>/stat, in clock ticks
+  std::uint64_t cpuNanoseconds = 0;  // time on a CPU, /proc/<pid>/schedstat
+  long voluntarySwitches = 0;        // one each time the process went to sleep (a wake-up ends each)
   long involuntarySwitches = 0;
-  long minorFaults = 0;             // pages mapped in without reading the disk
-  long peakResidentKb = 0;          // VmHWM
+  long minorFaults = 0;     // pages mapped in without reading the disk
+  long peakResidentKb = 0;  // VmHWM
 };
 
 // Sums the counters over the process's threads; nothing when the process has gone.

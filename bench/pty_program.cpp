@@ -23,7 +23,8 @@ bool StayedAsleep(const ProcessCounters& first, const ProcessCounters& second) {
 }
 }  // namespace
 
-PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::string& directory) {
+PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::string& directory)
+    : name_(arguments.at(0).substr(arguments.at(0).rfind('/') + 1)) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -154,7 +155,8 @@ std::optional<Response> PtyProgram::Resize(int rows, int columns, double limitSe
 }
 
 std::optional<int> PtyProgram::AwaitEnd(double limitSeconds) {
-  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds));
+  const auto deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds));
   while (Clock::now() < deadline) {
     Collect(10000);  // keeps the program from blocking on a full terminal
     int status = 0;

@@ -56,6 +56,8 @@ class PtyProgram {
     return received_;
   }
   const TerminalScreen& Screen() const { return screen_; }
+  // The program's file name, for messages.
+  const std::string& Name() const { return name_; }
   // Blanks the model of the screen, so that what comes next must draw all of it.
   void ForgetScreen() { screen_ = TerminalScreen(); }
   pid_t Pid() const { return pid_; }
@@ -71,6 +73,7 @@ class PtyProgram {
   // Sends a mark through the terminal and reads until it arrives; false when it did not in time.
   bool AwaitMark(Clock::time_point deadline);
 
+  std::string name_;
   pid_t pid_ = -1;
   int master_ = -1;
   int slave_ = -1;

@@ -49,7 +49,7 @@ struct FigureError : std::runtime_error {
 };
 
 [[noreturn]] void Fail(const PtyProgram& program, const std::string& what) {
-  throw FigureError(what + "\nThe screen at that moment:\n" + program.Screen().Text());
+  throw FigureError(program.Name() + ", " + what + "\nThe screen at that moment:\n" + program.Screen().Text());
 }
 
 Response Expect(const std::optional<Response>& response, const PtyProgram& program, const std::string& what) {
@@ -117,9 +117,8 @@ void ExpectBarOn(const PtyProgram& program, const MenuLooks& looks, int item, in
     Fail(program, what + ": the bar is not on \"" + kMenuItems[item] + "\"");
 }
 
-// A program measured: how it is started, its quit, and where its menu draws the bar.
+// A program measured: how it is started and how it quits.
 struct Subject {
-  std::string name;
   std::vector<std::string> command;
   std::function<void(PtyProgram&)> quit;  // from the menu with the bar on the first item
 };
@@ -132,7 +131,7 @@ std::optional<int> QuitTarvolin(PtyProgram& program) {
 }
 
 Subject Tarvolin(const Options& options) {
-  return Subject{"Tarvolin", {options.program}, [](PtyProgram& program) {
+  return Subject{{options.program}, [](PtyProgram& program) {
                    const std::optional<int> status = QuitTarvolin(program);
                    if (status != 0) Fail(program, "the quit: the program did not end with status 0");
                  }};
@@ -144,7 +143,7 @@ Subject Dialog(const Options& options) {
     command.push_back(std::to_string(i + 1));
     command.push_back(kMenuItems[i]);
   }
-  return Subject{"dialog", command, [](PtyProgram& program) {
+  return Subject{command, [](PtyProgram& program) {
                    if (!program.Type(kEnter) || program.AwaitEnd() != 0)
                      Fail(program, "the quit: dialog did not end with status 0 after Enter");
                  }};
@@ -174,12 +173,15 @@ void MeasureIdle(PtyProgram& program, double seconds, Figures& figures) {
   const std::size_t receivedBefore = program.BytesReceived();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   const std::optional<ProcessCounters> after = ReadProcessCounters(program.Pid());
-  if (!before || !after || !WaitsForInput(program.Pid())) Fail(program, "idle at the menu: the program stopped waiting");
+  if (!before || !after || !WaitsForInput(program.Pid()))
+    Fail(program, "idle at the menu: the program stopped waiting");
   if (program.BytesReceived() != receivedBefore) Fail(program, "idle at the menu: the program wrote to the terminal");
   char span[64];
   std::snprintf(span, sizeof span, " while idle at the menu (%g s)", seconds);
-  figures.Add(std::string("CPU time") + span, "ms", static_cast<double>(after->cpuNanoseconds - before->cpuNanoseconds) / 1e6);
-  figures.Add(std::string("CPU clock ticks (utime + stime)") + span, "ticks", static_cast<double>(after->cpuTicks - before->cpuTicks));
+  figures.Add(std::string("CPU time") + span, "ms",
+              static_cast<double>(after->cpuNanoseconds - before->cpuNanoseconds) / 1e6);
+  figures.Add(std::string("CPU clock ticks (utime + stime)") + span, "ticks",
+              static_cast<double>(after->cpuTicks - before->cpuTicks));
   figures.Add(std::string("wake-ups (voluntary context switches)") + span, "",
               static_cast<double>(after->voluntarySwitches - before->voluntarySwitches));
 }
@@ -210,7 +212,10 @@ struct Scenario {
 std::vector<Scenario> Scenarios() {
   return {
       {"open the record browser", {kUp, kEnter, kDown}, kEnter, FiguresDirectory::CountryOf(1), {kEscape, kEscape}},
-      {"a page down in the browser", {kUp, kEnter, kDown, kEnter}, kPageDown, FiguresDirectory::CountryOf(21),
+      {"a page down in the browser",
+       {kUp, kEnter, kDown, kEnter},
+       kPageDown,
+       FiguresDirectory::CountryOf(21),
        {kEscape, kEscape}},
       {"the Bearing-Distance result",
        {kEnter, kEnter, kDown, kDown, kEnter, "51.5", kEnter, ".1"},
@@ -229,7 +234,11 @@ std::vector<Scenario> Scenarios() {
        {kEscape}},
       {"both gray-line lists over the database", {kDown, kDown, kEnter, kEnter}, kEnter, " GRAY LINE ", {kEscape}},
       {"a month's sunrise table", {kDown, kDown, kDown, kEnter}, kEnter, "Sunrise(UTC)", {kEscape}},
-      {"the beam-heading chart, 450 entries printed", {kDown, kDown, kDown, kDown, kEnter}, kEnter, " MAIN MENU ", {},
+      {"the beam-heading chart, 450 entries printed",
+       {kDown, kDown, kDown, kDown, kEnter},
+       kEnter,
+       " MAIN MENU ",
+       {},
        true},
   };
 }
@@ -246,7 +255,8 @@ void MeasureScenario(PtyProgram& program, const MenuLooks& looks, const Scenario
   const std::uintmax_t printedBefore = PrintedBytes(directory);
   const Response answer = Expect(program.Press(scenario.key), program, scenario.name);
   ExpectShown(program, scenario.shows, scenario.name);
-  if (scenario.prints && PrintedBytes(directory) <= printedBefore) Fail(program, scenario.name + ": nothing was printed");
+  if (scenario.prints && PrintedBytes(directory) <= printedBefore)
+    Fail(program, scenario.name + ": nothing was printed");
   figures.Add(scenario.name, "ms", answer.milliseconds);
   if (scenario.key == kPageDown) figures.Add("bytes for a browser page", "bytes", static_cast<double>(answer.bytes));
   for (const std::string& key : scenario.back) Expect(program.Press(key), program, scenario.name + ", on the way back");
@@ -262,7 +272,8 @@ void MeasureRedraw(PtyProgram& program, const MenuLooks& looks, Figures& figures
   const Response redraw = Expect(program.Resize(25, 80), program, "the terminal back to 80 x 25");
   LearnMenuLooks(program);
   ExpectBarOn(program, looks, 0, 1, "the redrawn menu");
-  for (const char* text : {"MAIN MENU", "< Enter >", "Release 1.33", "╒", "╛"}) ExpectShown(program, text, "the redraw");
+  for (const char* text : {"MAIN MENU", "< Enter >", "Release 1.33", "╒", "╛"})
+    ExpectShown(program, text, "the redraw");
   figures.Add("bytes for a full redraw", "bytes", static_cast<double>(redraw.bytes));
   figures.Add("a full redraw (after a change of size)", "ms", redraw.milliseconds);
 }
@@ -273,8 +284,9 @@ void MeasurePeak(const PtyProgram& program, Figures& figures) {
   figures.Add("peak resident memory (VmHWM)", "kB", static_cast<double>(counters->peakResidentKb));
 }
 
-void MeasureTarvolinSession(const Options& options, const std::string& directory, Figures& figures) {
-  PtyProgram program({options.program}, directory);
+void MeasureTarvolinSession(const Subject& tarvolin, const Options& options, const std::string& directory,
+                            Figures& figures) {
+  PtyProgram program(tarvolin.command, directory);
   Figures startFigures;  // the starts are measured on their own
   const MenuLooks looks = Start(program, startFigures);
   MeasureIdle(program, options.idleSeconds, figures);
@@ -285,11 +297,10 @@ void MeasureTarvolinSession(const Options& options, const std::string& directory
     MeasureRedraw(program, looks, figures);
   }
   MeasurePeak(program, figures);
-  Tarvolin(options).quit(program);
+  tarvolin.quit(program);
 }
 
-void MeasurePeerSession(const Options& options, const std::string& directory, Figures& figures) {
-  const Subject peer = Dialog(options);
+void MeasurePeerSession(const Subject& peer, const Options& options, const std::string& directory, Figures& figures) {
   PtyProgram program(peer.command, directory);
   Figures startFigures;
   const MenuLooks looks = Start(program, startFigures);
@@ -342,9 +353,10 @@ std::string LoadAverage() {
 
 void PrintTable(const Options& options, const Figures& ours, const Figures& peer, const std::string& loadBefore) {
   const std::string peerVersion = FirstLine(options.peer + " --version 2>&1");
-  std::printf("80 x 25 pseudo-terminal, TERM=xterm-256color, LANG=C.UTF-8; database of %d entries; %d starts and "
-              "%d runs of each key; median (smallest-largest)\n",
-              FiguresDirectory::kEntries, options.starts, options.runs);
+  std::printf(
+      "80 x 25 pseudo-terminal, TERM=xterm-256color, LANG=C.UTF-8; database of %d entries; %d starts and "
+      "%d runs of each key; median (smallest-largest)\n",
+      FiguresDirectory::kEntries, options.starts, options.runs);
   std::printf("%ld cores online; load average (1 min) %s before, %s after; peer: dialog %s\n\n",
               sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(), LoadAverage().c_str(), peerVersion.c_str());
   std::printf("| figure | unit | Tarvolin | dialog | Tarvolin / dialog |\n|---|---|---|---|---|\n");
@@ -361,12 +373,18 @@ Options ParseOptions(int argc, char** argv) {
     const std::string option = argv[i];
     if (i + 1 >= argc) throw std::invalid_argument("option " + option + " needs a value");
     const std::string value = argv[++i];
-    if (option == "--runs") options.runs = std::stoi(value);
-    else if (option == "--starts") options.starts = std::stoi(value);
-    else if (option == "--idle") options.idleSeconds = std::stod(value);
-    else if (option == "--program") options.program = value;
-    else if (option == "--peer") options.peer = value;
-    else throw std::invalid_argument("unknown option " + option);
+    if (option == "--runs")
+      options.runs = std::stoi(value);
+    else if (option == "--starts")
+      options.starts = std::stoi(value);
+    else if (option == "--idle")
+      options.idleSeconds = std::stod(value);
+    else if (option == "--program")
+      options.program = value;
+    else if (option == "--peer")
+      options.peer = value;
+    else
+      throw std::invalid_argument("unknown option " + option);
   }
   if (options.runs < 1 || options.starts < 1 || options.idleSeconds <= 0)
     throw std::invalid_argument("--runs, --starts and --idle must be positive");
@@ -402,8 +420,8 @@ int main(int argc, char** argv) {
       MeasureStarts(tarvolin, directory.Path(), ours);
       MeasureStarts(dialog, directory.Path(), peer);
     }
-    MeasureTarvolinSession(options, directory.Path(), ours);
-    MeasurePeerSession(options, directory.Path(), peer);
+    MeasureTarvolinSession(tarvolin, options, directory.Path(), ours);
+    MeasurePeerSession(dialog, options, directory.Path(), peer);
     PrintTable(options, ours, peer, loadBefore);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tarvolin_terminal_figures: not measured: %s\n", error.what());

@@ -47,8 +47,10 @@ void TerminalScreen::Feed(const std::string& bytes) {
         i += 3;
       } else {
         if (kind == 'M') {
-          if (row_ == top_) Scroll(top_, bottom_, -1);
-          else if (row_ > 0) --row_;
+          if (row_ == top_)
+            Scroll(top_, bottom_, -1);
+          else if (row_ > 0)
+            --row_;
         } else if (kind == 'D' || kind == 'E') {
           if (kind == 'E') column_ = 0;
           LineFeed();
@@ -85,13 +87,17 @@ void TerminalScreen::Put(const std::string& glyph) {
   }
   cells_[row_][column_] = Cell{glyph, (((foreground_ + 1) * 300L + background_ + 1) * 2) + (reverse_ ? 1 : 0)};
   lastGlyph_ = glyph;
-  if (column_ == kColumns - 1) wrapPending_ = true;
-  else ++column_;
+  if (column_ == kColumns - 1)
+    wrapPending_ = true;
+  else
+    ++column_;
 }
 
 void TerminalScreen::LineFeed() {
-  if (row_ == bottom_) Scroll(top_, bottom_, 1);
-  else if (row_ < kRows - 1) ++row_;
+  if (row_ == bottom_)
+    Scroll(top_, bottom_, 1);
+  else if (row_ < kRows - 1)
+    ++row_;
 }
 
 void TerminalScreen::Scroll(int top, int bottom, int lines) {
@@ -119,12 +125,24 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
   const int n = ValueOr(values, 0, 1);
   auto& line = cells_[row_];
   switch (final) {
-    case 'A': row_ = std::max(0, row_ - n); break;
-    case 'B': row_ = std::min(kRows - 1, row_ + n); break;
-    case 'C': column_ = std::min(kColumns - 1, column_ + n); break;
-    case 'D': column_ = std::max(0, column_ - n); break;
-    case 'G': column_ = std::min(kColumns, n) - 1; break;
-    case 'd': row_ = std::min(kRows, n) - 1; break;
+    case 'A':
+      row_ = std::max(0, row_ - n);
+      break;
+    case 'B':
+      row_ = std::min(kRows - 1, row_ + n);
+      break;
+    case 'C':
+      column_ = std::min(kColumns - 1, column_ + n);
+      break;
+    case 'D':
+      column_ = std::max(0, column_ - n);
+      break;
+    case 'G':
+      column_ = std::min(kColumns, n) - 1;
+      break;
+    case 'd':
+      row_ = std::min(kRows, n) - 1;
+      break;
     case 'H':
     case 'f':
       row_ = std::min(kRows, ValueOr(values, 0, 1)) - 1;
@@ -143,7 +161,9 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
       std::fill(line.begin() + from, line.begin() + to, blank);
       break;
     }
-    case 'X': std::fill(line.begin() + column_, line.begin() + std::min(kColumns, column_ + n), blank); break;
+    case 'X':
+      std::fill(line.begin() + column_, line.begin() + std::min(kColumns, column_ + n), blank);
+      break;
     case '@':
       for (int c = kColumns - 1; c >= column_; --c) line[c] = c - n >= column_ ? line[c - n] : blank;
       break;
@@ -156,8 +176,12 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
     case 'M':
       if (row_ >= top_ && row_ <= bottom_) Scroll(row_, bottom_, n);
       break;
-    case 'S': Scroll(top_, bottom_, n); break;
-    case 'T': Scroll(top_, bottom_, -n); break;
+    case 'S':
+      Scroll(top_, bottom_, n);
+      break;
+    case 'T':
+      Scroll(top_, bottom_, -n);
+      break;
     case 'b': {
       const std::string glyph = lastGlyph_;
       for (int k = 0; k < n; ++k) Put(glyph);
@@ -168,8 +192,11 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
       bottom_ = std::min(kRows, ValueOr(values, 1, kRows)) - 1;
       row_ = column_ = 0;
       break;
-    case 'm': Select(values); return;
-    default: return;
+    case 'm':
+      Select(values);
+      return;
+    default:
+      return;
   }
   wrapPending_ = false;
 }
