@@ -162,28 +162,22 @@ bool WithoutHardLinks(int error) {
          error == ENOSYS;
 }
 
-// The new file, already flushed under its temporary name, replaces the previous one, which
-// becomes the backup. The backup is made as a second name of the previous file, so the file's
-// own name always holds a complete table; where the file system cannot do that, the previous
-// file is moved instead. Every step is undone when a later one fails.
-bool ReplacePreviousFile(FileLayer& files, const std::string& name, const std::string& backupName,
-                         const std::string& temporary, bool backupExists) {
+// Where the file system has no hard links: the previous backup is moved aside, the previous
+// file becomes the backup, the new file takes its name. Every step is undone when a later one
+// fails.
+bool MovePreviousFile(FileLayer& files, const std::string& name, const std::string& backupName,
+                      const std::string& temporary, bool backupExists) {
   const std::string aside = AsideNameFor(backupName);
   if (backupExists && files.Rename(backupName.c_str(), aside.c_str()) != 0) return false;
   auto restoreBackup = [&] {
     if (backupExists) RenameQuietly(files, aside, backupName);
   };
-  const bool linked = files.Link(name.c_str(), backupName.c_str()) == 0;
-  if (!linked && (!WithoutHardLinks(errno) || files.Rename(name.c_str(), backupName.c_str()) != 0)) {
+  if (files.Rename(name.c_str(), backupName.c_str()) != 0) {
     restoreBackup();
     return false;
   }
   if (files.Rename(temporary.c_str(), name.c_str()) != 0) {
-    if (linked) {
-      UnlinkQuietly(files, backupName);  // the file itself never moved
-    } else {
-      RenameQuietly(files, backupName, name);
-    }
+    RenameQuietly(files, backupName, name);
     restoreBackup();
     return false;
   }
@@ -193,7 +187,53 @@ bool ReplacePreviousFile(FileLayer& files, const std::string& name, const std::s
     restoreBackup();
     return false;
   }
-  if (backupExists) files.Unlink(aside.c_str());  // a left-over copy of an old backup harms nothing
+  if (backupExists) files.Unlink(aside.c_str());
+  return true;
+}
+
+// The new file, already flushed under its temporary name, replaces the previous one, which
+// becomes the backup. The backup is made as a second name of the previous file and put in
+// place by one rename, so neither name is ever missing, not even after a kill; the previous
+// backup keeps a third name until the new file is in place, to be put back should a later
+// step fail. Where the file system has no hard links, the files are moved instead.
+bool ReplacePreviousFile(FileLayer& files, const std::string& name, const std::string& backupName,
+                         const std::string& temporary, bool backupExists) {
+  const std::string aside = AsideNameFor(backupName);
+  const std::string backupTemporary = TemporaryNameFor(backupName);
+  UnlinkQuietly(files, aside);  // left behind by a save that was killed
+  UnlinkQuietly(files, backupTemporary);
+  if (backupExists && files.Link(backupName.c_str(), aside.c_str()) != 0) {
+    return WithoutHardLinks(errno) && MovePreviousFile(files, name, backupName, temporary, backupExists);
+  }
+  auto dropAside = [&] {
+    if (backupExists) UnlinkQuietly(files, aside);
+  };
+  if (files.Link(name.c_str(), backupTemporary.c_str()) != 0) {
+    dropAside();
+    return WithoutHardLinks(errno) && MovePreviousFile(files, name, backupName, temporary, backupExists);
+  }
+  if (files.Rename(backupTemporary.c_str(), backupName.c_str()) != 0) {
+    UnlinkQuietly(files, backupTemporary);
+    dropAside();
+    return false;
+  }
+  auto restoreBackup = [&] {
+    if (backupExists) {
+      RenameQuietly(files, aside, backupName);
+    } else {
+      UnlinkQuietly(files, backupName);
+    }
+  };
+  if (files.Rename(temporary.c_str(), name.c_str()) != 0) {
+    restoreBackup();  // the file itself never moved
+    return false;
+  }
+  if (!SyncDirectory(files, DirectoryOf(name))) {
+    RenameQuietly(files, backupName, name);  // the backup is the previous file
+    restoreBackup();
+    return false;
+  }
+  dropAside();  // a left-over copy of an old backup harms nothing
   return true;
 }
 

@@ -168,7 +168,8 @@ TEST(SaveFileSafely, AFailureAtAnyStepLosesNothing) {
 }
 
 // A kill between any two system calls leaves the file, or when it is missing its backup,
-// holding a complete table: the old one or the new one.
+// holding a complete table: the old one or the new one. A backup that was there stays there,
+// the older table or the old one (a kill once left it under its aside name only).
 TEST(SaveFileSafely, AKillAtAnyMomentLeavesACompleteTable) {
   for (const Scenario& s : kScenarios) {
     const int total = CallsOfSave(s.withPrevious, s.withBackup, s.rule);
@@ -185,6 +186,10 @@ TEST(SaveFileSafely, AKillAtAnyMomentLeavesACompleteTable) {
       const std::string survivor = file != "<missing>" ? file : dir.Read("Dx.BAK");
       if (s.withPrevious) {
         EXPECT_TRUE(file == "old table" || file == "new table") << file;  // never missing
+        if (s.withBackup) {
+          const std::string backup = dir.Read("Dx.BAK");
+          EXPECT_TRUE(backup == "older table" || backup == "old table") << backup;
+        }
       } else {
         EXPECT_TRUE(survivor == "new table" || survivor == Expected(s, false, "Dx.BAK")) << survivor;
       }

@@ -30,6 +30,8 @@ class PseudoTerminal {
   const std::string& Output() const { return output_; }
 
   void Type(const std::string& bytes);
+  // The child's process id, for a test that sends it a signal.
+  pid_t Pid() const { return child_; }
   // Waits for the child's end; its exit status, or -1 when it did not end within the time.
   int Wait(double seconds = 10);
 

@@ -10,11 +10,11 @@ PrinterFile::~PrinterFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-PrintResult PrinterFile::PrintLine(const std::string& line) { return Append(line + "\r\n", false); }
+PrintResult PrinterFile::PrintLine(const std::string& line) { return Append(line + "\r\n"); }
 
-PrintResult PrinterFile::PrintPageBreak(const std::string& pageBreak) { return Append(pageBreak, true); }
+PrintResult PrinterFile::PrintPageBreak(const std::string& pageBreak) { return Append(pageBreak); }
 
-PrintResult PrinterFile::Append(const std::string& bytes, bool flush) {
+PrintResult PrinterFile::Append(const std::string& bytes) {
   if (file_ == nullptr) {
     // Binary mode: the CR LF and the page-break bytes go in unchanged.
     file_ = std::fopen(path_.c_str(), "ab");
@@ -22,7 +22,7 @@ PrintResult PrinterFile::Append(const std::string& bytes, bool flush) {
   }
   errno = 0;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
-  if (!written || (flush && std::fflush(file_) != 0)) return Failure(errno != 0 ? errno : EIO);
+  if (!written || std::fflush(file_) != 0) return Failure(errno != 0 ? errno : EIO);
   return {};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The printer: printed lines are appended to a text file, each ended by CR LF; the
-// page-break text goes in as it stands and the file is flushed there. A failure is
-// reported to the caller, never thrown.
+// page-break text goes in as it stands. Every line and page break is flushed at once, so a
+// report is in the file when the screen says it was printed (a page of path forecasts can
+// wait for its third report), and a failed write is told at the line that failed. A
+// failure is reported to the caller, never thrown.
 #include <cstdio>
 #include <string>
 
@@ -18,8 +20,8 @@ class PrinterFile {
   PrintResult PrintPageBreak(const std::string& pageBreak);
 
  private:
-  // Writes the bytes (opening the file on first use); flushes when asked.
-  PrintResult Append(const std::string& bytes, bool flush);
+  // Writes and flushes the bytes, opening the file on first use.
+  PrintResult Append(const std::string& bytes);
   PrintResult Failure(int error);
 
   std::string path_;

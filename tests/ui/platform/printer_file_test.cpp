@@ -35,11 +35,12 @@ TEST_F(PrinterFileTest, AppendsLinesWithCrLfAndThePageBreakAsItStands) {
   {
     PrinterFile printer(path);
     EXPECT_TRUE(printer.PrintLine("  Bearing 123").ok);
+    // in the file as soon as it is printed, while the printer is still in use
+    EXPECT_EQ(Contents(path), "earlier report\r\n  Bearing 123\r\n");
     EXPECT_TRUE(printer.PrintLine("").ok);
     const PrintResult pageBreak = printer.PrintPageBreak("\f");
     EXPECT_TRUE(pageBreak.ok);
     EXPECT_EQ(pageBreak.message, "");
-    // flushed at the page break, while the printer is still in use
     EXPECT_EQ(Contents(path), "earlier report\r\n  Bearing 123\r\n\r\n\f");
     EXPECT_TRUE(printer.PrintLine("next page").ok);
     EXPECT_TRUE(printer.PrintPageBreak("").ok);
@@ -69,9 +70,11 @@ TEST_F(PrinterFileTest, ReportsAFileThatCannotBeOpenedAndCarriesOn) {
   }
 }
 
-TEST_F(PrinterFileTest, ReportsAFailedWriteAtThePageBreak) {
+TEST_F(PrinterFileTest, ReportsAFailedWriteAtTheLineThatFailed) {
   PrinterFile printer("/dev/full");
-  printer.PrintLine("x");  // may sit in the buffer until the flush
+  const PrintResult line = printer.PrintLine("x");
+  EXPECT_FALSE(line.ok);
+  EXPECT_EQ(line.message, "/dev/full: No space left on device");
   const PrintResult pageBreak = printer.PrintPageBreak("\f");
   EXPECT_FALSE(pageBreak.ok);
   EXPECT_EQ(pageBreak.message, "/dev/full: No space left on device");
