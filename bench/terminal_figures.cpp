@@ -159,6 +159,8 @@ MenuLooks Start(PtyProgram& program, Figures& figures) {
   figures.Add("CPU time from the start to the menu", "ms", static_cast<double>(counters->cpuNanoseconds) / 1e6);
   figures.Add("page faults from the start to the menu", "", static_cast<double>(counters->minorFaults));
   figures.Add("bytes from the start to the menu", "bytes", static_cast<double>(start.bytes));
+  figures.Add("peak resident memory at the menu after the start (VmHWM)", "kB",
+              static_cast<double>(counters->peakResidentKb));
   return looks;
 }
 
@@ -281,7 +283,7 @@ void MeasureRedraw(PtyProgram& program, const MenuLooks& looks, Figures& figures
 void MeasurePeak(const PtyProgram& program, Figures& figures) {
   const std::optional<ProcessCounters> counters = ReadProcessCounters(program.Pid());
   if (!counters || counters->peakResidentKb <= 0) Fail(program, "the peak resident memory could not be read");
-  figures.Add("peak resident memory (VmHWM)", "kB", static_cast<double>(counters->peakResidentKb));
+  figures.Add("peak resident memory after all the keys (VmHWM)", "kB", static_cast<double>(counters->peakResidentKb));
 }
 
 void MeasureTarvolinSession(const Subject& tarvolin, const Options& options, const std::string& directory,
