@@ -49,7 +49,9 @@ CursesSession::CursesSession() {
     throw std::runtime_error("Tarvolin needs a terminal: its input and output must not be redirected");
   tcgetattr(STDIN_FILENO, &settingsBefore_);
 
-  std::setlocale(LC_ALL, "");
+  // Only the character type is taken from the environment: it is all curses needs for UTF-8,
+  // and the other categories would be loaded for nothing (numbers are never formatted by them).
+  std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
   CheckTerminalType();
@@ -83,6 +85,12 @@ CursesSession::CursesSession() {
     cursorShapes_.restore = Capability("Se");
     if (cursorShapes_.restore.empty()) cursorShapes_.restore = tiparm(setShape.c_str(), 0);
   }
+
+  // Until the screen has been left once, ncurses flushes its output after every cursor move,
+  // so a full screen went out in a hundred writes. Leaving it and coming back at once, before
+  // anything is drawn, lets every later update go out in one write.
+  endwin();
+  doupdate();
 }
 
 CursesSession::~CursesSession() {

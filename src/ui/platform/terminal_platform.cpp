@@ -19,6 +19,7 @@ namespace {
 // What the key decoder waits after ncurses has given up on an Esc (CursesSession's 25 ms):
 // together a lone Esc arrives within 50 ms, poll's rounding included.
 constexpr double kEscapeFollowUp = 0.020;
+constexpr double kPollInterval = 0.005;
 
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
@@ -111,8 +112,15 @@ std::string TerminalPlatform::WaitForKey(const Screen& screen) {
 std::string TerminalPlatform::PollKey() {
   if (!display_) throw std::logic_error("the terminal is closed");
   EndOnSignal();
-  ReadPendingInput();
-  decoder_.Expire(MonotonicSeconds());
+  // A long job asks after every line it prints; the terminal is read at most once in
+  // kPollInterval, so a key waits no longer than that and the job does not pay a system call
+  // for every line.
+  const double now = MonotonicSeconds();
+  if (now >= nextInputRead_) {
+    ReadPendingInput();
+    nextInputRead_ = now + kPollInterval;
+  }
+  decoder_.Expire(now);
   while (auto key = decoder_.NextKey()) {
     if (display_->Fits()) return *key;
   }

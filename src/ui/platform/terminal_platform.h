@@ -56,5 +56,6 @@ class TerminalPlatform : public Platform {
   KeyDecoder decoder_;
   PrinterFile printer_;
   bool monochrome_ = false;
+  double nextInputRead_ = 0;  // when PollKey reads the terminal again
   Screen lastScreen_;
 };

@@ -1,0 +1,268 @@
+#include "terminal_screen.h"
+
+#include <algorithm>
+
+namespace {
+constexpr char kEscape = '\x1b';
+
+// The byte length of a UTF-8 character from its first byte; 1 for a stray byte.
+std::size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+int ValueOr(const std::vector<int>& values, std::size_t index, int otherwise) {
+  return index < values.size() && values[index] > 0 ? values[index] : otherwise;
+}
+}  // namespace
+
+TerminalScreen::TerminalScreen() = default;
+
+void TerminalScreen::Feed(const std::string& bytes) {
+  const std::string input = pending_ + bytes;
+  pending_.clear();
+  std::size_t i = 0;
+  while (i < input.size()) {
+    const unsigned char byte = static_cast<unsigned char>(input[i]);
+    if (byte == kEscape) {
+      if (i + 1 >= input.size()) break;
+      const char kind = input[i + 1];
+      if (kind == '[') {
+        std::size_t end = i + 2;
+        while (end < input.size() && (static_cast<unsigned char>(input[end]) < 0x40 || input[end] > 0x7E)) ++end;
+        if (end >= input.size()) break;
+        const std::string body = input.substr(i + 2, end - i - 2);
+        const bool privateMode = !body.empty() && (body[0] == '?' || body[0] == '>' || body[0] == '=');
+        std::vector<int> values{0};
+        for (char c : body) {
+          if (c >= '0' && c <= '9') values.back() = values.back() * 10 + (c - '0');
+          if (c == ';' || c == ':') values.push_back(0);
+        }
+        Control(input[end], values, privateMode);
+        i = end + 1;
+      } else if (kind == '(' || kind == ')' || kind == '#') {
+        if (i + 2 >= input.size()) break;
+        i += 3;
+      } else {
+        if (kind == 'M') {
+          if (row_ == top_)
+            Scroll(top_, bottom_, -1);
+          else if (row_ > 0)
+            --row_;
+        } else if (kind == 'D' || kind == 'E') {
+          if (kind == 'E') column_ = 0;
+          LineFeed();
+        } else if (kind == 'c') {
+          *this = TerminalScreen();
+        }
+        wrapPending_ = false;
+        i += 2;
+      }
+      continue;
+    }
+    if (byte < 0x20 || byte == 0x7F) {
+      if (byte == '\r') column_ = 0;
+      if (byte == '\n') LineFeed();
+      if (byte == '\b' && column_ > 0) --column_;
+      if (byte == '\t') column_ = std::min(kColumns - 1, (column_ / 8 + 1) * 8);
+      if (byte == '\r' || byte == '\n' || byte == '\b' || byte == '\t') wrapPending_ = false;
+      ++i;
+      continue;
+    }
+    const std::size_t length = Utf8Length(byte);
+    if (i + length > input.size()) break;
+    Put(input.substr(i, length));
+    i += length;
+  }
+  pending_ = input.substr(i);
+}
+
+void TerminalScreen::Put(const std::string& glyph) {
+  if (wrapPending_) {
+    column_ = 0;
+    LineFeed();
+    wrapPending_ = false;
+  }
+  cells_[row_][column_] = Cell{glyph, (((foreground_ + 1) * 300L + background_ + 1) * 2) + (reverse_ ? 1 : 0)};
+  lastGlyph_ = glyph;
+  if (column_ == kColumns - 1)
+    wrapPending_ = true;
+  else
+    ++column_;
+}
+
+void TerminalScreen::LineFeed() {
+  if (row_ == bottom_)
+    Scroll(top_, bottom_, 1);
+  else if (row_ < kRows - 1)
+    ++row_;
+}
+
+void TerminalScreen::Scroll(int top, int bottom, int lines) {
+  const Cell blank{" ", ((background_ + 1) * 2L)};
+  for (int n = 0; n < std::abs(lines); ++n) {
+    if (lines > 0) {
+      for (int r = top; r < bottom; ++r) cells_[r] = cells_[r + 1];
+      cells_[bottom].fill(blank);
+    } else {
+      for (int r = bottom; r > top; --r) cells_[r] = cells_[r - 1];
+      cells_[top].fill(blank);
+    }
+  }
+}
+
+void TerminalScreen::Control(char final, const std::vector<int>& values, bool privateMode) {
+  if (privateMode) {
+    // The alternate screen starts blank.
+    if ((final == 'h' || final == 'l') && values[0] == 1049) {
+      for (auto& line : cells_) line.fill(Cell{});
+    }
+    return;
+  }
+  const Cell blank{" ", ((background_ + 1) * 2L)};
+  const int n = ValueOr(values, 0, 1);
+  auto& line = cells_[row_];
+  switch (final) {
+    case 'A':
+      row_ = std::max(0, row_ - n);
+      break;
+    case 'B':
+      row_ = std::min(kRows - 1, row_ + n);
+      break;
+    case 'C':
+      column_ = std::min(kColumns - 1, column_ + n);
+      break;
+    case 'D':
+      column_ = std::max(0, column_ - n);
+      break;
+    case 'G':
+      column_ = std::min(kColumns, n) - 1;
+      break;
+    case 'd':
+      row_ = std::min(kRows, n) - 1;
+      break;
+    case 'H':
+    case 'f':
+      row_ = std::min(kRows, ValueOr(values, 0, 1)) - 1;
+      column_ = std::min(kColumns, ValueOr(values, 1, 1)) - 1;
+      break;
+    case 'J': {
+      const int from = values[0] == 0 ? row_ + 1 : 0;
+      const int to = values[0] == 1 ? row_ : kRows;
+      for (int r = from; r < to; ++r) cells_[r].fill(blank);
+      if (values[0] != 2) Control('K', values, false);
+      break;
+    }
+    case 'K': {
+      const int from = values[0] == 0 ? column_ : 0;
+      const int to = values[0] == 1 ? column_ + 1 : kColumns;
+      std::fill(line.begin() + from, line.begin() + to, blank);
+      break;
+    }
+    case 'X':
+      std::fill(line.begin() + column_, line.begin() + std::min(kColumns, column_ + n), blank);
+      break;
+    case '@':
+      for (int c = kColumns - 1; c >= column_; --c) line[c] = c - n >= column_ ? line[c - n] : blank;
+      break;
+    case 'P':
+      for (int c = column_; c < kColumns; ++c) line[c] = c + n < kColumns ? line[c + n] : blank;
+      break;
+    case 'L':
+      if (row_ >= top_ && row_ <= bottom_) Scroll(row_, bottom_, -n);
+      break;
+    case 'M':
+      if (row_ >= top_ && row_ <= bottom_) Scroll(row_, bottom_, n);
+      break;
+    case 'S':
+      Scroll(top_, bottom_, n);
+      break;
+    case 'T':
+      Scroll(top_, bottom_, -n);
+      break;
+    case 'b': {
+      const std::string glyph = lastGlyph_;
+      for (int k = 0; k < n; ++k) Put(glyph);
+      return;  // Put has settled the wrap
+    }
+    case 'r':
+      top_ = ValueOr(values, 0, 1) - 1;
+      bottom_ = std::min(kRows, ValueOr(values, 1, kRows)) - 1;
+      row_ = column_ = 0;
+      break;
+    case 'm':
+      Select(values);
+      return;
+    default:
+      return;
+  }
+  wrapPending_ = false;
+}
+
+void TerminalScreen::Select(const std::vector<int>& values) {
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const int v = values[k];
+    if (v == 0) {
+      foreground_ = background_ = -1;
+      reverse_ = false;
+    } else if (v == 7) {
+      reverse_ = true;
+    } else if (v == 27) {
+      reverse_ = false;
+    } else if (v >= 30 && v <= 37) {
+      foreground_ = v - 30;
+    } else if (v >= 90 && v <= 97) {
+      foreground_ = v - 90 + 8;
+    } else if (v == 39) {
+      foreground_ = -1;
+    } else if (v >= 40 && v <= 47) {
+      background_ = v - 40;
+    } else if (v >= 100 && v <= 107) {
+      background_ = v - 100 + 8;
+    } else if (v == 49) {
+      background_ = -1;
+    } else if ((v == 38 || v == 48) && k + 2 < values.size() && values[k + 1] == 5) {
+      (v == 38 ? foreground_ : background_) = values[k + 2];
+      k += 2;
+    }
+  }
+}
+
+std::string TerminalScreen::RowText(int row) const {
+  std::string text;
+  for (const Cell& cell : cells_[row]) text += cell.glyph;
+  return text;
+}
+
+bool TerminalScreen::Find(const std::string& text, int& row, int& column) const {
+  for (int r = 0; r < kRows; ++r) {
+    const std::string line = RowText(r);
+    const std::size_t at = line.find(text);
+    if (at == std::string::npos) continue;
+    std::size_t offset = 0;
+    int c = 0;
+    while (offset < at) offset += cells_[r][c++].glyph.size();
+    row = r;
+    column = c;
+    return true;
+  }
+  return false;
+}
+
+bool TerminalScreen::Shows(const std::string& text) const {
+  int row = 0, column = 0;
+  return Find(text, row, column);
+}
+
+long TerminalScreen::LookOf(const std::string& text) const {
+  int row = 0, column = 0;
+  return Find(text, row, column) ? cells_[row][column].look : -1;
+}
+
+std::string TerminalScreen::Text() const {
+  std::string text;
+  for (int r = 0; r < kRows; ++r) text += RowText(r) + "\n";
+  return text;
+}
