@@ -59,4 +59,12 @@ class Acceptance : public ::testing::Test {
 
   TempDirectory data;
   std::unique_ptr<TmuxTerminal> terminal;
+  // Runs the preloadable program, on the fixed date, where no command is given.
+  bool fixedDate = false;
+};
+
+// The tests whose screens show the date: the program runs on 2024-03-16 at 15:00 UTC.
+class AcceptanceOnAFixedDate : public Acceptance {
+ protected:
+  AcceptanceOnAFixedDate() { fixedDate = true; }
 };

@@ -203,6 +203,7 @@ TEST_F(Faults, UnwritablePrinterTxtIsToldAndPrintingWorksOnceItIsMended) {
   PutStationFiles();
   // A directory in its place stops the write even for root.
   std::filesystem::create_directory(data.Path("Printer.txt"));
+  fixedDate = true;  // the sunrise table of March
   StartAtMainMenu();
   PrintBeamHeadingTableExpectingFailure("Is a directory");
 

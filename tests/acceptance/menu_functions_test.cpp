@@ -55,7 +55,7 @@ TEST_F(Acceptance, BearingDistanceFromHomeToAPrefix) {
   QuitFromMainMenu();
 }
 
-TEST_F(Acceptance, ShortPathForecastIsShownAndItsPrintedReportLandsInPrinterTxtAtOnce) {
+TEST_F(AcceptanceOnAFixedDate, ShortPathForecastIsShownAndItsPrintedReportLandsInPrinterTxtAtOnce) {
   PutStationFiles();
   StartAtMainMenu();
   Pick(1);
@@ -80,7 +80,7 @@ TEST_F(Acceptance, ShortPathForecastIsShownAndItsPrintedReportLandsInPrinterTxtA
   QuitFromMainMenu();
 }
 
-TEST_F(Acceptance, RadialMufAroundHome) {
+TEST_F(AcceptanceOnAFixedDate, RadialMufAroundHome) {
   PutStationFiles();
   StartAtMainMenu();
   Pick(1);
@@ -103,7 +103,7 @@ TEST_F(Acceptance, RadialMufAroundHome) {
   QuitFromMainMenu();
 }
 
-TEST_F(Acceptance, SunriseGrayLineTableTurnsItsPageAndPrints) {
+TEST_F(AcceptanceOnAFixedDate, SunriseGrayLineTableTurnsItsPageAndPrints) {
   PutStationFiles();
   StartAtMainMenu();
   Pick(2);
@@ -129,7 +129,7 @@ TEST_F(Acceptance, SunriseGrayLineTableTurnsItsPageAndPrints) {
   QuitFromMainMenu();
 }
 
-TEST_F(Acceptance, SunriseSunsetTableOfTheMonth) {
+TEST_F(AcceptanceOnAFixedDate, SunriseSunsetTableOfTheMonth) {
   PutStationFiles();
   StartAtMainMenu();
   Pick(3);

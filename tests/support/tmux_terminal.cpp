@@ -339,5 +339,6 @@ std::string TmuxTerminal::SettingsBefore() const { return FileText("stty.before"
 std::string TmuxTerminal::SettingsAfter() { return FileText("stty.after"); }
 
 std::string TarvolinProgram() { return std::string(TARVOLIN_BINARY_DIR) + "/tarvolin"; }
+std::string PreloadableTarvolinProgram() { return std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-preloadable"; }
 
 std::string ScreenMessage(TmuxTerminal& terminal) { return "the screen was:\n" + terminal.Screen(); }

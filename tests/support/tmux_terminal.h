@@ -80,8 +80,12 @@ class TmuxTerminal {
   std::string socket_;
 };
 
-// The built program.
+// The built program, as operators run it. It is linked statically, so libfaketime cannot reach
+// it: it runs on the machine's clock.
 std::string TarvolinProgram();
+// The same program with the C library shared, in which libfaketime fixes the date and hour
+// (2024-03-16 15:00 UTC), for the tests whose screens show the date.
+std::string PreloadableTarvolinProgram();
 
 // What the last WaitFor saw, for messages: "screen was:\n...".
 std::string ScreenMessage(TmuxTerminal& terminal);
