@@ -11,6 +11,7 @@
 #include "ui/keys.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 namespace {
@@ -57,7 +58,7 @@ void ClearScreenAndEnd() {
   const std::uint8_t colour = MakeAttribute(state.foregroundColour, state.backgroundColour);
   for (auto& row : screen.cells)
     for (Cell& cell : row) cell = Cell{32, colour};
-  ThePlatform().Show(screen);
+  ShowScreenNow();
   throw ProgramEnd{0};
 }
 }  // namespace

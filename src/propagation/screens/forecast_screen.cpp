@@ -1,9 +1,8 @@
 #include "propagation/screens/forecast_screen.h"
 
 #include "numtext/number_text.h"
-#include "ui/platform/platform.h"
 #include "ui/program_state.h"
-#include "ui/screen.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 namespace {
@@ -16,7 +15,7 @@ void ShowCalculatingWindow() {
   ClearWorkArea();
   OpenMessageWindow(State().Labels(kCalculatingLabel), true);
   SetNormalColours();
-  ThePlatform().Show(TheScreen());
+  ShowScreenNow();
 }
 
 void ShowReportLine(int row, const std::string& line, int firstColumn) {

@@ -9,20 +9,14 @@
 #include "sun/gray_line_lines.h"
 #include "sun/screens/enter_calculation_date.h"
 #include "ui/keys.h"
-#include "ui/platform/platform.h"
 #include "ui/popup_menu.h"
 #include "ui/printer.h"
 #include "ui/program_state.h"
-#include "ui/screen.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 namespace {
 
-constexpr int kWaitLeft = 20;
-constexpr int kWaitTop = 9;
-constexpr int kWaitRight = 60;
-constexpr int kWaitBottom = 11;
-constexpr int kWaitRow = 10;
 constexpr int kMenuRow = 10;
 constexpr int kTitleRow = 3;
 constexpr int kDateLineRow = 4;
@@ -64,10 +58,8 @@ std::vector<GrayLinePlace> DatabasePlaces() {
 }
 
 void ComputeLists(GrayLineRun& run) {
-  bool blink = true;
-  OpenWindow(kWaitLeft, kWaitTop, kWaitRight, kWaitBottom, blink);
-  CenterText(kWaitRow, State().Labels(13));
-  ThePlatform().Show(TheScreen());  // the wait message is seen while the lists are computed
+  OpenMessageWindow(State().Labels(13), true);
+  ShowScreenNow();  // the wait message is seen while the lists are computed
   run.lists = ComputeGrayLineLists(run.place.latitude, run.place.longitude, run.date.dayOfYear, DatabasePlaces());
 }
 
