@@ -19,18 +19,14 @@ int main(int argc, char** argv) {
   }
   const char* countryFile = argv[argc - 2];
   const char* prefixFile = argv[argc - 1];
-  std::string text;
-  std::string message;
-  if (!ReadWholeFile(countryFile, text, message)) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-    return 1;
-  }
   static PrefixTable table;  // large: kept out of the stack
   std::vector<std::string> warnings;
-  ImportCtyText(text, table, warnings);
-  for (const std::string& warning : warnings) {
-    std::fprintf(stderr, "%s\n", DiagnosticLineText(std::string(countryFile) + ": " + warning).c_str());
+  std::string message;
+  if (!ImportCtyFile(countryFile, table, warnings, message)) {
+    std::fprintf(stderr, "%s\n", DiagnosticLineText(message).c_str());
+    return 1;
   }
+  for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   if (table.recordCount == 0) {
     std::fprintf(stderr, "%s: no entries found, nothing written\n", countryFile);
     return 1;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "numtext/cp437_text.h"
+
 namespace {
 constexpr int kEntryFields = 8;
 constexpr double kMaxZone = 99;
@@ -240,4 +242,8 @@ bool ContinentName(const std::string& code, std::string& name) {
     }
   }
   return false;
+}
+
+std::string CtyWarningLine(const std::string& path, const std::string& warning) {
+  return DiagnosticLineText(path + ": " + warning);
 }

@@ -47,5 +47,9 @@ struct CtyReading {
 // \"VE3(4\""); the aliases of a malformed entry line are skipped with it.
 bool ReadCtyEntity(CtyReading& reading, CtyEntity& entity, std::vector<std::string>& warnings);
 
+// A warning about the country file at path as one line for standard error: "path: warning", with
+// no control character from the file or the path in it.
+std::string CtyWarningLine(const std::string& path, const std::string& warning);
+
 // The continent of a two-letter code ("EU" -> "Europe", "NA" -> "N. America"); false when unknown.
 bool ContinentName(const std::string& code, std::string& name);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "files/safe_save.h"
 #include "prefixdb/display_line.h"
 #include "prefixdb/prefix_sort.h"
 
@@ -121,4 +122,13 @@ void ImportCtyText(const std::string& text, PrefixTable& table, std::vector<std:
   table.recordCount = static_cast<std::int16_t>(records.size());
   SortPrefixEntries(table);
   for (int i = 1; i <= table.recordCount; ++i) FormatDisplayLine(table.records(i), table.DisplayLines(i));
+}
+
+bool ImportCtyFile(const std::string& path, PrefixTable& table, std::vector<std::string>& warningLines,
+                   std::string& message) {
+  std::string text;
+  if (!ReadWholeFile(path, text, message)) return false;
+  ImportCtyText(text, table, warningLines);
+  for (std::string& warning : warningLines) warning = CtyWarningLine(path, warning);
+  return true;
 }

@@ -19,3 +19,8 @@
 // way than the main one: "line 21: prefix 3D2/c of Conway Reef stored as 3D2C",
 // "line 840: prefix FT/g of Glorioso Islands stored as FT0G, another of its prefixes".
 void ImportCtyText(const std::string& text, PrefixTable& table, std::vector<std::string>& warnings);
+
+// Reads the country file at path and fills the table from it, each warning as a line for
+// standard error (CtyWarningLine). False with message when the file cannot be read.
+bool ImportCtyFile(const std::string& path, PrefixTable& table, std::vector<std::string>& warningLines,
+                   std::string& message);

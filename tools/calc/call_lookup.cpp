@@ -2,6 +2,7 @@
 
 #include "files/safe_save.h"
 #include "geo/angles.h"
+#include "prefixdb/cty_file.h"
 
 namespace {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -18,7 +19,7 @@ const CallTable& CountryFile(const CalcSession& session) {
   if (table->entities.empty()) {
     throw InputError("--cty: expected a country file, found no entries in " + session.ctyPath);
   }
-  for (const std::string& warning : warnings) *session.err << session.ctyPath << ": " << warning << '\n';
+  for (const std::string& warning : warnings) *session.err << CtyWarningLine(session.ctyPath, warning) << '\n';
   session.callTable = table;
   return *table;
 }

@@ -1,7 +1,6 @@
 // import-cty CTY.DAT DX.DAT: a starter prefix database from the shared country file.
 #include <memory>
 
-#include "numtext/cp437_text.h"
 #include "prefixdb/cty_import.h"
 #include "prefixdb/prefix_file.h"
 #include "tools/calc/calc_commands.h"
@@ -17,15 +16,11 @@ struct ImportArguments {
 };
 
 void RunImport(const ImportArguments& arguments, const CalcSession& session) {
-  std::string text;
-  std::string message;
-  if (!ReadWholeFile(arguments.countryFile, text, message)) throw InputError("CTY.DAT: " + message);
   auto table = std::make_unique<PrefixTable>();
   std::vector<std::string> warnings;
-  ImportCtyText(text, *table, warnings);
-  for (const std::string& warning : warnings) {
-    *session.err << DiagnosticLineText(arguments.countryFile + ": " + warning) << '\n';
-  }
+  std::string message;
+  if (!ImportCtyFile(arguments.countryFile, *table, warnings, message)) throw InputError("CTY.DAT: " + message);
+  for (const std::string& warning : warnings) *session.err << warning << '\n';
   if (table->recordCount == 0) {
     throw InputError("CTY.DAT: expected a country file, found no entries in " + arguments.countryFile);
   }

@@ -42,6 +42,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// A warning quotes the file's text: a control character in it never reaches the terminal.
+TEST(CalcCall, WarningsAboutTheCountryFileHoldNoControlCharacter) {
+  CallFiles files;
+  files.directory.Write("cty.dat", "Japan:  25:  45:  AS:   36.40:  -138.38:    -9.0:  JA:\n    JA,J\x1b[2J(;\n");
+  const CalcResult result = RunCalcWith(files.With({"call", "JA1ABC"}));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, files.directory.Path("cty.dat") + ": line 2: malformed alias \"J?[2J(\"\n");
+}
+
 TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
   CallFiles files;
   const CalcResult text = RunCalcWith(files.With({"call", "w1aw", "K1ABC/VP9", "W1ABC/MM"}));
