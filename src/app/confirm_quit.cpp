@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/config_file.h"
-#include "files/file_copy.h"
+#include "files/file_exists.h"
 #include "files/file_names.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/save_prefix_table.h"

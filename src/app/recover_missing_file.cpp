@@ -6,7 +6,7 @@
 
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
-#include "files/file_copy.h"
+#include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"

@@ -7,7 +7,7 @@
 #include "app/main_menu.h"
 #include "app/program_state_init.h"
 #include "app/recover_missing_file.h"
-#include "files/file_copy.h"
+#include "files/file_exists.h"
 #include "files/file_names.h"
 #include "prefixdb/load_prefix_table.h"
 #include "ui/os_services.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/config_file.h"
-#include "files/file_copy.h"
+#include "files/file_exists.h"
 #include "files/file_names.h"
 #include "ui/field_editor.h"
 #include "geo/angles.h"
