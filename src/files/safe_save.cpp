@@ -367,9 +367,7 @@ bool Unchanged(FileLayer& files, int fd, const struct stat& before) {
 }
 
 std::uint64_t LengthOf(const struct stat& info) { return static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)); }
-}  // namespace
 
-namespace {
 std::string SizeText(std::size_t bytes) {
   return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
 }

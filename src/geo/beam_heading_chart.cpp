@@ -44,7 +44,7 @@ std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originL
   const std::string title =
       "Beam Heading Chart From " + place.latitude + " Latitude, " + place.longitude + " Longitude";
   std::array<std::string, kBeamHeadingHeadLines> head;
-  PlaceAt(head[1], static_cast<int>(RoundHalfEven(kLineCentre - static_cast<double>(title.size()) / 2)), title);
+  head[1] = CenteredOn(kLineCentre, title);
   PlaceAt(head[2], kPageColumn, "Page " + ShownNumber(page));
   head[4] = HeadingLine(kPathHeadings);
   head[5] = HeadingLine(kColumnHeadings);

@@ -21,6 +21,15 @@ inline void PlaceAt(std::string& line, int column, const std::string& text) {
   line.replace(start, std::min(text.size(), line.size() - start), text);
 }
 
+// The text placed so that it is centred on column `centre` of a printed line (columns from 1):
+// it starts in column centre - length / 2, halves to the even column, blanks before it. An
+// empty text stays empty; a text too long for its centre starts in column 1.
+inline std::string CenteredOn(int centre, const std::string& text) {
+  if (text.empty()) return text;
+  const double column = RoundHalfEven(centre - static_cast<double>(text.size()) / 2);
+  return std::string(column > 1 ? static_cast<std::size_t>(column) - 1 : 0, ' ') + text;
+}
+
 // What a report shows in place of a figure that cannot be computed (NaN or an infinity).
 inline constexpr const char* kNoFigure = "---";
 

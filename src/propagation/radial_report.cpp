@@ -8,13 +8,7 @@
 namespace {
 
 // The centre column of the printed page and of the screen.
-constexpr double kCentreColumn = 40;
-
-// The text preceded by blanks so that it starts at column 40 - length / 2, halves to even.
-std::string CentredOnPage(const std::string& text) {
-  const double column = RoundHalfEven(kCentreColumn - double(text.size()) / 2.0);
-  return std::string(static_cast<std::size_t>(column > 1 ? column - 1 : 0), ' ') + text;
-}
+constexpr int kCentreColumn = 40;
 
 }  // namespace
 
@@ -43,8 +37,8 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
 }
 
 std::vector<std::string> RadialPrintedLines(const RadialReport& report) {
-  std::vector<std::string> lines = {"", "", CentredOnPage(report.titleLine), CentredOnPage(report.lengthLine),
-                                    CentredOnPage(report.fluxLine), "", report.headingLine, ""};
+  std::vector<std::string> lines = {"", "", CenteredOn(kCentreColumn, report.titleLine),
+                                    CenteredOn(kCentreColumn, report.lengthLine), CenteredOn(kCentreColumn, report.fluxLine), "", report.headingLine, ""};
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
   return lines;
 }

@@ -1,6 +1,5 @@
 #include "ui/printer.h"
 
-#include "numtext/number_text.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -24,9 +23,3 @@ bool PrintReportLines(const std::vector<std::string>& lines) {
 bool EndReportPage() { return Report(ThePlatform().PrintPageBreak(State().pageBreak)); }
 
 bool EndReportPageAsLine() { return EndReportPage() && PrintReportLine(""); }
-
-std::string CenteredOn(int centre, const std::string& text) {
-  if (text.empty()) return text;
-  const double column = RoundHalfEven(centre - static_cast<double>(text.size()) / 2);
-  return std::string(column > 1 ? static_cast<std::size_t>(column) - 1 : 0, ' ') + text;
-}

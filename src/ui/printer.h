@@ -14,7 +14,3 @@ bool EndReportPage();
 // Ends a page with the page-break text as a line of its own (followed by a line end).
 bool EndReportPageAsLine();
 
-// The text placed so that it is centred on printer column `centre` (columns from 1): it starts
-// in column centre - length / 2, halves to the even column, blanks before it. An empty text
-// stays empty; a text too long for its centre starts in column 1.
-std::string CenteredOn(int centre, const std::string& text);

@@ -1,3 +1,4 @@
+#include "geo/report_number.h"
 #include "sun/screens/gray_line_tables.h"
 
 #include <string>

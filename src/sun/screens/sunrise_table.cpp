@@ -1,3 +1,4 @@
+#include "geo/report_number.h"
 #include "sun/screens/sunrise_table.h"
 
 #include <string>
