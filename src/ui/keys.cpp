@@ -1,6 +1,7 @@
 #include "ui/keys.h"
 
 #include "ui/platform/platform.h"
+#include "ui/program_state.h"
 #include "ui/screen.h"
 
 namespace {
@@ -65,6 +66,16 @@ AcceptAnswer ReadAcceptChangeOrLeave() {
     if (IsOrdinaryKey(key, kKeyEnter)) return AcceptAnswer::accept;
     if (IsOrdinaryKey(key, kKeyEscape)) return AcceptAnswer::leave;
     if (IsOrdinaryKey(key, 'C')) return AcceptAnswer::change;
+    Beep();
+  }
+}
+
+ResultAnswer ReadAnotherPrintOrLeave() {
+  for (;;) {
+    const KeyCode key = ReadKey();
+    if (IsOrdinaryKey(key, 'A')) return ResultAnswer::another;
+    if (IsOrdinaryKey(key, kKeyEscape)) return ResultAnswer::leave;
+    if (IsOrdinaryKey(key, 'P') && State().printerAvailable) return ResultAnswer::print;
     Beep();
   }
 }

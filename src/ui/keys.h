@@ -48,5 +48,11 @@ enum class AcceptAnswer { accept, change, leave };
 // Waits for Enter (accept), C (change) or Esc (leave), beeping at every other key.
 AcceptAnswer ReadAcceptChangeOrLeave();
 
+// The answer at a result screen: "(A)nother", "(P)rint" (only where a printer is configured),
+// "< ESC > to Exit".
+enum class ResultAnswer { another, print, leave };
+// Waits for A, P (when printerAvailable) or Esc, beeping at every other key.
+ResultAnswer ReadAnotherPrintOrLeave();
+
 // The console beep.
 void Beep();

@@ -83,16 +83,12 @@ void PrintReport(const PathForecastReport& report, int& reportsOnPage) {
 
 // Waits at the result screen: true for (A)nother, false for Esc. P prints, as often as asked.
 bool AnotherAfterResult(const PathForecastReport& report, int& reportsOnPage) {
-  ProgramState& state = State();
-  state.escapeFlag = false;
+  State().escapeFlag = false;
   for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'A')) return true;
-    if (IsOrdinaryKey(key, kKeyEscape)) return false;
-    if (IsOrdinaryKey(key, 'P') && state.printerAvailable) {
-      PrintReport(report, reportsOnPage);
-    } else {
-      Beep();
+    switch (ReadAnotherPrintOrLeave()) {
+      case ResultAnswer::another: return true;
+      case ResultAnswer::leave: return false;
+      case ResultAnswer::print: PrintReport(report, reportsOnPage); break;
     }
   }
 }

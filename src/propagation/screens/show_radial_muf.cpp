@@ -119,15 +119,13 @@ void ShowReport(const RadialReport& report) {
 // Waits at the result screen: true for (A)nother, false to leave (Esc, or a finished print,
 // which ends its page). A print the printer refused leaves its message and waits again.
 bool AnotherAfterResult(const RadialReport& report) {
-  const bool printer = State().printerAvailable;
   for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'A')) return true;
-    if (IsOrdinaryKey(key, kKeyEscape)) return false;
-    if (IsOrdinaryKey(key, 'P') && printer) {
-      if (PrintReportLines(RadialPrintedLines(report)) && EndReportPage()) return false;
-    } else {
-      Beep();
+    switch (ReadAnotherPrintOrLeave()) {
+      case ResultAnswer::another: return true;
+      case ResultAnswer::leave: return false;
+      case ResultAnswer::print:
+        if (PrintReportLines(RadialPrintedLines(report)) && EndReportPage()) return false;
+        break;
     }
   }
 }

@@ -74,15 +74,14 @@ bool WaitAtTable(const SunriseTable& table) {
   const std::string& exitKeys = state.Labels(7);
   ShowStatus(state.printerAvailable ? another + kPrintKey + exitKeys : another + "    " + exitKeys);
   for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEscape)) return false;
-    if (IsOrdinaryKey(key, 'A')) return true;
-    if (IsOrdinaryKey(key, 'P') && state.printerAvailable) {
-      // A failed write leaves the printer's message on the status line.
-      if (PrintTable(table)) ShowStatus(another + exitKeys);
-      continue;
+    switch (ReadAnotherPrintOrLeave()) {
+      case ResultAnswer::another: return true;
+      case ResultAnswer::leave: return false;
+      case ResultAnswer::print:
+        // A failed write leaves the printer's message on the status line.
+        if (PrintTable(table)) ShowStatus(another + exitKeys);
+        break;
     }
-    Beep();
   }
 }
 
