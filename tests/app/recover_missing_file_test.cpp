@@ -11,16 +11,6 @@
 #include "prefixdb/prefix_file.h"
 
 namespace {
-// Keeps every screen shown, the waits' screens among them.
-class ShowRecordingPlatform : public ScriptedPlatform {
- public:
-  std::vector<Screen> shown;
-  void Show(const Screen& screen) override {
-    shown.push_back(screen);
-    ScriptedPlatform::Show(screen);
-  }
-};
-
 // Keeps the screen shown at every timed wait: what the operator reads while a backup is tried.
 class WaitRecordingPlatform : public FileChangingPlatform {
  public:
@@ -53,13 +43,13 @@ TEST(RecoverMissingFile, RestoresFromABackupOfAnyCaseWithItsDate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.backup);
     DialogFixture f;
-    ShowRecordingPlatform platform;
+    ScriptedPlatform platform;
     SetPlatform(&platform);
     f.dir.Write(c.backup, c.contents);
     f.dir.SetModifiedTime(c.backup, 1234567890);
     RecoverMissingFile(c.name, c.titleShown);
 
-    const Screen& shown = platform.shown.at(0);  // the screen during the wait
+    const Screen& shown = platform.ShownBetweenKeys().at(0);  // the screen during the wait
     EXPECT_TRUE(Has(Row(shown, c.row), std::string(" File ") + c.name + " Not Found "));
     EXPECT_TRUE(Has(Row(shown, c.row + 1), " Trying Backup... "));
     EXPECT_EQ(platform.BeepCount(), 1);
@@ -67,7 +57,7 @@ TEST(RecoverMissingFile, RestoresFromABackupOfAnyCaseWithItsDate) {
     EXPECT_TRUE(SameTime(f.dir.ModifiedTime(c.name), f.dir.ModifiedTime(c.backup)));
     EXPECT_EQ(f.dir.Names().size(), 2u);
     // The database also says what it restored, for three more seconds.
-    EXPECT_EQ(platform.shown.size(), c.titleShown ? 2u : 1u);
+    EXPECT_EQ(platform.ShownBetweenKeys().size(), c.titleShown ? 2u : 1u);
     EXPECT_NEAR(platform.SleptSeconds(), c.titleShown ? 6.0 : 3.0, 0.1);
   }
 }
@@ -87,7 +77,7 @@ TEST(RecoverMissingFile, TellsHowManyRecordsItRestored) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.records);
     DialogFixture f;
-    ShowRecordingPlatform platform;
+    ScriptedPlatform platform;
     SetPlatform(&platform);
     std::string backup;
     for (int i = 0; i < c.records; ++i) backup += std::string(kPrefixRecordBytes, static_cast<char>('a' + i % 26));
@@ -96,8 +86,8 @@ TEST(RecoverMissingFile, TellsHowManyRecordsItRestored) {
     f.dir.SetModifiedTime("Dx.BAK", 1234567890);
     RecoverMissingFile("Dx.dat", true);
 
-    ASSERT_EQ(platform.shown.size(), 2u);
-    const Screen& told = platform.shown.at(1);
+    ASSERT_EQ(platform.ShownBetweenKeys().size(), 2u);
+    const Screen& told = platform.ShownBetweenKeys().at(1);
     EXPECT_EQ(Trimmed(Row(told, 16).substr(19, 41)), Trimmed(c.firstLine));
     EXPECT_EQ(Trimmed(Row(told, 17).substr(19, 41)), Trimmed(c.secondLine));
     EXPECT_EQ(platform.BeepCount(), c.beeps);
