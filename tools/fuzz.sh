@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-jobs=$(nproc)
+jobs=${TARVOLIN_JOBS:-$(nproc)}
 cmake -S . -B build-fuzz -DTARVOLIN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$jobs"
 (cd build-fuzz && TARVOLIN_FUZZ_SECONDS="$seconds" ctest --output-on-failure -j "$jobs" --timeout $((seconds + 300)))
