@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "files/safe_save.h"
+#include "geo/place_on_globe.h"
 #include "numtext/number_text.h"
 #include "ui/field_editor.h"
 
@@ -27,7 +28,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // A home off the globe (only a damaged file holds one: the set-up dialog writes none) counts as
 // 0, like a text without a number; every figure computed from it would be NaN or nonsense.
-float OnTheGlobe(float degrees, float limit) { return std::fabs(degrees) <= limit ? degrees : 0; }
+float OnTheGlobe(float degrees, bool (*isOnGlobe)(float)) { return isOnGlobe(degrees) ? degrees : 0; }
 }  // namespace
 
 int ParseConfigLine(const std::string& text, Config& config) {
@@ -103,8 +104,8 @@ std::string PageBreakFromCode(const std::string& formFeedCode) {
 }
 
 void ApplyConfig(const Config& config, ProgramState& state) {
-  state.homeLatitude = OnTheGlobe(CoordinateFromText(config.latitudeText, 'S'), 90);
-  state.homeLongitude = OnTheGlobe(CoordinateFromText(config.longitudeText, 'E'), 180);
+  state.homeLatitude = OnTheGlobe(CoordinateFromText(config.latitudeText, 'S'), IsLatitudeOnGlobe);
+  state.homeLongitude = OnTheGlobe(CoordinateFromText(config.longitudeText, 'E'), IsLongitudeOnGlobe);
   state.summerTimeRule = config.summerTimeRule;
   state.sixDigitGrid = NumericValue(config.gridDigits) > 4;
   if (config.formFeedCode.empty()) {

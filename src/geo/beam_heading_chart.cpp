@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "geo/angles.h"
 #include "geo/great_circle.h"
 #include "geo/lat_lon_text.h"
+#include "geo/place_on_globe.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 
@@ -53,8 +53,8 @@ std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originL
 }
 
 std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry) {
-  const GreatCirclePath path =
-      GreatCircle(originLatitude, DegToRad(entry.latitude), originLongitude, DegToRad(entry.longitude));
+  const GeoPoint place = PlaceOfDegrees(entry.latitude, entry.longitude);
+  const GreatCirclePath path = GreatCircle(originLatitude, place.latitude, originLongitude, place.longitude);
   const PathFigureValues f = PathFigures(path.distance, path.bearing);
   return std::string(4, ' ') + Fixed(entry.prefix, 4) + " " + Fixed(entry.country, 28) + "  " +
          Fixed(entry.continent, 10) + "  " + PatternFigure("###", f.shortBearing) + "   " +

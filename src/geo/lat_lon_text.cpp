@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geo/angles.h"
+#include "geo/place_on_globe.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 
@@ -33,8 +34,8 @@ LatLonText FormatLatLon(float latitude, float longitude) {
   const float longitudeDegrees = RadToDeg(longitude);
   const DegreesText lat = FormatDegrees(latitudeDegrees);
   const DegreesText lon = FormatDegrees(longitudeDegrees);
-  return {std::isfinite(latitudeDegrees) ? lat.text + (lat.sign < 0 ? " S." : " N.") : kNoFigure,
-          std::isfinite(longitudeDegrees) ? lon.text + (lon.sign < 0 ? " E." : " W.") : kNoFigure};
+  return {IsLatitudeOnGlobe(latitudeDegrees) ? lat.text + (lat.sign < 0 ? " S." : " N.") : kNoFigure,
+          IsLongitudeOnGlobe(longitudeDegrees) ? lon.text + (lon.sign < 0 ? " E." : " W.") : kNoFigure};
 }
 
 std::string LatLonLine(float latitude, float longitude) {

@@ -21,7 +21,8 @@ DegreesText FormatDegrees(float degrees);
 
 // Texts of a latitude and longitude given in radians (north and west positive): " S." after a
 // negative latitude, " N." otherwise; " E." after a negative longitude, " W." otherwise. A
-// coordinate that is not finite (a damaged database entry) shows as "---", with no mark.
+// coordinate off the globe (a damaged database entry: see place_on_globe.h) shows as "---",
+// with no mark.
 LatLonText FormatLatLon(float latitude, float longitude);
 
 // Both texts of FormatLatLon joined by ", " ("40.00 N., 75.00 W."), as the report lines show a place.

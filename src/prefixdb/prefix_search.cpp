@@ -1,7 +1,7 @@
 // SearchPrefix: ask for a prefix, walk the table offering each match, then say how it ended.
 #include "prefixdb/prefix_search.h"
 
-#include "geo/angles.h"
+#include "geo/place_on_globe.h"
 #include "prefixdb/prefix_table.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -86,8 +86,9 @@ void SearchPrefix(float& latitude, float& longitude, std::string& country, std::
       const MatchAnswer answer = OfferMatch(record, country, prefix);
       if (answer == MatchAnswer::next) continue;
       if (answer == MatchAnswer::accept) {
-        latitude = DegToRad(record.latitude);
-        longitude = DegToRad(record.longitude);
+        const GeoPoint place = PlaceOfDegrees(record.latitude, record.longitude);
+        latitude = place.latitude;
+        longitude = place.longitude;
       } else {
         state.escapeFlag = true;
       }

@@ -1,6 +1,6 @@
 #include "sun/gray_line.h"
 
-#include "geo/angles.h"
+#include "geo/place_on_globe.h"
 
 namespace {
 
@@ -69,8 +69,9 @@ GrayLineLists ComputeGrayLineLists(float latitude, float longitude, float dayOfY
   for (const GrayLinePlace& place : places) {
     float rise = 0;
     float set = 0;
-    SunTimes(DegToRad(place.latitude), DegToRad(place.longitude), sun.declination, sun.equationOfTime, rise, set,
-             dayLength);
+    // A damaged coordinate gives NaN times, which no window holds: the entry is left out.
+    const GeoPoint point = PlaceOfDegrees(place.latitude, place.longitude);
+    SunTimes(point.latitude, point.longitude, sun.declination, sun.equationOfTime, rise, set, dayLength);
     if (set == lists.sunset && rise == lists.sunrise) continue;  // the place itself, or its twin
     ListEvent(lists, riseWindow, setWindow, place.recordNumber, false, set);
     ListEvent(lists, riseWindow, setWindow, place.recordNumber, true, rise);

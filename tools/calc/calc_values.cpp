@@ -8,6 +8,8 @@
 #include "app/program_state_init.h"
 #include "geo/angles.h"
 #include "geo/grid_square.h"
+#include "geo/lat_lon_text.h"
+#include "geo/place_on_globe.h"
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/solar_activity.h"
@@ -32,7 +34,7 @@ bool ReadWhole(const std::string& text, int& value) {
 
 // One coordinate of "LAT,LON": a signed magnitude, or an unsigned one followed by one of the
 // two hemisphere letters; the letter that means negative (S or E) turns the sign.
-bool ReadCoordinate(std::string text, char positive, char negative, double limit, float& degrees) {
+bool ReadCoordinate(std::string text, char positive, char negative, bool (*isOnGlobe)(float), float& degrees) {
   int sign = 1;
   if (!text.empty()) {
     const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
@@ -44,10 +46,9 @@ bool ReadCoordinate(std::string text, char positive, char negative, double limit
   }
   double value = 0;
   if (!ReadNumber(text, value)) return false;
-  value *= sign;
-  if (value < -limit || value > limit) return false;
-  degrees = static_cast<float>(value);
-  return true;
+  // A magnitude too small for a normal 32-bit value (a subnormal) would be a damaged coordinate.
+  degrees = static_cast<float>(value * sign);
+  return isOnGlobe(degrees);
 }
 
 }  // namespace
@@ -79,8 +80,9 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
     const int index = FindPrefix(*table, prefix);
     if (index == 0) throw InputError(argument + ": no prefix " + Quoted(prefix) + " in " + session.dbPath);
     const PrefixRecord& record = table->records(index);
-    location.place.latitude = DegToRad(record.latitude);
-    location.place.longitude = DegToRad(record.longitude);
+    const GeoPoint place = PlaceOfDegrees(record.latitude, record.longitude);
+    location.place.latitude = place.latitude;
+    location.place.longitude = place.longitude;
     location.place.name = Trim(record.country);
     location.place.prefix = Trim(record.prefix);
     return location;
@@ -89,8 +91,8 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
   if (comma != std::string::npos) {
     float latitude = 0;
     float longitude = 0;
-    if (!ReadCoordinate(text.substr(0, comma), 'N', 'S', 90, latitude) ||
-        !ReadCoordinate(text.substr(comma + 1), 'W', 'E', 180, longitude)) {
+    if (!ReadCoordinate(text.substr(0, comma), 'N', 'S', IsLatitudeOnGlobe, latitude) ||
+        !ReadCoordinate(text.substr(comma + 1), 'W', 'E', IsLongitudeOnGlobe, longitude)) {
       Refuse(argument, "LAT,LON with latitude -90 ... 90 and longitude -180 ... 180 (north and west positive, "
                        "or N/S/E/W after the degrees)",
              text);
@@ -106,6 +108,16 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
   location.place.longitude = centre->longitude;
   location.gridSquare = text;
   for (char& c : location.gridSquare) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return location;
+}
+
+CalcLocation ReadPlaceOnGlobe(const std::string& argument, const std::string& text, const CalcSession& session) {
+  CalcLocation location = ReadLocation(argument, text, session);
+  if (HasDamagedCoordinate({location.place.latitude, location.place.longitude})) {
+    throw InputError(argument + ": expected a place on the globe, got " + Quoted(text) +
+                     ", whose stored position is damaged (" +
+                     LatLonLine(location.place.latitude, location.place.longitude) + ")");
+  }
   return location;
 }
 

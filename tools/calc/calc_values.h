@@ -22,6 +22,10 @@ inline constexpr char kCallMark = ':';
 inline constexpr const char* kHomeLocation = "home";
 CalcLocation ReadLocation(const std::string& argument, const std::string& text, const CalcSession& session);
 
+// ReadLocation for a place that a map is drawn about or from (its centre, a path end): a stored
+// position that is damaged is refused, as nothing can be drawn from it.
+CalcLocation ReadPlaceOnGlobe(const std::string& argument, const std::string& text, const CalcSession& session);
+
 // A real number written in full ("-33.9", "150", "2.5"), nothing before or after it.
 bool ReadNumber(const std::string& text, double& value);
 

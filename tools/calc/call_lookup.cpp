@@ -1,7 +1,7 @@
 #include "tools/calc/call_lookup.h"
 
 #include "files/safe_save.h"
-#include "geo/angles.h"
+#include "geo/place_on_globe.h"
 #include "prefixdb/cty_file.h"
 
 namespace {
@@ -46,8 +46,9 @@ ReportPlace CallPlace(const std::string& argument, const std::string& call, cons
 
 ReportPlace EntityPlace(const CallResolution& resolution) {
   ReportPlace place;
-  place.latitude = DegToRad(resolution.values.latitude);
-  place.longitude = DegToRad(resolution.values.longitude);
+  const GeoPoint point = PlaceOfDegrees(resolution.values.latitude, resolution.values.longitude);
+  place.latitude = point.latitude;
+  place.longitude = point.longitude;
   place.name = resolution.entity->name;
   place.prefix = resolution.entity->prefix;
   return place;

@@ -9,6 +9,7 @@
 
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
+#include "geo/place_on_globe.h"
 #include "sun/sun_altitude.h"
 #include "tools/calc/azimuthal_map.h"
 #include "tools/calc/calc_commands.h"
@@ -80,8 +81,8 @@ MapMoment ReadMoment(const MapArguments& arguments, const CalcSession& session) 
 GeoPoint PointOf(const CalcLocation& location) { return {location.place.latitude, location.place.longitude}; }
 
 MapPath ReadPath(const MapArguments& arguments, const CalcSession& session) {
-  const CalcLocation from = ReadLocation("--path FROM", arguments.path[0], session);
-  const CalcLocation to = ReadLocation("--path TO", arguments.path[1], session);
+  const CalcLocation from = ReadPlaceOnGlobe("--path FROM", arguments.path[0], session);
+  const CalcLocation to = ReadPlaceOnGlobe("--path TO", arguments.path[1], session);
   if (from.place.latitude == to.place.latitude && from.place.longitude == to.place.longitude) {
     throw InputError("--path TO: expected a place other than FROM, got the same point");
   }
@@ -93,15 +94,16 @@ MapPath ReadPath(const MapArguments& arguments, const CalcSession& session) {
 }
 
 // The database entries the map marks: the world map those in the gray line, the great-circle
-// map every one.
+// map every one. An entry whose position is damaged is left out, as the lists leave it out.
 std::vector<MapEntry> ReadEntries(const CalcSession& session, const GeoPoint& subsolar, bool everyEntry) {
   const auto table = LoadPrefixTable(session);
   std::vector<MapEntry> entries;
   for (int i = 1; i <= table->recordCount; ++i) {
     const PrefixRecord& record = table->records(i);
+    if (!IsPlaceOnGlobe(record.latitude, record.longitude)) continue;
     MapEntry entry;
     entry.prefix = Trim(record.prefix);
-    entry.place = {DegToRad(record.latitude), DegToRad(record.longitude)};
+    entry.place = PlaceOfDegrees(record.latitude, record.longitude);
     entry.side = SideOfSun(SunAltitude(subsolar, entry.place));
     if (everyEntry || entry.side == SunSide::GrayLine) entries.push_back(entry);
   }
@@ -178,7 +180,7 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   const MapMoment moment = ReadMoment(arguments, session);
   std::optional<CalcLocation> centre;
   if (arguments.azimuthal) {
-    centre = ReadLocation("--azimuthal", arguments.centre.empty() ? kDefaultCentre : arguments.centre, session);
+    centre = ReadPlaceOnGlobe("--azimuthal", arguments.centre.empty() ? kDefaultCentre : arguments.centre, session);
   }
   const int width = arguments.width.empty() ? (centre ? kAzimuthalWidth : kWorldWidth)
                                             : ReadPixels("--width", arguments.width, kSmallestWidth, kLargestWidth);

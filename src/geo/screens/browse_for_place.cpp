@@ -1,5 +1,6 @@
 #include "geo/screens/browse_for_place.h"
 
+#include "geo/place_on_globe.h"
 #include "prefixdb/prefix_table.h"
 #include "prefixdb/record_browser.h"
 #include "ui/program_state.h"
@@ -11,7 +12,7 @@ bool BrowseForPlace(float& latitudeDegrees, float& longitudeDegrees) {
   BrowseRecords(recordNumber);
   const PrefixTable& table = ThePrefixTable();
   if (State().escapeFlag || recordNumber < 1 || recordNumber > table.recordCount) return false;
-  latitudeDegrees = table.records(recordNumber).latitude;
-  longitudeDegrees = table.records(recordNumber).longitude;
+  latitudeDegrees = LatitudeOrNaN(table.records(recordNumber).latitude);
+  longitudeDegrees = LongitudeOrNaN(table.records(recordNumber).longitude);
   return true;
 }
