@@ -1,5 +1,7 @@
 #include "prefixdb/prefix_file.h"
 
+#include "prefixdb/display_line.h"
+
 void DecodePrefixFile(const std::string& bytes, PrefixTable& table, PrefixFileReport& report) {
   report = PrefixFileReport{};
   const std::size_t whole = bytes.size() / kPrefixRecordBytes;
@@ -10,6 +12,7 @@ void DecodePrefixFile(const std::string& bytes, PrefixTable& table, PrefixFileRe
   for (int i = 1; i <= count; ++i) {
     DecodePrefixRecord(bytes, static_cast<std::size_t>(i - 1) * kPrefixRecordBytes, table.records(i),
                        table.DisplayLines(i));
+    MarkDamagedNumbers(table.records(i), table.DisplayLines(i));
   }
   table.recordCount = static_cast<std::int16_t>(count);
 }

@@ -1,8 +1,7 @@
 // EditRecord: the form, the delete/edit/continue prompt, deleting, and storing the edits.
 #include "prefixdb/record_editor.h"
 
-#include <cmath>
-
+#include "geo/place_on_globe.h"
 #include "prefixdb/display_line.h"
 #include "prefixdb/form_editing.h"
 #include "prefixdb/prefix_table.h"
@@ -59,9 +58,6 @@ void DeleteEntry(int q) {
 
 std::string TypedPart(const std::string& text) { return text.substr(0, text.find('_')); }
 
-constexpr double kLatitudeLimit = 90;    // degrees, north positive
-constexpr double kLongitudeLimit = 180;  // degrees, west positive
-
 struct RecordNumbers {
   std::int16_t zone;
   float latitude;
@@ -80,11 +76,13 @@ RecordNumbers NumbersToStore(int q, const RecordFieldTexts& texts, const RecordF
   return numbers;
 }
 
-// The field (1-6) of a latitude beyond 90 or a longitude beyond 180 degrees, which no place
-// has; 0 when both can be stored.
-int FieldOfImpossibleCoordinate(const RecordNumbers& numbers) {
-  if (!(std::fabs(numbers.latitude) <= kLatitudeLimit)) return kLatitudeField + 1;
-  if (!(std::fabs(numbers.longitude) <= kLongitudeLimit)) return kLongitudeField + 1;
+// The field (1-6) of a damaged value: a zone the field cannot hold, or a coordinate off the
+// globe (beyond 90 or 180 degrees, subnormal, NaN); 0 when all can be stored. A damaged value
+// kept from the file, shown as "---", must be typed anew.
+int FieldOfDamagedValue(const RecordNumbers& numbers) {
+  if (!IsZoneInField(numbers.zone)) return kZoneField + 1;
+  if (!IsLatitudeOnGlobe(numbers.latitude)) return kLatitudeField + 1;
+  if (!IsLongitudeOnGlobe(numbers.longitude)) return kLongitudeField + 1;
   return 0;
 }
 
@@ -153,7 +151,7 @@ void EditRecord(bool& addMode, int& q, bool& continueSearch) {
     ShowRecordFields(texts);
     FormExit exit = FormExit::abandoned;
     EditFormFields(texts, exit, [&](const RecordFieldTexts& edited) {
-      return FieldOfImpossibleCoordinate(NumbersToStore(q, edited, shown, addMode));
+      return FieldOfDamagedValue(NumbersToStore(q, edited, shown, addMode));
     });
     ShowCursor(false);
 

@@ -60,6 +60,8 @@ double RecordFieldValue(const std::string& text) {
 
 std::int16_t ZoneValue(const std::string& text) { return RoundToInt16(RecordFieldValue(text)); }
 
+bool IsZoneInField(std::int16_t zone) { return zone >= -9 && zone <= 99; }
+
 float DegreesValue(const std::string& text) {
   const double value = RecordFieldValue(text);
   if (value > FLT_MAX) return FLT_MAX;

@@ -1,7 +1,10 @@
 #include "prefixdb/record_form.h"
 
+#include "geo/place_on_globe.h"
+#include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "prefixdb/prefix_table.h"
+#include "prefixdb/record_field_value.h"
 #include "ui/field_editor.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -19,6 +22,9 @@ constexpr char kUnderscore = '_';
 
 std::size_t WidthOf(int index) { return static_cast<std::size_t>(RecordFieldWidths.at(static_cast<std::size_t>(index))); }
 
+// The text of a stored number, or "---" (cut to the field) for a damaged one.
+std::string NumberOrMark(bool usable, double value) { return usable ? NumberText(value) : kNoFigure; }
+
 }  // namespace
 
 int FormFieldRow(int field) { return kFirstFieldRow + kFieldRowStep * (field - 1); }
@@ -29,8 +35,12 @@ void ClearRecordWindow() { ClearWindow(kFormLabelColumn, kFirstFieldRow, kWindow
 
 void StoredFieldTexts(int q, RecordFieldTexts& texts) {
   const PrefixRecord& record = ThePrefixTable().records(q);
-  texts = {Trim(record.prefix),           Trim(record.country),       std::to_string(record.zone),
-           Trim(record.continent),        NumberText(record.latitude), NumberText(record.longitude)};
+  texts = {Trim(record.prefix),
+           Trim(record.country),
+           NumberOrMark(IsZoneInField(record.zone), record.zone),
+           Trim(record.continent),
+           NumberOrMark(IsLatitudeOnGlobe(record.latitude), record.latitude),
+           NumberOrMark(IsLongitudeOnGlobe(record.longitude), record.longitude)};
   for (int i = 0; i < kRecordFieldCount; ++i)
     if (texts[static_cast<std::size_t>(i)].size() > WidthOf(i)) texts[static_cast<std::size_t>(i)].resize(WidthOf(i));
 }

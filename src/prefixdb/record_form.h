@@ -23,7 +23,8 @@ void OpenRecordWindow();
 void ClearRecordWindow();
 
 // The texts of table entry q: trimmed prefix, country and continent, the zone in decimal, and
-// latitude and longitude as number texts; each cut to its field's width.
+// latitude and longitude as number texts; each cut to its field's width. A damaged zone or
+// coordinate shows as "---" (the zone's field "--"), so the operator sees it must be typed anew.
 void StoredFieldTexts(int q, RecordFieldTexts& texts);
 // Each field its width in underscores, for a new record.
 void EmptyFieldTexts(RecordFieldTexts& texts);

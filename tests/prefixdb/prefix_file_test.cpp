@@ -21,7 +21,7 @@ std::string FileOf(int n) {
     PrefixRecord record;
     record.recordNumber = static_cast<std::int16_t>(n + 1 - i);
     record.prefix = "P" + std::to_string(i);
-    record.latitude = static_cast<float>(i);
+    record.latitude = static_cast<float>(i % 90);
     EncodePrefixRecord(record, "line " + std::to_string(i), one);
     bytes += one;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -240,7 +242,7 @@ TEST_F(EditRecordTest, CoordinatesBeyondTheEarthAreRefusedAtF10) {
       {5, "7", true, 7.0f},     {5, "-.5", true, -0.5f},  {5, "1E-99", true, 0.0f}, {5, "N", true, 0.0f},
       {5, "90", true, 90.0f},   {5, "-90", true, -90.0f}, {5, "123", false, 0},     {5, "90.01", false, 0},
       {5, "-9E99", false, 0},   {6, "180", true, 180.0f}, {6, "-180", true, -180.0f}, {6, "181", false, 0},
-      {6, "-180.5", false, 0},  {6, "9E99", false, 0},
+      {6, "-180.5", false, 0},  {6, "9E99", false, 0},  {5, "1E-40", false, 0},  {6, "-1E-45", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -374,30 +376,96 @@ TEST_F(EditRecordTest, EscWhileEditingBringsBackTheStoredValuesAndThePrompt) {
 }
 
 TEST_F(EditRecordTest, StoredValuesLongerThanTheirFieldsAreCutAndKeptUnlessEdited) {
-  ThePrefixTable().records(2).zone = 100;
   ThePrefixTable().records(2).latitude = -12.34567f;
   ThePrefixTable().records(2).longitude = 1.5e-8f;
   EXPECT_TRUE(Edit(2, {"E", kEnd, "Z", kF10}));
   const Screen& editing = session.platform.KeyScreens().at(1);
-  EXPECT_EQ(FieldOnScreen(editing, 3), "10");
   EXPECT_EQ(FieldOnScreen(editing, 5), "-12.3456");
   EXPECT_EQ(FieldOnScreen(editing, 6), "1.5E-08_");
   const PrefixRecord& kept = ThePrefixTable().records(2);
   EXPECT_EQ(Trim(kept.prefix), "KZ");
-  EXPECT_EQ(kept.zone, 100);
   EXPECT_EQ(kept.latitude, -12.34567f);
   EXPECT_EQ(kept.longitude, 1.5e-8f);
 
   // Edited, the cut text is what is stored.
   ScriptedSession fresh;
   FillFixedTables(State(), CalendarDate{6, 1, 2026});
-  fresh.platform.AddKeys({"E", kDown, kDown, kEnd, "7", kF10});
+  fresh.platform.AddKeys({"E", kDown, kDown, kDown, kDown, kEnd, "7", kF10});
   bool addMode = false;
   int q = 2;
   fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
-  EXPECT_EQ(FieldOnScreen(fresh.platform.KeyScreens().at(5), 3), "17");
+  EXPECT_EQ(FieldOnScreen(fresh.platform.KeyScreens().at(7), 5), "-12.3457");
   EXPECT_EQ(fresh.platform.BeepCount(), 1);
-  EXPECT_EQ(ThePrefixTable().records(2).zone, 17);
+  EXPECT_EQ(ThePrefixTable().records(2).latitude, -12.3457f);
+}
+
+// A damaged zone (one the field cannot hold) or coordinate (off the globe, subnormal, not
+// finite) from the file shows as dashes, never as a cut number that looks valid; F10 with it
+// left as shown beeps and puts the cursor on it, and a value typed over it saves. The edges of
+// the globe and 0 of either sign are values, shown and saved as they are.
+TEST_F(EditRecordTest, StoredDamagedValuesShowAsDashesAndMustBeTypedAnew) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float subnormal = std::numeric_limits<float>::denorm_min() * 70000;
+  const struct {
+    int field;
+    float value;  // the zone's value for field 3
+    const char* shown;
+    bool damaged;
+  } cases[] = {
+      {3, -32768, "--", true},
+      {3, 32767, "--", true},
+      {3, 100, "--", true},
+      {3, -9, "-9", false},
+      {5, nan, "---_____", true},
+      {5, inf, "---_____", true},
+      {5, 3e38f, "---_____", true},
+      {5, 95, "---_____", true},
+      {5, subnormal, "---_____", true},
+      {5, std::nextafter(90.0f, 91.0f), "---_____", true},
+      {5, 90, "90______", false},
+      {5, -0.0f, "0_______", false},
+      {6, -inf, "---_____", true},
+      {6, 400, "---_____", true},
+      {6, -subnormal, "---_____", true},
+      {6, std::nextafter(-180.0f, -181.0f), "---_____", true},
+      {6, -180, "-180____", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.shown + " " + std::to_string(c.value));
+    ScriptedSession fresh;
+    FillFixedTables(State(), CalendarDate{6, 1, 2026});
+    FillTable({RecordOf("K", "United States", 5, "N. America", 40.5f, 75.25f)});
+    PrefixRecord& record = ThePrefixTable().records(1);
+    if (c.field == 3) record.zone = static_cast<std::int16_t>(c.value);
+    if (c.field == 5) record.latitude = c.value;
+    if (c.field == 6) record.longitude = c.value;
+    std::vector<std::string> keys = {"E"};
+    for (int i = 1; i < c.field; ++i) keys.push_back(kDown);
+    keys.push_back(kF10);
+    if (c.damaged) keys.insert(keys.end(), {kDel, kDel, kDel, "7", kF10});
+    fresh.platform.AddKeys(keys);
+    bool addMode = false;
+    int q = 1;
+    EXPECT_FALSE(fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); }));
+    const auto& screens = fresh.platform.KeyScreens();
+    EXPECT_EQ(FieldOnScreen(screens.at(static_cast<std::size_t>(c.field)), c.field), c.shown);
+    EXPECT_EQ(fresh.platform.BeepCount(), c.damaged ? 1 : 0);
+    if (c.damaged) {
+      const Screen& refused = screens.at(static_cast<std::size_t>(c.field) + 1);
+      EXPECT_EQ(refused.cursorRow, 4 + 2 * c.field);
+      EXPECT_EQ(refused.cursorColumn, kTextColumn);
+    }
+    const PrefixTable savedTable = SavedTable(directory);
+    const PrefixRecord& saved = savedTable.records(1);
+    const float savedValue = c.field == 3 ? saved.zone : c.field == 5 ? saved.latitude : saved.longitude;
+    if (c.damaged) {
+      EXPECT_EQ(savedValue, 7);
+    } else {
+      EXPECT_EQ(savedValue, c.value);
+      EXPECT_EQ(std::signbit(savedValue), std::signbit(c.value));
+    }
+  }
 }
 
 }  // namespace
