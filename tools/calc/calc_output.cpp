@@ -1,6 +1,7 @@
 #include "tools/calc/calc_output.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
@@ -26,6 +27,7 @@ void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
 }
 
 std::string FloatField(float value) {
+  if (!std::isfinite(value)) return "";
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);

@@ -20,7 +20,9 @@ using CalcJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::s
 // One CSV row, each field quoted when it holds a comma, a quote or a line end; ended by "\r\n".
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields);
 
-// The shortest text that reads back as the same 32-bit value ("11.4", "3534").
+// The shortest text that reads back as the same 32-bit value ("11.4", "3534"); a figure that
+// cannot be computed (NaN or an infinity, from a damaged position) is an empty field. JSON
+// writes such a figure as null.
 std::string FloatField(float value);
 
 // Lines as they are, one per output line.

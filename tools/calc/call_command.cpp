@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "geo/lat_lon_text.h"
+#include "geo/place_on_globe.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
@@ -120,8 +121,8 @@ std::vector<std::string> CsvRow(const CallRow& row, const CallReport& report, co
     const CtyValues& values = resolution.values;
     fields.insert(fields.end(), {report.place.name, report.place.prefix, values.continent,
                                  std::to_string(values.cqZone), std::to_string(values.ituZone),
-                                 FloatField(LocalOffset(values)), FloatField(values.latitude),
-                                 FloatField(values.longitude)});
+                                 FloatField(LocalOffset(values)), FloatField(LatitudeOrNaN(values.latitude)),
+                                 FloatField(LongitudeOrNaN(values.longitude))});
   }
   if (report.path) {
     const PathFigureValues& figures = *report.path;

@@ -2,6 +2,7 @@
 // forecast of a path, as the path forecast report.
 #include <memory>
 
+#include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/amateur_bands.h"
 #include "propagation/path_forecast_report.h"
@@ -86,8 +87,8 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
       WriteCsvRow(out, header);
       for (std::size_t h = 0; h < 24; ++h) {
         std::vector<std::string> row = {std::to_string(h), FloatField(forecast.muf[h]), FloatField(forecast.fot[h]),
-                                        PatternNumber("###.#", forecast.muf[h]),
-                                        PatternNumber("###.#", forecast.fot[h])};
+                                        PatternFigure("###.#", forecast.muf[h]),
+                                        PatternFigure("###.#", forecast.fot[h])};
         if (arguments.bands) row.push_back(BandsText(BandsBelow(forecast.fot[h])));
         WriteCsvRow(out, row);
       }
@@ -100,8 +101,8 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
                          {"label", state.HourLabels[h]},
                          {"muf", forecast.muf[h]},
                          {"fot", forecast.fot[h]},
-                         {"mufText", PatternNumber("###.#", forecast.muf[h])},
-                         {"fotText", PatternNumber("###.#", forecast.fot[h])}};
+                         {"mufText", PatternFigure("###.#", forecast.muf[h])},
+                         {"fotText", PatternFigure("###.#", forecast.fot[h])}};
         if (arguments.bands) hour["bands"] = BandsBelow(forecast.fot[h]);
         hours.push_back(hour);
       }

@@ -45,7 +45,8 @@ std::vector<GeoPoint> GreatCirclePoints(const GeoPoint& from, const GeoPoint& to
   const GreatCirclePath path = GreatCircle(from.latitude, to.latitude, from.longitude, to.longitude);
   const double length = longPath ? geo::kTwoPi - path.distance : double{path.distance};
   const double bearing = longPath ? Wrapped(path.bearing + geo::kPi) : double{path.bearing};
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / kOneDegree)));
+  // A path is at most a whole turn; a NaN length (no path) gets one step, never an integer cast of NaN.
+  const int steps = std::isfinite(length) ? std::max(1, static_cast<int>(std::ceil(length / kOneDegree))) : 1;
   std::vector<GeoPoint> points;
   points.reserve(std::size_t(steps) + 1);
   for (int i = 0; i < steps; ++i) points.push_back(AlongGreatCircle(from, bearing, length * i / steps));

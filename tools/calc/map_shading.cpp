@@ -5,6 +5,7 @@
 
 #include "files/safe_save.h"
 #include "geo/geo_constants.h"
+#include "geo/place_on_globe.h"
 #include "sun/sun_altitude.h"
 
 namespace {
@@ -37,12 +38,20 @@ bool LoadPicture(const std::string& path, int minimumWidth, RgbImage& image, std
   return true;
 }
 
+// The pixel index 0 ... size - 1 of a share 0 ... 1 of the picture's width or height; a share
+// outside it is held at the edge before it is turned into an integer.
+int PixelIndex(double share, int size) {
+  if (!(share > 0)) return 0;  // NaN too
+  if (share >= 1) return size - 1;
+  return std::min(static_cast<int>(share * size), size - 1);
+}
+
 // The pixel of an equirectangular picture nearest to a point (radians, west positive).
 Colour Sample(const RgbImage& image, const GeoPoint& point) {
   const double u = (geo::kPi - point.longitude) / geo::kTwoPi;  // 0 at 180 W, 1 at 180 E
   const double v = (geo::kHalfPi - point.latitude) / geo::kPi;
-  const int x = std::clamp(static_cast<int>(u * image.width), 0, image.width - 1);
-  const int y = std::clamp(static_cast<int>(v * image.height), 0, image.height - 1);
+  const int x = PixelIndex(u, image.width);
+  const int y = PixelIndex(v, image.height);
   const unsigned char* p = &image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 3];
   return {double(p[0]), double(p[1]), double(p[2])};
 }
@@ -89,7 +98,7 @@ RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoP
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x, out += 3) {
       GeoPoint point;
-      if (!place(x, y, point)) continue;
+      if (!place(x, y, point) || HasDamagedCoordinate(point)) continue;
       // The sine of the sun's altitude, as SunAltitude has it; the band's shares follow it.
       const double sinAltitude = std::sin(double{point.latitude}) * sinSun +
                                  std::cos(double{point.latitude}) * cosSun *

@@ -17,6 +17,14 @@ void Circle(std::ostringstream& svg, const std::string& attributes, std::pair<do
       << Number(r) << "\" " << style << "/>\n";
 }
 
+// Where the place lands, or nothing when it is not a point of the document: a place with a NaN
+// coordinate (a damaged position) is never drawn as "nan" or as a cut giant number.
+std::optional<std::pair<double, double>> Placed(const MapProjection& project, const GeoPoint& place) {
+  const auto at = project(place);
+  if (!at || !std::isfinite(at->first) || !std::isfinite(at->second)) return std::nullopt;
+  return at;
+}
+
 }  // namespace
 
 void BeginMapSvg(std::ostringstream& svg, double width, double height, const MapScene& scene) {
@@ -49,7 +57,7 @@ std::string ProjectedLine(const std::vector<GeoPoint>& places, const MapProjecti
     previous = at;
   };
   for (const GeoPoint& place : places) {
-    const auto at = project(place);
+    const auto at = Placed(project, place);
     if (!first) first = at;
     step(at);
   }
@@ -62,19 +70,19 @@ void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProject
       << kBandEdgeStyle << "/>\n";
   svg << "<path id=\"terminator\" d=\"" << ProjectedLine(scene.terminator, project, longestStep, true) << "\" "
       << kTerminatorStyle << "/>\n";
-  if (const auto sun = project(scene.subsolar)) {
+  if (const auto sun = Placed(project, scene.subsolar)) {
     Circle(svg, "id=\"subsolar\"", *sun, 7, "fill=\"#f9e79f\" stroke=\"#d68910\" stroke-width=\"2\"");
   }
   if (scene.path) {
     svg << "<path id=\"great-circle\" d=\"" << ProjectedLine(scene.path->points, project, longestStep, false)
         << "\" " << kPathStyle << "/>\n";
-    if (const auto from = project(scene.path->from)) Circle(svg, "id=\"path-from\"", *from, 4.5, kEndStyle);
-    if (const auto to = project(scene.path->to)) Circle(svg, "id=\"path-to\"", *to, 4.5, kEndStyle);
+    if (const auto from = Placed(project, scene.path->from)) Circle(svg, "id=\"path-from\"", *from, 4.5, kEndStyle);
+    if (const auto to = Placed(project, scene.path->to)) Circle(svg, "id=\"path-to\"", *to, 4.5, kEndStyle);
   }
   if (scene.entries.empty()) return;
   svg << "<g id=\"entries\" font-size=\"10\">\n";
   for (const MapEntry& entry : scene.entries) {
-    const auto at = project(entry.place);
+    const auto at = Placed(project, entry.place);
     if (!at) continue;
     const bool gray = entry.side == SunSide::GrayLine;
     Circle(svg, "class=\"entry\"", *at, gray ? 3.5 : 2.5,

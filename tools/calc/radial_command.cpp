@@ -2,6 +2,7 @@
 // of one length around a centre, as the radial MUF report.
 #include <memory>
 
+#include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "tools/calc/calc_commands.h"
@@ -58,7 +59,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
       WriteCsvRow(out, {"bearing", "muf", "fot", "muf_text", "fot_text"});
       for (std::size_t i = 0; i < 36; ++i) {
         WriteCsvRow(out, {std::to_string(10 * i), FloatField(forecast.muf[i]), FloatField(forecast.fot[i]),
-                          PatternNumber("###.#", forecast.muf[i]), PatternNumber("###.#", forecast.fot[i])});
+                          PatternFigure("###.#", forecast.muf[i]), PatternFigure("###.#", forecast.fot[i])});
       }
       break;
     case OutputForm::kJson: {
@@ -67,8 +68,8 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
         bearings.push_back({{"bearing", 10 * i},
                             {"muf", forecast.muf[i]},
                             {"fot", forecast.fot[i]},
-                            {"mufText", PatternNumber("###.#", forecast.muf[i])},
-                            {"fotText", PatternNumber("###.#", forecast.fot[i])}});
+                            {"mufText", PatternFigure("###.#", forecast.muf[i])},
+                            {"fotText", PatternFigure("###.#", forecast.fot[i])}});
       }
       WriteJson(out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
                       {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},

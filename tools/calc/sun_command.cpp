@@ -1,4 +1,5 @@
 // sun LOCATION [--month M] [--year Y]: the month's sunrise and sunset, as the Sunrise-Sunset Table.
+#include <cmath>
 #include <memory>
 
 #include "sun/sunrise_table_lines.h"
@@ -14,8 +15,13 @@ struct SunArguments {
   std::string year;
 };
 
-const char* OutcomeName(SunTimesOutcome outcome) {
-  switch (outcome) {
+// The day's outcome; none (an empty CSV field, JSON null) when its times cannot be computed, at
+// a damaged position.
+const char* OutcomeName(const SunriseTableDay& day) {
+  if (day.outcome == SunTimesOutcome::Normal && !(std::isfinite(day.sunrise) && std::isfinite(day.sunset))) {
+    return nullptr;
+  }
+  switch (day.outcome) {
     case SunTimesOutcome::NeverRises: return "never rises";
     case SunTimesOutcome::NeverSets: return "never sets";
     case SunTimesOutcome::Normal: break;
@@ -45,14 +51,17 @@ void RunSun(const SunArguments& arguments, const CalcSession& session) {
     case OutputForm::kCsv:
       WriteCsvRow(out, {"day", "day_of_year", "outcome", "sunrise", "sunset", "line"});
       for (const SunriseTableDay& day : days) {
-        WriteCsvRow(out, {std::to_string(day.day), std::to_string(day.dayOfYear), OutcomeName(day.outcome),
+        const char* outcome = OutcomeName(day);
+        WriteCsvRow(out, {std::to_string(day.day), std::to_string(day.dayOfYear), outcome != nullptr ? outcome : "",
                           FloatField(day.sunrise), FloatField(day.sunset), day.line});
       }
       break;
     case OutputForm::kJson: {
       CalcJson rows = CalcJson::array();
       for (const SunriseTableDay& day : days) {
-        rows.push_back({{"day", day.day}, {"dayOfYear", day.dayOfYear}, {"outcome", OutcomeName(day.outcome)},
+        const char* outcome = OutcomeName(day);
+        rows.push_back({{"day", day.day}, {"dayOfYear", day.dayOfYear},
+                        {"outcome", outcome != nullptr ? CalcJson(outcome) : CalcJson(nullptr)},
                         {"sunrise", day.sunrise}, {"sunset", day.sunset}, {"line", day.line}});
       }
       WriteJson(out, {{"place", PlaceJson(location.place, location.gridSquare)},
