@@ -11,10 +11,15 @@
 #include "prefixdb/prefix_file.h"
 #include "files/output_file.h"
 
+namespace {
+// One line on stderr with no control character, whatever path it names.
+void Say(const std::string& line) { std::fprintf(stderr, "%s\n", DiagnosticLineText(line).c_str()); }
+}  // namespace
+
 int main(int argc, char** argv) {
   const bool force = argc == 4 && std::string(argv[1]) == "--force";
   if (argc != 3 && !force) {
-    std::fprintf(stderr, "usage: %s [--force] COUNTRY-FILE DX-FILE\n", argv[0]);
+    Say(std::string("usage: ") + (argc > 0 ? argv[0] : "tarvolin-import-cty") + " [--force] COUNTRY-FILE DX-FILE");
     return 2;
   }
   const char* countryFile = argv[argc - 2];
@@ -23,12 +28,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> warnings;
   std::string message;
   if (!ImportCtyFile(countryFile, table, warnings, message)) {
-    std::fprintf(stderr, "%s\n", DiagnosticLineText(message).c_str());
+    Say(message);
     return 1;
   }
-  for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+  for (const std::string& warning : warnings) Say(warning);
   if (table.recordCount == 0) {
-    std::fprintf(stderr, "%s: no entries found, nothing written\n", countryFile);
+    Say(std::string(countryFile) + ": no entries found, nothing written");
     return 1;
   }
   std::string bytes;
@@ -37,11 +42,10 @@ int main(int argc, char** argv) {
   SaveOutcome outcome;
   switch (WriteOutputFile(prefixFile, bytes, force, target, outcome)) {
     case OutputWrite::kExists:
-      std::fprintf(stderr, "%s exists; give --force to replace it (the old file becomes %s)\n", prefixFile,
-                   target.backup.c_str());
+      Say(std::string(prefixFile) + " exists; give --force to replace it (the old file becomes " + target.backup + ")");
       return 2;
     case OutputWrite::kFailed:
-      std::fprintf(stderr, "%s\n", outcome.message.c_str());
+      Say(outcome.message);
       return 1;
     case OutputWrite::kWritten: break;
   }

@@ -81,14 +81,69 @@ std::string Cp437ToUtf8(const std::string& text) {
   return utf8;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at text[at] (2 to 4 bytes, no overlong form, no
+// surrogate, at most U+10FFFF) and its code point; 0 when the bytes there are not one.
+std::size_t Utf8CharacterAt(const std::string& text, std::size_t at, char32_t& character) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  std::size_t length = 0;
+  char32_t minimum = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, minimum = 0x80, character = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, minimum = 0x800, character = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, minimum = 0x10000, character = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    character = (character << 6) | (byte(at + i) & 0x3F);
+  }
+  if (character < minimum || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return 0;
+  return length;
+}
+
+constexpr char32_t kLastC1Control = 0x9F;
+
+}  // namespace
+
 std::string DiagnosticLineText(const std::string& message) {
-  std::string line = message;
-  for (char& c : line) {
-    if (c == '\n' || c == '\r' || c == '\t') {
+  std::string line;
+  line.reserve(message.size());
+  for (std::size_t at = 0; at < message.size();) {
+    const char c = message[at];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      const bool blank = c == '\n' || c == '\r' || c == '\t';
+      line += blank ? ' ' : (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+      ++at;
+      continue;
+    }
+    char32_t character = 0;
+    const std::size_t length = Utf8CharacterAt(message, at, character);
+    if (length == 0 || character <= kLastC1Control) {
+      line += '?';
+      at += length == 0 ? 1 : length;
+      continue;
+    }
+    line.append(message, at, length);
+    at += length;
+  }
+  return line;
+}
+
+std::string PrintableLine(const std::string& line) {
+  std::string printable = line;
+  for (char& c : printable) {
+    if (c == '\0') {
       c = ' ';
     } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
       c = '?';
     }
   }
-  return line;
+  return printable;
 }

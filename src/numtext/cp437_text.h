@@ -19,6 +19,14 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t character);
 // control character, whatever bytes the text held (an ESC becomes "←").
 std::string Cp437ToUtf8(const std::string& text);
 
-// A message for a diagnostic line (standard error): line ends and tabs become blanks and other
-// control characters "?", whatever text from a file or an argument it quotes.
+// A message for a diagnostic line (standard error), read as UTF-8: line ends and tabs become
+// blanks; every other control character, C0 (below 32, and 127) and C1 (U+0080-U+009F, and
+// the bytes 0x80-0x9F alone), and every byte that is not part of a well-formed UTF-8 character
+// becomes "?", whatever text from a file, an argument or standard input it quotes. Well-formed
+// characters from U+00A0 on stay as they are.
 std::string DiagnosticLineText(const std::string& message);
+
+// A line for the printer (Printer.txt), in code page 437 as the screen shows it: a NUL becomes a
+// blank, as on the screen, and every other control code (1-31 and 127, a CR, LF or form feed of
+// a text included) "?"; the printer's own line end and page break are added after it.
+std::string PrintableLine(const std::string& line);

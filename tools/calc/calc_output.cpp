@@ -33,6 +33,10 @@ std::string FloatField(float value) {
   return std::string(buffer, result.ptr);
 }
 
+void WriteDiagnosticLine(const CalcSession& session, const std::string& line) {
+  if (session.err != nullptr) *session.err << DiagnosticLineText(line) << '\n';
+}
+
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << Cp437ToUtf8(line) << '\n';
 }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "geo/bearing_distance_report.h"
+#include "tools/calc/calc_session.h"
 
 using CalcJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
@@ -24,6 +25,10 @@ void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields);
 // cannot be computed (NaN or an infinity, from a damaged position) is an empty field. JSON
 // writes such a figure as null.
 std::string FloatField(float value);
+
+// One line on standard error, through DiagnosticLineText: whatever it quotes (a path, a call
+// from stdin, a line of cty.dat), it holds no C0 or C1 control character.
+void WriteDiagnosticLine(const CalcSession& session, const std::string& line);
 
 // Lines as they are, one per output line.
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines);

@@ -8,7 +8,7 @@
 #include <ios>
 
 #include "tools/calc/calc_commands.h"
-#include "numtext/cp437_text.h"
+#include "tools/calc/calc_output.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
 }
 
 int Report(const CalcSession& session, const std::string& message, int status) {
-  *session.err << "tarvolin-calc: " << DiagnosticLineText(message) << '\n';
+  WriteDiagnosticLine(session, "tarvolin-calc: " + message);
   return status;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/calc/call_lookup.h"
 
 #include "files/safe_save.h"
+#include "tools/calc/calc_output.h"
 #include "geo/place_on_globe.h"
 #include "prefixdb/cty_file.h"
 
@@ -19,7 +20,7 @@ const CallTable& CountryFile(const CalcSession& session) {
   if (table->entities.empty()) {
     throw InputError("--cty: expected a country file, found no entries in " + session.ctyPath);
   }
-  for (const std::string& warning : warnings) *session.err << CtyWarningLine(session.ctyPath, warning) << '\n';
+  for (const std::string& warning : warnings) WriteDiagnosticLine(session, CtyWarningLine(session.ctyPath, warning));
   session.callTable = table;
   return *table;
 }

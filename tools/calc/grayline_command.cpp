@@ -38,7 +38,7 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
   const std::string dateLine =
       GrayLineDateLine(arguments.sunset, state.calendar.monthName(date.month), date.day, placeTime);
   if (list.omitted > 0) {
-    *session.err << "tarvolin-calc: " << GrayLineOmittedText(list.omitted) << '\n';
+    WriteDiagnosticLine(session, "tarvolin-calc: " + GrayLineOmittedText(list.omitted));
   }
 
   std::ostream& out = *session.out;

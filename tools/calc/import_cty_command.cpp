@@ -20,7 +20,7 @@ void RunImport(const ImportArguments& arguments, const CalcSession& session) {
   std::vector<std::string> warnings;
   std::string message;
   if (!ImportCtyFile(arguments.countryFile, *table, warnings, message)) throw InputError("CTY.DAT: " + message);
-  for (const std::string& warning : warnings) *session.err << warning << '\n';
+  for (const std::string& warning : warnings) WriteDiagnosticLine(session, warning);
   if (table->recordCount == 0) {
     throw InputError("CTY.DAT: expected a country file, found no entries in " + arguments.countryFile);
   }

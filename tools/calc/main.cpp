@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "numtext/cp437_text.h"
 #include "tools/calc/calc_run.h"
 #include "tools/calc/calc_session.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     }
     return status;
   } catch (const std::exception& error) {
-    std::cerr << "tarvolin-calc: " << error.what() << '\n';
+    std::cerr << "tarvolin-calc: " << DiagnosticLineText(error.what()) << '\n';
     return kExitFailure;
   }
 }

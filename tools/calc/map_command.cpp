@@ -197,7 +197,7 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   if (LoadMapPictures(arguments.pictures, width, pictures, message)) {
     scene.credit = kPictureCredit;
   } else {
-    *session.err << "tarvolin-calc: map drawn without pictures: " << message << '\n';
+    WriteDiagnosticLine(session, "tarvolin-calc: map drawn without pictures: " + message);
   }
 
   scene.moment = moment.text;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "prefixdb/prefix_file.h"
+#include "tools/calc/calc_output.h"
 #include "ui/field_editor.h"
 #include "files/safe_save.h"
 
@@ -22,9 +23,9 @@ std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
   std::string message;
   // Only what the table takes is read, however large the file.
   if (!ReadPrefixFileStart(session.dbPath, *table, report, identity, message)) throw InputError("--db: " + message);
-  if (report.truncated && session.err != nullptr) {
-    *session.err << "--db: " << session.dbPath << " holds " << report.recordsInFile << " records, the first "
-                 << kMaxPrefixRecords << " are used\n";
+  if (report.truncated) {
+    WriteDiagnosticLine(session, "--db: " + session.dbPath + " holds " + std::to_string(report.recordsInFile) +
+                                     " records, the first " + std::to_string(kMaxPrefixRecords) + " are used");
   }
   return table;
 }
