@@ -1,12 +1,11 @@
 #include "tools/calc/home_station.h"
 
-#include <cmath>
-
 #include "app/config_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "ui/field_editor.h"
 #include "geo/angles.h"
+#include "geo/place_on_globe.h"
 
 std::string HomeStationFile(const CalcSession& session) {
   return session.configPath.empty() ? ResolveFileName(kConfigFileName) : session.configPath;
@@ -26,7 +25,7 @@ ReportPlace ReadHomeStation(const std::string& argument, const CalcSession& sess
   }
   const float latitude = CoordinateFromText(config.latitudeText, 'S');
   const float longitude = CoordinateFromText(config.longitudeText, 'E');
-  if (std::fabs(latitude) > 90 || std::fabs(longitude) > 180) {
+  if (!IsPlaceOnGlobe(latitude, longitude)) {
     throw InputError(argument + ": no home station: " + file + " holds \"" + config.latitudeText + "\", \"" +
                      config.longitudeText + "\", out of range");
   }
