@@ -47,11 +47,13 @@ bool ReadZone(std::string_view text, int& zone) {
   return true;
 }
 
+// A coordinate beyond the limit, or one whose 32-bit value is subnormal, is off the globe: the
+// line is damaged. A text below the smallest subnormal reads as 0.
 bool ReadDegrees(std::string_view text, double limit, float& degrees) {
   double value = 0;
   if (!WholeNumber(text, value) || std::fabs(value) > limit) return false;
   degrees = static_cast<float>(value);
-  return true;
+  return std::fpclassify(degrees) != FP_SUBNORMAL;
 }
 
 bool ReadContinent(std::string_view text, std::string& code) {

@@ -101,6 +101,28 @@ TEST(ImportCtyText, EveryEntityGetsAUniquePrefixTheSearchCanFind) {
                           "line 16: prefix 3Y/b of Lower Case stored as 3YB"}));
 }
 
+// A coordinate off the globe makes its line damaged, a subnormal one too; the edges are places.
+TEST(ImportCtyText, CoordinatesOffTheGlobeMakeTheLineDamaged) {
+  const struct {
+    const char* latitude;
+    const char* longitude;
+    bool read;
+  } cases[] = {
+      {"90.00", "-180.00", true}, {"-0.0", "0", true},       {"1e-50", "1", true}, {"0.00000001", "1", true},
+      {"90.000001", "1", false},  {"1", "180.00002", false}, {"1e-40", "1", false},
+      {"1", "-1e-40", false},     {"1e300", "1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude);
+    PrefixTable table;
+    std::vector<std::string> warnings;
+    ImportCtyText(std::string("Edge: 1: 1: EU: ") + c.latitude + ": " + c.longitude + ": 1.0: ED:\n    ED;\n", table,
+                  warnings);
+    EXPECT_EQ(table.recordCount, c.read ? 1 : 0);
+    EXPECT_EQ(warnings, c.read ? std::vector<std::string>{} : std::vector<std::string>{"line 1: malformed entry line"});
+  }
+}
+
 // A blank after the "*" once left the prefix " VX9", which no search could find.
 TEST(ImportCtyText, BlanksAfterTheStarOfAPrefixGoWithIt) {
   PrefixTable table;

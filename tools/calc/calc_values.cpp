@@ -34,7 +34,7 @@ bool ReadWhole(const std::string& text, int& value) {
 
 // One coordinate of "LAT,LON": a signed magnitude, or an unsigned one followed by one of the
 // two hemisphere letters; the letter that means negative (S or E) turns the sign.
-bool ReadCoordinate(std::string text, char positive, char negative, bool (*isOnGlobe)(float), float& degrees) {
+bool ReadCoordinate(std::string text, char positive, char negative, double limit, float& degrees) {
   int sign = 1;
   if (!text.empty()) {
     const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
@@ -46,9 +46,11 @@ bool ReadCoordinate(std::string text, char positive, char negative, bool (*isOnG
   }
   double value = 0;
   if (!ReadNumber(text, value)) return false;
+  value *= sign;
+  if (value < -limit || value > limit) return false;
+  degrees = static_cast<float>(value);
   // A magnitude too small for a normal 32-bit value (a subnormal) would be a damaged coordinate.
-  degrees = static_cast<float>(value * sign);
-  return isOnGlobe(degrees);
+  return std::fpclassify(degrees) != FP_SUBNORMAL;
 }
 
 }  // namespace
@@ -91,8 +93,8 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
   if (comma != std::string::npos) {
     float latitude = 0;
     float longitude = 0;
-    if (!ReadCoordinate(text.substr(0, comma), 'N', 'S', IsLatitudeOnGlobe, latitude) ||
-        !ReadCoordinate(text.substr(comma + 1), 'W', 'E', IsLongitudeOnGlobe, longitude)) {
+    if (!ReadCoordinate(text.substr(0, comma), 'N', 'S', kLatitudeLimit, latitude) ||
+        !ReadCoordinate(text.substr(comma + 1), 'W', 'E', kLongitudeLimit, longitude)) {
       Refuse(argument, "LAT,LON with latitude -90 ... 90 and longitude -180 ... 180 (north and west positive, "
                        "or N/S/E/W after the degrees)",
              text);

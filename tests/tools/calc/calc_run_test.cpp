@@ -230,6 +230,7 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"bearing", "91,75", "40,75"}, "FROM: expected LAT,LON"},
       {{"bearing", "40,75", "40N,181W"}, "TO: expected LAT,LON"},
       {{"bearing", "40,75", "-40S,75"}, "TO: expected LAT,LON"},
+      {{"bearing", "40,75", "0." + std::string(39, '0') + "1,75"}, "TO: expected LAT,LON"},  // a subnormal
       {{"bearing", "40,75", "ZZ99"}, "TO: expected LAT,LON, a 4- or 6-character grid square, @PREFIX, :CALL or home"},
       {{"bearing", "40,75", "40,75"}, "TO: expected a place other than FROM"},
       {{"--db", db, "bearing", "40,75", "@XX"}, "TO: no prefix \"XX\""},
