@@ -1,5 +1,6 @@
 // tarvolin-calc's whole command line in the process, on any arguments and any prefix database:
-// it ends with status 0, 1 or 2 and never stops otherwise. The first two bytes give the length
+// it ends with status 0, 1 or 2 and never stops otherwise, and what it writes to stderr holds
+// no control character (C0 but the line end, C1 as a UTF-8 character or as a lone byte). The first two bytes give the length
 // of the file that follows, written as ./Dx.dat (the default --db) and ./cty.dat; the rest is
 // the arguments, separated by NUL bytes. A "/" in an argument becomes "_", so that every file
 // the commands write lands in the run's own directory.
@@ -10,6 +11,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_directory.h"
+#include "numtext/cp437_text.h"
 #include "tests/tools/calc/calc_test_support.h"
 
 namespace {
@@ -37,6 +39,15 @@ std::vector<std::string> ArgumentsOf(const std::string& text) {
   return arguments;
 }
 
+// The text with each line end made a blank, as DiagnosticLineText makes it: what that leaves
+// unchanged holds no control character.
+std::string ReplacedLineEnds(std::string text) {
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFile("Dx.dat", rest.substr(0, fileLength));
   WriteFile("cty.dat", rest.substr(0, fileLength));
 
-  const int status = RunCalcWith(ArgumentsOf(rest.substr(fileLength))).status;
-  FUZZ_CHECK(status == 0 || status == 1 || status == 2);
+  const CalcResult result = RunCalcWith(ArgumentsOf(rest.substr(fileLength)));
+  FUZZ_CHECK(result.status == 0 || result.status == 1 || result.status == 2);
+  FUZZ_CHECK(DiagnosticLineText(result.err) == ReplacedLineEnds(result.err));
   return 0;
 }

@@ -1,14 +1,17 @@
 // "Dx.dat" as it is read at start-up: any bytes load as whole records (at most 450), every
-// record formats to an 80-character display line, and the table saved and read back is the
-// same table, numbered 1, 2, 3, ...; sorting keeps every record and leaves them in order.
+// record formats to an 80-character display line, a loaded line shows "---" for each damaged
+// zone and coordinate, and the table saved and read back is the same table, numbered 1, 2,
+// 3, ...; sorting keeps every record and leaves them in order.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "geo/place_on_globe.h"
 #include "prefixdb/display_line.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
+#include "prefixdb/record_field_value.h"
 
 namespace {
 
@@ -35,7 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string line;
   for (int i = 1; i <= loaded.recordCount; ++i) {
-    FUZZ_CHECK(loaded.DisplayLines(i).size() == kDisplayLineWidth);
+    const std::string& shown = loaded.DisplayLines(i);
+    const PrefixRecord& record = loaded.records(i);
+    FUZZ_CHECK(shown.size() == kDisplayLineWidth);
+    FUZZ_CHECK(IsZoneInField(record.zone) || shown.compare(52, 6, "\xB3  ---") == 0);
+    FUZZ_CHECK(IsLatitudeOnGlobe(record.latitude) || shown.compare(58, 10, "\xB3      ---") == 0);
+    FUZZ_CHECK(IsLongitudeOnGlobe(record.longitude) || shown.compare(68, 12, "\xB3       ---\xB3") == 0);
     FormatDisplayLine(loaded.records(i), line);
     FUZZ_CHECK(line.size() == kDisplayLineWidth);
   }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "geo/angles.h"
 #include "geo/lat_lon_text.h"
+#include "geo/place_on_globe.h"
 #include "numtext/number_text.h"
 #include "sun/sun_times.h"
 
@@ -50,11 +52,13 @@ void CheckDegrees(float degrees) {
   // Two decimals wherever the number text has no exponent.
   const float magnitude = std::fabs(degrees);
   if (magnitude == 0 || (magnitude >= 1e-6f && magnitude < 1e6f)) FUZZ_CHECK(shown.text.size() - point == 3);
-  // A place shows its magnitude and mark, or "---" where it is not finite in degrees.
+  // A place shows its magnitude and mark, or "---" exactly where it is off the globe in degrees.
   const LatLonText both = FormatLatLon(degrees, -degrees);
   for (const std::string& text : {both.latitude, both.longitude}) {
     FUZZ_CHECK(text == "---" || (text.size() > 3 && text[text.size() - 3] == ' ' && text.back() == '.'));
   }
+  FUZZ_CHECK((both.latitude == "---") == !IsLatitudeOnGlobe(RadToDeg(degrees)));
+  FUZZ_CHECK((both.longitude == "---") == !IsLongitudeOnGlobe(RadToDeg(-degrees)));
 }
 
 void CheckClock(float hours) {

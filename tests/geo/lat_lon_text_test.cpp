@@ -49,6 +49,11 @@ TEST(FormatLatLon, HemisphereMarksWithZeroNorthAndWest) {
       {-33.9f, -151.2f, "33.90 S.", "151.20 E."},
       {0, 0, "0.00 N.", "0.00 W."},
       {45.5f, -.5f, "45.50 N.", ".50 E."},
+      // The edges of the globe are places; past them, as from a damaged file, "---".
+      {90, 180, "90.00 N.", "180.00 W."},
+      {-90, -180, "90.00 S.", "180.00 E."},
+      {95, 400, "---", "---"},
+      {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(), "---", "---"},
   };
   for (const Case& c : cases) {
     const LatLonText t = FormatLatLon(DegToRad(c.lat), DegToRad(c.lon));
