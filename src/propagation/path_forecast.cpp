@@ -1,6 +1,8 @@
 // The hour-by-hour forecast of one path.
 #include "propagation/path_forecast.h"
 
+#include <cmath>
+
 #include "geo/geo_constants.h"
 #include "geo/great_circle.h"
 #include "sun/sun_times.h"
@@ -44,3 +46,5 @@ PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLa
   }
   return forecast;
 }
+
+bool HasPath(const PathForecast& forecast) { return std::isfinite(forecast.pathAngle); }

@@ -9,7 +9,7 @@
 struct PathForecast {
   float pathAngle = 0;  // D of the path in use (the long path's when asked), radians
   float bearing = 0;    // initial bearing of that path from the transmitter, radians
-  int hopCount = 1;
+  int hopCount = 1;     // 1 also when there is no path (NaN pathAngle): see HasPath
   PathFactors factors;
   FotRows rows;
   std::array<float, 24> muf{};  // MHz, index = UTC hour 0 ... 23
@@ -23,3 +23,7 @@ struct PathForecast {
 PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLatitude,
                                  float rxLongitude, bool longPath, int month, float dayOfYear,
                                  float sunspotNumber, const FotRatioTable& table);
+
+// False when an end's position is damaged (a NaN coordinate): the path angle, and every figure
+// from it, the hop count among them, cannot be computed.
+bool HasPath(const PathForecast& forecast);

@@ -1,5 +1,7 @@
 #include "propagation/path_forecast_report.h"
 
+#include <limits>
+
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "geo/report_number.h"
@@ -58,8 +60,10 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   }
 
   const double hopMiles = FloorValue(double(report.figures.shortDistance) / forecast.hopCount);
+  // Without a path the hop count is only the model's fallback of 1: it shows as "---" too.
+  const float hops = HasPath(forecast) ? RoundTo(float(forecast.hopCount), 1) : std::numeric_limits<float>::quiet_NaN();
   report.hopLine = "Hop Length is" + FigureInLine(hopMiles) + " Miles" + std::string(23, ' ') + "Path Length is" +
-                   NumberInLine(RoundTo(float(forecast.hopCount), 1)) + " hops";
+                   FigureInLine(hops) + " hops";
   return report;
 }
 

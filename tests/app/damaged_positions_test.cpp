@@ -47,29 +47,29 @@ struct Walk {
   const char* name;
   Keys (*keys)(const std::string& prefix);
   const char* resultMarker;
-  const char* damagedShows;
+  std::vector<std::string> damagedShows;
 };
 
 const Walk kWalks[] = {
     {"bearing-distance", [](const std::string& p) { return Item(1) + Item(1) + Item(1) + Found(p); },
-     "S/P Bearing", "S/P Bearing =  --- Degrees"},
+     "S/P Bearing", {"S/P Bearing =  --- Degrees"}},
     {"short path", [](const std::string& p) { return Item(2) + Item(1) + kFlux + kAcceptDate + Item(1) + Item(1) + Found(p) + Keys{"P"}; },
-     "Beam Heading", "Distance =    --- Statute Miles"},
+     "Beam Heading", {"Distance =    --- Statute Miles", "Beam Heading = --- Degrees", "Path Length is --- hops"}},
     {"long path", [](const std::string& p) { return Item(2) + Item(2) + kFlux + kAcceptDate + Item(1) + Item(1) + Found(p) + Keys{"P"}; },
-     "Beam Heading", "00:00    ---    ---"},
+     "Beam Heading", {"00:00    ---    ---"}},
     {"radial", [](const std::string& p) {
        return Item(2) + Item(3) + kFlux + kAcceptDate + Keys{kEnterKey} + Item(2) + Found(p) + TypedKeys("2") +
               Keys{kEnterKey, "P"};
      },
-     "Hop Radial MUF", "0       ---   ---"},
+     "Hop Radial MUF", {"0       ---   ---"}},
     {"sunrise table", [](const std::string& p) { return Item(4) + Item(2) + Found(p) + Keys{"P"}; },
-     "Sunrise Table for", "Dec  1    --:--:--      --:--:--"},
+     "Sunrise Table for", {"Dec  1    --:--:--      --:--:--"}},
     {"gray line", [](const std::string& p) {
        return Item(3) + kAcceptDate + Item(2) + Found(p) + Item(1) + Keys{"P", kEscapeKey} + Item(2) + Keys{"P"};
      },
-     "Gray Line Table for", "is --:--:-- UTC"},
+     "Gray Line Table for", {"is --:--:-- UTC"}},
     {"grid locator", [](const std::string& p) { return Item(6) + Item(2) + Found(p); }, "is in Grid",
-     "is in Grid ---"},
+     {"is in Grid ---"}},
 };
 
 class DamagedPositions : public ::testing::Test {
@@ -126,7 +126,7 @@ TEST_F(DamagedPositions, EveryFunctionWithEachEntryAsItsPlace) {
       const std::string result = LastScreenShowing(session, walk.resultMarker);
       ASSERT_NE(result, "") << "no result screen";
       if (entry.damagedPosition) {
-        EXPECT_TRUE(Holds(result, walk.damagedShows)) << result;
+        for (const std::string& shown : walk.damagedShows) EXPECT_TRUE(Holds(result, shown)) << shown << "\n" << result;
         EXPECT_FALSE(Holds(result, "24 Hr") || Holds(result, "24 Hour")) << result;
       } else {
         EXPECT_FALSE(Holds(result, "---") || Holds(result, "--:--")) << result;

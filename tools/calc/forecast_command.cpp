@@ -116,7 +116,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
                            {"bearing", forecast.bearing},
                            {"miles", report.figures.shortDistance},
                            {"beamHeading", report.figures.shortBearing},
-                           {"hopCount", forecast.hopCount},
+                           {"hopCount", HasPath(forecast) ? CalcJson(forecast.hopCount) : CalcJson(nullptr)},
                            {"pathLengthFactor", forecast.factors.pathLengthFactor},
                            {"seasonFactor", forecast.factors.seasonFactor},
                            {"hours", hours},

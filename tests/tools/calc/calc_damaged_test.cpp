@@ -22,26 +22,26 @@ using Arguments = std::vector<std::string>;
 struct Command {
   const char* name;
   Arguments (*arguments)(const std::string& place);
-  const char* damagedShows;  // in the text form, for a damaged position
+  std::vector<std::string> damagedShows;  // in the text form, for a damaged position
 };
 
 const Command kCommands[] = {
-    {"bearing", [](const std::string& p) { return Arguments{"bearing", "40,75", p}; }, "S/P Bearing =  --- Degrees"},
-    {"grid", [](const std::string& p) { return Arguments{"grid", p}; }, "is in Grid ---"},
-    {"sun", [](const std::string& p) { return Arguments{"sun", p, "--month", "12"}; }, "Dec  1    --:--:--      --:--:--"},
+    {"bearing", [](const std::string& p) { return Arguments{"bearing", "40,75", p}; }, {"S/P Bearing =  --- Degrees"}},
+    {"grid", [](const std::string& p) { return Arguments{"grid", p}; }, {"is in Grid ---"}},
+    {"sun", [](const std::string& p) { return Arguments{"sun", p, "--month", "12"}; }, {"Dec  1    --:--:--      --:--:--"}},
     {"forecast", [](const std::string& p) { return Arguments{"forecast", "40,75", p, "--flux", "150", "--date", "12-20"}; },
-     "Distance =    --- Statute Miles"},
+     {"Distance =    --- Statute Miles", "Path Length is --- hops"}},
     {"long forecast",
      [](const std::string& p) { return Arguments{"forecast", p, "40,75", "--flux", "150", "--date", "12-20", "--long"}; },
-     "00:00    ---    ---"},
+     {"00:00    ---    ---"}},
     {"radial",
      [](const std::string& p) {
        return Arguments{"radial", p, "--flux", "150", "--hops", "2", "--date", "12-20", "--hour", "16"};
      },
-     "0       ---   ---"},
-    {"grayline", [](const std::string& p) { return Arguments{"grayline", p, "--date", "12-20"}; }, "is --:--:-- UTC"},
+     {"0       ---   ---"}},
+    {"grayline", [](const std::string& p) { return Arguments{"grayline", p, "--date", "12-20"}; }, {"is --:--:-- UTC"}},
     {"grayline sunset", [](const std::string& p) { return Arguments{"grayline", p, "--date", "12-20", "--sunset"}; },
-     "is --:--:-- UTC"},
+     {"is --:--:-- UTC"}},
 };
 
 // A directory holding the database and a home at 40 N, 75 W; the commands run inside it.
@@ -84,7 +84,7 @@ TEST_F(CalcDamaged, EverySubcommandWithEachEntryInEachForm) {
           EXPECT_TRUE(nlohmann::json::accept(result.out)) << result.out;
         } else if (*form == '\0') {
           if (entry.damagedPosition) {
-            EXPECT_TRUE(Holds(result.out, command.damagedShows)) << result.out;
+            for (const std::string& shown : command.damagedShows) EXPECT_TRUE(Holds(result.out, shown)) << result.out;
             EXPECT_FALSE(Holds(result.out, "24 Hr")) << result.out;
           } else {
             EXPECT_FALSE(Holds(result.out, "---") || Holds(result.out, "--:--")) << result.out;
@@ -114,6 +114,13 @@ TEST_F(CalcDamaged, FiguresOfADamagedPositionAreEmptyInCsvAndNullInJson) {
   EXPECT_EQ(row, "hour,muf,fot,muf_text,fot_text\r");
   std::getline(rows, row);
   EXPECT_EQ(row, "0,,,  ---,  ---\r");
+
+  const CalcResult forecast = RunCalcWith({"--json", "forecast", "40,75", "@QLA", "--flux", "150", "--date", "12-20"});
+  ASSERT_EQ(forecast.status, 0) << forecast.err;
+  const nlohmann::json path = nlohmann::json::parse(forecast.out);
+  EXPECT_TRUE(path["hopCount"].is_null());
+  EXPECT_TRUE(path["miles"].is_null());
+  EXPECT_EQ(path["hours"][0]["mufText"], "  ---");
 
   const CalcResult json = RunCalcWith({"--json", "sun", "@QNA", "--month", "12"});
   ASSERT_EQ(json.status, 0) << json.err;
