@@ -37,6 +37,13 @@ Keys Item(int n) { return Keys(static_cast<std::size_t>(n - 1), kDown) + Keys{kE
 // The prefix typed at the prefix search, and its one match accepted.
 Keys Found(const std::string& prefix) { return TypedKeys(prefix) + Keys{kEnterKey, kEnterKey}; }
 
+// The entry picked in the record browser: the bar moved down to it from the first.
+Keys Picked(const std::string& prefix) {
+  std::size_t index = 0;
+  while (HostileEntries()[index].prefix != prefix) ++index;
+  return Keys(index, kDown) + Keys{kEnterKey};
+}
+
 const Keys kFlux = TypedKeys("150") + Keys{kEnterKey};
 const Keys kAcceptDate = {kEnterKey};
 
@@ -52,6 +59,8 @@ struct Walk {
 
 const Walk kWalks[] = {
     {"bearing-distance", [](const std::string& p) { return Item(1) + Item(1) + Item(1) + Found(p); },
+     "S/P Bearing", {"S/P Bearing =  --- Degrees"}},
+    {"bearing-distance from the browser", [](const std::string& p) { return Item(1) + Item(1) + Item(2) + Picked(p); },
      "S/P Bearing", {"S/P Bearing =  --- Degrees"}},
     {"short path", [](const std::string& p) { return Item(2) + Item(1) + kFlux + kAcceptDate + Item(1) + Item(1) + Found(p) + Keys{"P"}; },
      "Beam Heading", {"Distance =    --- Statute Miles", "Beam Heading = --- Degrees", "Path Length is --- hops"}},
@@ -70,6 +79,8 @@ const Walk kWalks[] = {
      "Gray Line Table for", {"is --:--:-- UTC"}},
     {"grid locator", [](const std::string& p) { return Item(6) + Item(2) + Found(p); }, "is in Grid",
      {"is in Grid ---"}},
+    {"grid locator from the browser", [](const std::string& p) { return Item(6) + Item(3) + Picked(p); },
+     "is in Grid", {"is in Grid ---"}},
 };
 
 class DamagedPositions : public ::testing::Test {
