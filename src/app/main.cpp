@@ -5,12 +5,19 @@
 #include <exception>
 #include <string>
 
+#include "app/forecast_model_option.h"
 #include "app/startup.h"
 #include "files/directory_lock.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
+#include "ui/program_state.h"
 
-int main() {
+int main(int argc, char** argv) {
+  std::string optionMessage;
+  if (!ReadForecastModelOption(argc, argv, State().ituForecast, optionMessage)) {
+    std::fprintf(stderr, "tarvolin: %s\n", optionMessage.c_str());
+    return 2;
+  }
   // A file-size limit then makes a write fail, so the save says so and keeps the table,
   // instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);

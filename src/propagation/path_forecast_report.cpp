@@ -60,6 +60,7 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   const double hopMiles = FloorValue(double(report.figures.shortDistance) / forecast.hopCount);
   report.hopLine = "Hop Length is" + FigureInLine(hopMiles) + " Miles" + std::string(23, ' ') + "Path Length is" +
                    NumberInLine(RoundTo(float(forecast.hopCount), 1)) + " hops";
+  if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
 }
 
@@ -67,6 +68,8 @@ std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& repo
   std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
                                     report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
   lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
-  lines.insert(lines.end(), {"", report.hopLine, ""});
+  lines.insert(lines.end(), {"", report.hopLine});
+  if (!report.modelLine.empty()) lines.push_back(report.modelLine);
+  lines.push_back("");
   return lines;
 }

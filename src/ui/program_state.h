@@ -40,6 +40,8 @@ struct ProgramState {
   std::string pageBreak;
   bool sixDigitGrid = false;
 
+  bool ituForecast = false;  // "--model itu" on the command line: the forecasts use the second model
+
   bool escapeFlag = false;
 };
 
