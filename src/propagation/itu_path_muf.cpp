@@ -53,8 +53,11 @@ double ControlPointFoE(const ItuPath& path, const ItuControlPoint& cp, float hou
 }  // namespace
 
 int CountItuHops(double lengthKm) {
-  if (!(lengthKm > kLongestF2HopKm)) return 1;
-  return static_cast<int>(std::ceil(std::min(lengthKm, 1e6) / kLongestF2HopKm));
+  // A length within 1 km of a whole number of hops counts that number: a path angle held in
+  // 32 bits gives its length only to about a metre per 1,000 km.
+  constexpr double kLengthTolerance = 1;
+  if (!(lengthKm > kLongestF2HopKm + kLengthTolerance)) return 1;
+  return static_cast<int>(std::ceil((std::min(lengthKm, 1e6) - kLengthTolerance) / kLongestF2HopKm));
 }
 
 float ItuFotFactor() { return kFotFactor; }
