@@ -51,18 +51,9 @@ PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLa
   forecast.factors = ComputePathFactors(month, float(forecast.hopCount), forecast.pathAngle);
   forecast.rows = SelectFotRows(txLatitude, rxLatitude, month);
 
-  MufInputs inputs;
-  inputs.declination = sun.declination;
-  inputs.equationOfTime = sun.equationOfTime;
-  inputs.txLatitude = txLatitude;
-  inputs.txLongitude = txLongitude;
-  inputs.rxLatitude = rxLatitude;
-  inputs.pathAngle = forecast.pathAngle;
-  inputs.bearing = forecast.bearing;
-  inputs.hopCount = forecast.hopCount;
-  inputs.sunspotNumber = sunspotNumber;
-  inputs.pathLengthFactor = forecast.factors.pathLengthFactor;
-  inputs.seasonFactor = forecast.factors.seasonFactor;
+  const MufInputs inputs = MakeMufInputs(sun.declination, sun.equationOfTime, txLatitude, txLongitude, rxLatitude,
+                                         forecast.pathAngle, forecast.bearing, forecast.hopCount, sunspotNumber,
+                                         forecast.factors);
   // Midpoints, sun times and geomagnetic terms do not change with the hour: prepared once.
   const MufPath prepared = PrepareMufPath(inputs);
   for (int hour = 0; hour < 24; ++hour) {

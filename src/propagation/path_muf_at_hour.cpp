@@ -21,20 +21,11 @@ MufAndFot ComputePathMufAtHour(ForecastModel model, float txLatitude, float txLo
   }
   // The classic model as the path forecast runs it, for this one hour.
   const SunPositionValues sun = SunPosition(dayOfYear);
-  MufInputs inputs;
+  const int hops = CountHops(path.distance);
+  MufInputs inputs = MakeMufInputs(sun.declination, sun.equationOfTime, txLatitude, txLongitude, rxLatitude,
+                                   path.distance, path.bearing, hops, sunspotNumber,
+                                   ComputePathFactors(month, float(hops), path.distance));
   inputs.hour = hour;
-  inputs.declination = sun.declination;
-  inputs.equationOfTime = sun.equationOfTime;
-  inputs.txLatitude = txLatitude;
-  inputs.txLongitude = txLongitude;
-  inputs.rxLatitude = rxLatitude;
-  inputs.pathAngle = path.distance;
-  inputs.bearing = path.bearing;
-  inputs.hopCount = CountHops(path.distance);
-  inputs.sunspotNumber = sunspotNumber;
-  const PathFactors factors = ComputePathFactors(month, float(inputs.hopCount), path.distance);
-  inputs.pathLengthFactor = factors.pathLengthFactor;
-  inputs.seasonFactor = factors.seasonFactor;
   result.muf = EvaluateMuf(inputs);
   result.fot = ComputeFot(result.muf, hour, SelectFotRows(txLatitude, rxLatitude, month), SelectFotTable(sunspotNumber));
   return result;

@@ -16,17 +16,9 @@ RadialForecast ComputeRadialForecast(float centreLatitude, float centreLongitude
   const SunPositionValues sun = SunPosition(dayOfYear);
   forecast.factors = ComputePathFactors(month, hopNumber, forecast.pathAngle);
 
-  MufInputs inputs;
+  MufInputs inputs = MakeMufInputs(sun.declination, sun.equationOfTime, centreLatitude, centreLongitude, 0,
+                                   forecast.pathAngle, 0, forecast.hopCount, sunspotNumber, forecast.factors);
   inputs.hour = hour;
-  inputs.declination = sun.declination;
-  inputs.equationOfTime = sun.equationOfTime;
-  inputs.txLatitude = centreLatitude;
-  inputs.txLongitude = centreLongitude;
-  inputs.pathAngle = forecast.pathAngle;
-  inputs.hopCount = forecast.hopCount;
-  inputs.sunspotNumber = sunspotNumber;
-  inputs.pathLengthFactor = forecast.factors.pathLengthFactor;
-  inputs.seasonFactor = forecast.factors.seasonFactor;
   for (int i = 0; i < 36; ++i) {
     inputs.bearing = DegToRad(10.0f * i);
     const GeoPoint farEnd =
