@@ -13,8 +13,10 @@ inline constexpr double kEarthRadiusKm = 6371;
 inline constexpr double kHopModesUpToKm = 4000;
 inline constexpr double kLongPathFromKm = 9000;
 
-// There the MUF is that of a 4,000 km hop, 1.1 times MUF(3000)F2 = foF2 x M(3000)F2 (the
-// CCIR's 4,000 km rule, CCIR Report 340).
+// The 4,000 km rule: on long paths the MUF at a control point is that of a 4,000 km hop, 1.1
+// times MUF(3000)F2 = foF2 x M(3000)F2 (the CCIR's rule for the longest F2 hop, CCIR Report
+// 340). It stands above P.1240's MUF(dmax), (1 + (B - 1) / C(3000)) foF2, by about 6 %: the
+// long-path modes ride the layer farther than one ground-to-ground hop.
 inline constexpr double kMuf4000PerMuf3000 = 1.1;
 
 // The longest E-layer hop, km (P.533); longer E paths take two hops.

@@ -2,11 +2,13 @@
 // The second forecast model: the MUF and FOT of one path from the CCIR maps of the F2 layer
 // and the ITU-R basic MUF (P.1239, P.1240, P.533).
 //
-// The path has one control point (its midpoint) up to 4,000 km and two, 2,000 km from each end,
-// beyond. At each the field model gives the modified dip and the gyrofrequency at 300 km; the
-// maps give foF2 and M(3000)F2 for the month, the hour and the sunspot number; the sun gives
-// foE. The F2 basic MUF is that of the hop of the path's length at the midpoint, or the lower
-// of the two control points' MUF(dmax); up to 4,000 km the E layer may carry the path instead.
+// The path is taken by its lowest-order F2 mode, n hops of at most 4,000 km: one control point
+// (the midpoint) for a single hop, else two, half a hop from each end. At each the field model
+// gives the modified dip and the gyrofrequency at 300 km; the maps give foF2 and M(3000)F2 for
+// the month, the hour and the sunspot number; the sun gives foE. A single hop takes the F2 basic
+// MUF of its length; a longer path the lower of its two control points' values, each P.1240's
+// MUF of the longest hop blended with the 4,000 km rule of long paths (itu_constants.h). Up to
+// 4,000 km the E layer may carry the path instead, when its MUF is the higher.
 //
 // Angles are radians; latitude north positive, longitude WEST positive, as in the rest of the
 // program; bearings clockwise from north. Hours are UTC, frequencies MHz, lengths km.
