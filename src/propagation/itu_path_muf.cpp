@@ -84,8 +84,11 @@ ItuPath PrepareItuPath(float txLatitude, float txLongitude, float pathAngle, flo
   path.hopKm = km / hops;
   path.pointCount = hops == 1 ? 1 : 2;
   path.points[0] = MakeControlPoint(PointAlong(txLatitude, txLongitude, path.hopKm / 2, bearing), year);
-  if (hops > 1) path.points[1] = MakeControlPoint(PointAlong(txLatitude, txLongitude, km - path.hopKm / 2, bearing), year);
-  path.longPathWeight = std::clamp((km - itu::kHopModesUpToKm) / (itu::kLongPathFromKm - itu::kHopModesUpToKm), 0.0, 1.0);
+  if (hops > 1) {
+    path.points[1] = MakeControlPoint(PointAlong(txLatitude, txLongitude, km - path.hopKm / 2, bearing), year);
+  }
+  const double blendKm = itu::kLongPathFromKm - itu::kHopModesUpToKm;
+  path.longPathWeight = std::clamp((km - itu::kHopModesUpToKm) / blendKm, 0.0, 1.0);
 
   if (path.lengthKm <= itu::kLongestEPathKm) {
     path.eHopCount = path.lengthKm <= itu::kLongestEHopKm ? 1 : 2;
@@ -113,14 +116,17 @@ ItuHourValues EvaluateItuPathAtHour(const ItuPath& path, float hour) {
     const ItuControlPoint& cp = path.points[std::size_t(i)];
     const F2LayerValues layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
     const F2HopTerms terms = ComputeF2HopTerms(layer.m3000, layer.foF2, ControlPointFoE(path, cp, hour));
-    const double hopMuf = BasicMufF2(terms, layer.foF2, cp.gyrofrequency, path.pointCount == 1 ? path.hopKm : terms.dmax);
+    const double hopKm = path.pointCount == 1 ? path.hopKm : terms.dmax;
+    const double hopMuf = BasicMufF2(terms, layer.foF2, cp.gyrofrequency, hopKm);
     const double longMuf = itu::kMuf4000PerMuf3000 * layer.foF2 * layer.m3000;
     f2 = std::min(f2, hopMuf + (longMuf - hopMuf) * path.longPathWeight);
   }
   double e = 0;
   if (path.eHopCount > 0) {
     double foE = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < path.eHopCount; ++i) foE = std::min(foE, ControlPointFoE(path, path.ePoints[std::size_t(i)], hour));
+    for (int i = 0; i < path.eHopCount; ++i) {
+      foE = std::min(foE, ControlPointFoE(path, path.ePoints[std::size_t(i)], hour));
+    }
     e = BasicMufE(foE, path.lengthKm / path.eHopCount);
   }
   values.f2Muf = static_cast<float>(std::max(f2, 0.0));

@@ -39,7 +39,8 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
 
 std::vector<std::string> RadialPrintedLines(const RadialReport& report) {
   std::vector<std::string> lines = {"", "", CenteredOn(kCentreColumn, report.titleLine),
-                                    CenteredOn(kCentreColumn, report.lengthLine), CenteredOn(kCentreColumn, report.fluxLine)};
+                                    CenteredOn(kCentreColumn, report.lengthLine),
+                                    CenteredOn(kCentreColumn, report.fluxLine)};
   if (!report.modelLine.empty()) lines.push_back(CenteredOn(kCentreColumn, report.modelLine));
   lines.insert(lines.end(), {"", report.headingLine, ""});
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
