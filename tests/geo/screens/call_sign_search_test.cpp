@@ -63,13 +63,18 @@ const CallCase kCalls[] = {
 
 bool Found(const CallCase& c) { return !c.gridAnswer.empty(); }
 
+// The Prefix way picked and the call typed; then Enter at the match, or Esc at "Prefix Not Found".
+void ScriptCall(DialogFixture& f, const CallCase& c) {
+  f.session.platform.AddKeys(kPickPrefix);
+  f.TypeEntries({c.typed});
+  f.session.platform.AddKey(Found(c) ? kEnterKey : kEscapeKey);
+}
+
 TEST_F(CallSignSearchTest, AtTheGridLocator) {
   for (const CallCase& c : kCalls) {
     SCOPED_TRACE(c.typed);
     DialogFixture f;
-    f.session.platform.AddKeys(kPickPrefix);
-    f.TypeEntries({c.typed});
-    f.session.platform.AddKey(Found(c) ? kEnterKey : kEscapeKey);
+    ScriptCall(f, c);
     const bool ranOut = f.session.RunUntilKeysRunOut(RunGridLocator);
     EXPECT_EQ(MessageAt(f, FirstAnswerKey(c.typed)), c.offered);
     EXPECT_EQ(f.session.platform.BeepCount(), 0);
@@ -88,9 +93,7 @@ TEST_F(CallSignSearchTest, AtTheLocationChooser) {
   for (const CallCase& c : kCalls) {
     SCOPED_TRACE(c.typed);
     DialogFixture f;
-    f.session.platform.AddKeys(kPickPrefix);
-    f.TypeEntries({c.typed});
-    f.session.platform.AddKey(Found(c) ? kEnterKey : kEscapeKey);
+    ScriptCall(f, c);
     Location location;
     const bool ranOut = f.session.RunUntilKeysRunOut([&] { ChooseLocation("", ChooserMode::Single, location); });
     EXPECT_EQ(MessageAt(f, FirstAnswerKey(c.typed)), c.offered);
