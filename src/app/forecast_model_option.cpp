@@ -2,28 +2,33 @@
 
 #include "propagation/forecast_model.h"
 
-bool ReadForecastModelOption(int argc, const char* const* argv, bool& ituForecast, std::string& message) {
+bool TakeForecastModelOption(std::vector<std::string>& arguments, bool& ituForecast, std::string& message) {
   const std::string option = "--model";
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
+  std::vector<std::string> rest;
+  bool itu = ituForecast;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     std::string name;
     if (argument == option) {
-      if (i + 1 >= argc) {
-        message = "--model: expected classic or itu after it";
+      if (i + 1 >= arguments.size()) {
+        message = option + ": expected classic or itu after it";
         return false;
       }
-      name = argv[++i];
-    } else if (argument.rfind(option + "=", 0) == 0) {
+      name = arguments[++i];
+    } else if (argument.compare(0, option.size() + 1, option + "=") == 0) {
       name = argument.substr(option.size() + 1);
     } else {
+      rest.push_back(argument);
       continue;
     }
     ForecastModel model = ForecastModel::classic;
     if (!ReadForecastModel(name, model)) {
-      message = "--model: expected classic or itu, got \"" + name + "\"";
+      message = option + ": expected classic or itu, got \"" + name + "\"";
       return false;
     }
-    ituForecast = model == ForecastModel::itu;
+    itu = model == ForecastModel::itu;
   }
+  arguments = rest;
+  ituForecast = itu;
   return true;
 }

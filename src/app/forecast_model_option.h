@@ -1,8 +1,10 @@
 #pragma once
-// The full-screen program's "--model" option: which model its forecasts use.
+// --model on the program's command line: which model its forecasts use.
 #include <string>
+#include <vector>
 
-// Reads "--model classic", "--model itu" or "--model=itu" among the command-line arguments
-// (the last one given counts); arguments it does not know are left to others. ituForecast is
-// set true for itu. False with a one-line message for a missing or unknown model name.
-bool ReadForecastModelOption(int argc, const char* const* argv, bool& ituForecast, std::string& message);
+// Takes "--model classic", "--model itu" or "--model=itu" out of the arguments (those after
+// the program's name; the last one given counts) and sets ituForecast true for itu. False, with
+// a one-line message, for a missing or unknown model name; the other arguments are left as
+// they were, in their order.
+bool TakeForecastModelOption(std::vector<std::string>& arguments, bool& ituForecast, std::string& message);

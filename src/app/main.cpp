@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/forecast_model_option.h"
+#include "app/kilometres_option.h"
 #include "app/startup.h"
 #include "files/directory_lock.h"
 #include "ui/platform/platform.h"
@@ -13,9 +15,11 @@
 #include "ui/program_state.h"
 
 int main(int argc, char** argv) {
-  std::string optionMessage;
-  if (!ReadForecastModelOption(argc, argv, State().ituForecast, optionMessage)) {
-    std::fprintf(stderr, "tarvolin: %s\n", optionMessage.c_str());
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string message;
+  if (!TakeForecastModelOption(arguments, State().ituForecast, message) ||
+      !TakeKilometresOption(arguments, State().kilometres, message)) {
+    std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
     return 2;
   }
   // A file-size limit then makes a write fail, so the save says so and keeps the table,
@@ -24,7 +28,6 @@ int main(int argc, char** argv) {
   // Held until the program ends, however it ends; taken before the screen is, so that a
   // second Tarvolin says why on the operator's shell.
   DirectoryLock lock;
-  std::string message;
   if (!lock.Take(".", message)) {
     std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
     return 1;
