@@ -42,9 +42,10 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   report.txSunLine = ForecastSunLine(report.txSun);
   report.toLine = EndLine("To", inputs.rxLatitude, inputs.rxLongitude);
   report.rxSunLine = ForecastSunLine(report.rxSun);
-  report.distanceLine = "Distance = " + PatternFigure("#####,", report.figures.shortDistance) + " Statute Miles" +
-                        std::string(16, ' ') + "Beam Heading =" + FigureInLine(report.figures.shortBearing) +
-                        " Degrees";
+  const DistanceUnit unit = inputs.unit;
+  report.distanceLine = "Distance = " + PatternFigure("#####,", DistanceInUnit(report.figures.shortDistance, unit)) +
+                        " " + DistanceWordInColumns(unit, "Statute Miles") + std::string(16, ' ') + "Beam Heading =" +
+                        FigureInLine(report.figures.shortBearing) + " Degrees";
 
   const std::string heading = " UTC    MUF    FOT";
   for (int column : {5, 31, 57}) PlaceAt(report.columnHeading, column, heading);
@@ -62,8 +63,10 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   const double hopMiles = FloorValue(double(report.figures.shortDistance) / forecast.hopCount);
   // Without a path the hop count is only the model's fallback of 1: it shows as "---" too.
   const float hops = HasPath(forecast) ? RoundTo(float(forecast.hopCount), 1) : std::numeric_limits<float>::quiet_NaN();
-  report.hopLine = "Hop Length is" + FigureInLine(hopMiles) + " Miles" + std::string(23, ' ') + "Path Length is" +
+  report.hopLine = "Hop Length is" + FigureInLine(DistanceInUnit(static_cast<float>(hopMiles), unit)) + " " +
+                   DistanceWordInColumns(unit, "Miles") + std::string(23, ' ') + "Path Length is" +
                    FigureInLine(hops) + " hops";
+  if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
 }
 
@@ -71,6 +74,8 @@ std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& repo
   std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
                                     report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
   lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
-  lines.insert(lines.end(), {"", report.hopLine, ""});
+  lines.insert(lines.end(), {"", report.hopLine});
+  if (!report.modelLine.empty()) lines.push_back(report.modelLine);
+  lines.push_back("");
   return lines;
 }

@@ -39,6 +39,16 @@ const Command kCommands[] = {
        return Arguments{"radial", p, "--flux", "150", "--hops", "2", "--date", "12-20", "--hour", "16"};
      },
      {"0       ---   ---"}},
+    {"itu forecast",
+     [](const std::string& p) {
+       return Arguments{"forecast", "40,75", p, "--flux", "150", "--date", "12-20", "--model", "itu"};
+     },
+     {"Distance =    --- Statute Miles", "Path Length is --- hops"}},
+    {"itu radial",
+     [](const std::string& p) {
+       return Arguments{"radial", p, "--flux", "150", "--hops", "2", "--date", "12-20", "--hour", "16", "--model", "itu"};
+     },
+     {"0       ---   ---"}},
     {"grayline", [](const std::string& p) { return Arguments{"grayline", p, "--date", "12-20"}; }, {"is --:--:-- UTC"}},
     {"grayline sunset", [](const std::string& p) { return Arguments{"grayline", p, "--date", "12-20", "--sunset"}; },
      {"is --:--:-- UTC"}},
@@ -111,9 +121,9 @@ TEST_F(CalcDamaged, FiguresOfADamagedPositionAreEmptyInCsvAndNullInJson) {
   std::istringstream rows(csv.out);
   std::string row;
   std::getline(rows, row);
-  EXPECT_EQ(row, "hour,muf,fot,muf_text,fot_text\r");
+  EXPECT_EQ(row, "hour,muf,fot,muf_text,fot_text,model\r");
   std::getline(rows, row);
-  EXPECT_EQ(row, "0,,,  ---,  ---\r");
+  EXPECT_EQ(row, "0,,,  ---,  ---,classic\r");
 
   const CalcResult forecast = RunCalcWith({"--json", "forecast", "40,75", "@QLA", "--flux", "150", "--date", "12-20"});
   ASSERT_EQ(forecast.status, 0) << forecast.err;
