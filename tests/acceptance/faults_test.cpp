@@ -106,7 +106,7 @@ TEST_F(Faults, FullDiskAtASaveIsToldAndTheTableIsSavedOnceThereIsRoomAgain) {
   EXPECT_SHOWS(*terminal, kPressAnyKey);
   EXPECT_EQ(data.Read("Dx.dat"), starter);
   EXPECT_EQ(data.Read("Dx.BAK"), starter);
-  EXPECT_FALSE(data.Exists("Dx.dat.new"));
+  EXPECT_EQ(data.NamesEndingWith(".new"), std::set<std::string>{});
   terminal->Keys({"Enter"});
   BackToMainMenu();
 
@@ -142,7 +142,7 @@ TEST_F(Faults, FullDiskAtTheQuitsBackupIsToldAndLeavesNoPartialBackup) {
   ASSERT_EQ(terminal->WaitForExit(), 0) << ScreenMessage(*terminal);
   EXPECT_EQ(data.Read("Dx.dat"), StarterDatabase());
   EXPECT_FALSE(data.Exists("Dx.BAK"));
-  EXPECT_FALSE(data.Exists("Dx.BAK.new"));
+  EXPECT_EQ(data.NamesEndingWith(".new"), std::set<std::string>{});
   EXPECT_EQ(data.Read("Config.BAK"), kConfigWithPrinter);  // small enough to fit
 }
 
