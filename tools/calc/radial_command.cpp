@@ -47,7 +47,10 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
                                     report.fluxLine,  "", report.headingLine, ""};
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
 
-  if (!arguments.svgPath.empty()) WriteFileWhole(arguments.svgPath, RadialChartSvg(report.titleLine.substr(1), forecast.muf, forecast.fot));
+  if (!arguments.svgPath.empty() &&
+      WriteFileWhole(arguments.svgPath, RadialChartSvg(report.titleLine.substr(1), forecast.muf, forecast.fot), session)) {
+    return;  // the chart is the standard output
+  }
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
