@@ -101,33 +101,27 @@ void BM_QuitBackupsOfA5GiBSparseDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_QuitBackupsOfA5GiBSparseDatabase)->Unit(benchmark::kMillisecond);
 
-// The same 5 GiB file copied whole, without the limit: only its 12 KiB of data are written.
-void BM_CopyA5GiBSparseFile(benchmark::State& state) {
-  const std::string source = SparseDirectory() + "/Dx.dat";
-  const std::string copy = SparseDirectory() + "/copy.dat";
+// One copy of source made and removed again for each iteration; the copy alone is timed.
+void TimeCopies(benchmark::State& state, const std::string& source, const std::string& copy, CopyLimits limits) {
   for (auto _ : state) {
     SaveOutcome outcome;
-    CopyFileSafely(source, copy, outcome, SystemFileLayer(), CopyLimits{kWholeFile, kWholeFile});
+    CopyFileSafely(source, copy, outcome, SystemFileLayer(), limits);
     if (!outcome.saved) state.SkipWithError(outcome.message.c_str());
     state.PauseTiming();
     std::filesystem::remove(copy);
     state.ResumeTiming();
   }
 }
+
+// The same 5 GiB file copied whole, without the limit: only its 12 KiB of data are written.
+void BM_CopyA5GiBSparseFile(benchmark::State& state) {
+  TimeCopies(state, SparseDirectory() + "/Dx.dat", SparseDirectory() + "/copy.dat", CopyLimits{kWholeFile, kWholeFile});
+}
 BENCHMARK(BM_CopyA5GiBSparseFile)->Unit(benchmark::kMillisecond);
 
 // The usual backup at the quit: a copy of a database of 450 records.
 void BM_BackupOfA450RecordDatabase(benchmark::State& state) {
-  const std::string source = Directory() + "/Dx.dat";
-  const std::string copy = Directory() + "/Dx.BAK";
-  for (auto _ : state) {
-    SaveOutcome outcome;
-    CopyFileSafely(source, copy, outcome);
-    if (!outcome.saved) state.SkipWithError(outcome.message.c_str());
-    state.PauseTiming();
-    std::filesystem::remove(copy);
-    state.ResumeTiming();
-  }
+  TimeCopies(state, Directory() + "/Dx.dat", Directory() + "/Dx.BAK", CopyLimits{});
 }
 BENCHMARK(BM_BackupOfA450RecordDatabase)->Unit(benchmark::kMillisecond);
 

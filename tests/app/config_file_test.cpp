@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_directory.h"
 
@@ -57,11 +58,9 @@ TEST(ParseConfigLine, BytesOutsideTheQuotedFieldsAreIgnored) {
     SCOPED_TRACE(testing::PrintToString(damaged));
     Config config;
     EXPECT_EQ(ParseConfigLine(damaged, config), 5);
-    EXPECT_EQ(config.latitudeText, "5.25 S.");
-    EXPECT_EQ(config.longitudeText, "7.50 E.");
-    EXPECT_EQ(config.summerTimeRule, "E");
-    EXPECT_EQ(config.formFeedCode, "12");
-    EXPECT_EQ(config.gridDigits, "6");
+    const std::vector<std::string> fields = {config.latitudeText, config.longitudeText, config.summerTimeRule,
+                                             config.formFeedCode, config.gridDigits};
+    EXPECT_EQ(fields, (std::vector<std::string>{"5.25 S.", "7.50 E.", "E", "12", "6"}));
 
     TempDirectory dir;
     dir.Write("Config.dat", damaged);

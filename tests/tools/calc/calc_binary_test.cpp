@@ -17,16 +17,24 @@ struct ProcessResult {
   std::string err;
 };
 
-ProcessResult RunBinary(const std::string& arguments) {
-  TempDirectory directory;
-  const std::string command = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc " + arguments + " >" +
-                              directory.Path("out") + " 2>" + directory.Path("err") + " </dev/null";
+// Runs the program with its stdout and stderr in files, in directory when one is given (its
+// current directory), else in the test's.
+ProcessResult RunBinaryFrom(const std::string& directory, const std::string& arguments) {
+  TempDirectory streams;
+  const std::string command = (directory.empty() ? "" : "cd " + directory + " && ") +
+                              std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc " + arguments + " >" +
+                              streams.Path("out") + " 2>" + streams.Path("err") + " </dev/null";
   const int raw = std::system(command.c_str());
   ProcessResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = directory.Read("out");
-  result.err = directory.Read("err");
+  result.out = streams.Read("out");
+  result.err = streams.Read("err");
   return result;
+}
+
+ProcessResult RunBinary(const std::string& arguments) { return RunBinaryFrom("", arguments); }
+ProcessResult RunBinaryIn(const TempDirectory& dir, const std::string& arguments) {
+  return RunBinaryFrom(dir.Path(""), arguments);
 }
 
 TEST(CalcBinary, ExitStatusIsZeroForAResultAndTwoForBadInput) {
@@ -53,19 +61,6 @@ TEST(CalcBinary, AFailedChartWriteExitsWithOne) {
   const ProcessResult result = RunBinary("forecast 34,118 51.5,.1 --flux 150 --date 03-16 --svg /nonexistent/dir/f.svg");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("f.svg"), std::string::npos) << result.err;
-}
-
-// Runs the program in dir (its current directory), stdout and stderr into files outside it.
-ProcessResult RunBinaryIn(const TempDirectory& dir, const std::string& arguments) {
-  TempDirectory streams;
-  const std::string command = "cd " + dir.Path("") + " && " + std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc " +
-                              arguments + " >" + streams.Path("out") + " 2>" + streams.Path("err") + " </dev/null";
-  const int raw = std::system(command.c_str());
-  ProcessResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = streams.Read("out");
-  result.err = streams.Read("err");
-  return result;
 }
 
 bool IsLink(const std::string& path) {
