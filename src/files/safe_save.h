@@ -31,6 +31,7 @@ struct SaveOutcome {
 // callers resolve the spelling of existing files and symbolic links first (SaveTargetOf).
 // The new file keeps the previous one's permissions. A previous file that is read-only, or
 // that is not a plain file, is never replaced: "Could not save Dx.dat: the file is read-only".
+// What killed saves of the two names left beside them is removed first.
 void SaveFileSafely(const std::string& name, const std::string& backupName, const std::string& contents,
                     BackupRule rule, SaveOutcome& outcome, FileLayer& files = SystemFileLayer());
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <ctime>
 #include <memory>
+#include <random>
 
 #include "files/file_names.h"
 
@@ -24,11 +25,8 @@ std::string RandomMark() {
   if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);  // no random source yet, early at boot
-    unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(getpid()) << 20);
-    for (unsigned char& byte : bytes) {
-      mix = mix * 6364136223846793005ul + 1442695040888963407ul;
-      byte = static_cast<unsigned char>(mix >> 56);
-    }
+    std::minstd_rand generator(static_cast<std::uint_fast32_t>(now.tv_nsec) ^ static_cast<std::uint_fast32_t>(getpid()));
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(generator());
   }
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::string mark;
@@ -52,6 +50,18 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
+}
+
+// Whether entry is a name CreateTemporaryFile makes beside the file named base (the case of base
+// not minded, as for the data files).
+bool IsTemporaryNameOf(const std::string& entry, const std::string& base) {
+  const std::size_t suffix = std::char_traits<char>::length(kSuffix);
+  if (entry.size() != base.size() + 1 + kMarkLength + suffix) return false;
+  if (!SameIgnoringCase(entry.substr(0, base.size()), base) || entry[base.size()] != '.') return false;
+  for (std::size_t i = base.size() + 1; i < base.size() + 1 + kMarkLength; ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  }
+  return entry.compare(entry.size() - suffix, suffix, kSuffix) == 0;
 }
 
 // Removes the entry when it is a plain file of this user that no program holds locked.
@@ -90,16 +100,6 @@ bool LinkUnderTemporaryName(FileLayer& files, const std::string& existing, const
     if (errno != EEXIST) return false;
   }
   return false;
-}
-
-bool IsTemporaryNameOf(const std::string& entry, const std::string& base) {
-  const std::size_t suffix = std::char_traits<char>::length(kSuffix);
-  if (entry.size() != base.size() + 1 + kMarkLength + suffix) return false;
-  if (!SameIgnoringCase(entry.substr(0, base.size()), base) || entry[base.size()] != '.') return false;
-  for (std::size_t i = base.size() + 1; i < base.size() + 1 + kMarkLength; ++i) {
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
-  }
-  return entry.compare(entry.size() - suffix, suffix, kSuffix) == 0;
 }
 
 void RemoveLeftoverTemporaries(const std::string& name, bool oldName) {

@@ -18,10 +18,6 @@ int CreateTemporaryFile(FileLayer& files, const std::string& name, mode_t mode, 
 bool LinkUnderTemporaryName(FileLayer& files, const std::string& existing, const std::string& name,
                             std::string& temporary);
 
-// Whether entry is a name CreateTemporaryFile makes beside the file named base (the case of
-// base not minded, as for the data files).
-bool IsTemporaryNameOf(const std::string& entry, const std::string& base);
-
 // Removes what saves of `name` that were killed left beside it: plain files of this user under
 // the names above that no running program holds. With oldName also "name.new", the single name
 // that earlier versions of the program used.
