@@ -74,7 +74,7 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, RingU
   svg << "<circle id=\"rim\" cx=\"" << Number(cx) << "\" cy=\"" << Number(cy) << "\" r=\"" << Number(radius)
       << "\" fill=\"none\" stroke=\"#555555\"/>\n";
 
-  SceneLines(svg, scene, project, radius);
+  SceneLines(svg, scene, project, radius, {kMargin, kTop, kMargin + width, kTop + width});
   svg << "<circle id=\"centre\" cx=\"" << Number(cx) << "\" cy=\"" << Number(cy)
       << "\" r=\"3\" fill=\"black\" stroke=\"white\"/>\n";
   EndMapSvg(svg, kMargin + width, kTop + width + 32, scene);

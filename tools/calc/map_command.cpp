@@ -88,7 +88,7 @@ MapPath ReadPath(const MapArguments& arguments, const CalcSession& session) {
   MapPath path;
   path.from = PointOf(from);
   path.to = PointOf(to);
-  path.points = GreatCirclePoints(path.from, path.to, arguments.longPath);
+  path.strokes = GreatCircleStrokes(path.from, path.to, arguments.longPath);
   return path;
 }
 
