@@ -51,6 +51,14 @@ void WriteJson(std::ostream& out, const CalcJson& document) {
   out << utf8.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
 }
 
+void WriteJsonLine(std::ostream& out, const CalcJson& document) {
+  CalcJson utf8 = document;
+  TurnStringsIntoUtf8(utf8);
+  out << utf8.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
+}
+
+float EastLongitude(float westDegrees) { return westDegrees == 0 ? 0.0f : -westDegrees; }
+
 void WriteFileWhole(const std::string& path, const std::string& contents) {
   SaveOutcome outcome;
   SaveFileSafely(path, "", contents, BackupRule::kNone, outcome);
@@ -62,6 +70,7 @@ CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare) {
   CalcJson json = {
       {"latitude", RadToDeg(place.latitude)},
       {"longitude", RadToDeg(place.longitude)},
+      {"longitudeEast", EastLongitude(RadToDeg(place.longitude))},
       {"latitudeRadians", place.latitude},
       {"longitudeRadians", place.longitude},
       {"latitudeText", text.latitude},

@@ -68,6 +68,7 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
   }
   if (!text.empty() && text[0] == kCallMark) {
     const std::string call = text.substr(1);
+    CheckCallLength(argument, call);
     if (!IsCallSignText(call)) Refuse(argument, "a call sign of letters, digits and \"/\" after \":\"", text);
     location.place = CallPlace(argument, call, session);
     return location;
