@@ -37,9 +37,9 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
     throw InputError("RX: expected a place other than TX, got the same point");
   }
   const CalcFlux flux = ReadFlux("--flux", arguments.flux);
-  const int year = ReadYear("--year", arguments.year, session.today);
-  const ProgramState state = StateForYear(year);
-  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
+  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
+  const ProgramState& state = day.state;
+  const CalcDate& date = day.date;
 
   const PathForecast forecast = ComputePathForecast(
       tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude, arguments.longPath, date.month,
@@ -108,7 +108,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
       CalcJson document = {{"transmitter", PlaceJson(tx.place, tx.gridSquare)},
                            {"receiver", PlaceJson(rx.place, rx.gridSquare)},
                            {"longPath", arguments.longPath},
-                           {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                           {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
                            {"fluxText", flux.text},
                            {"sunspotNumber", flux.sunspotNumber},
                            {"pathAngle", forecast.pathAngle},

@@ -18,6 +18,7 @@ struct RadialArguments {
   std::string date;
   std::string year;
   std::string hour;
+  std::string time;  // --time HH:MM, instead of --hour
   std::string hops;
   std::string svgPath;
 };
@@ -25,10 +26,11 @@ struct RadialArguments {
 void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
   const CalcFlux flux = ReadFlux("--flux", arguments.flux);
-  const int year = ReadYear("--year", arguments.year, session.today);
-  const ProgramState state = StateForYear(year);
-  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
-  const int hour = ReadHour("--hour", arguments.hour);
+  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
+  const ProgramState& state = day.state;
+  const CalcDate& date = day.date;
+  const int hour = arguments.time.empty() ? ReadHour("--hour", arguments.hour)
+                                         : static_cast<int>(ReadUtcTime("--time", arguments.time));
   const float hops = ReadHops("--hops", arguments.hops);
 
   const RadialForecast forecast =
@@ -71,7 +73,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
                             {"fotText", PatternNumber("###.#", forecast.fot[i])}});
       }
       WriteJson(out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
-                      {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                      {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
                       {"hour", hour},
                       {"hopNumber", hops},
                       {"hopCount", forecast.hopCount},
@@ -98,7 +100,8 @@ void AddRadialCommand(CLI::App& app, CalcSession& session) {
   command->add_option("CENTRE", arguments->centre, "Centre LOCATION, the transmitter end of every path")->required();
   command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
   command->add_option("--date", arguments->date, kDateHelp);
-  command->add_option("--hour", arguments->hour, kHourHelp);
+  CLI::Option* hour = command->add_option("--hour", arguments->hour, kHourHelp);
+  command->add_option("--time", arguments->time, kTimeHelp)->excludes(hour);
   command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();
   command->add_option("--year", arguments->year, kYearHelp);
   command->add_option("--svg", arguments->svgPath, "Also draw a polar chart of MUF and FOT into this SVG file");

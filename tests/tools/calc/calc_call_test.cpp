@@ -253,8 +253,17 @@ TEST(CalcHome, TheHomeStationOfConfigDat) {
   ASSERT_EQ(home.status, 0) << home.err;
   EXPECT_EQ(home.out, RunCalcWith({"bearing", "40,75", "51.5,.1"}).out);
   directory.Write("sydney.dat", "\"33.90 S.\",\"151.20 E.\",\"N\",\"\",\"6\"\r\n");
-  EXPECT_EQ(RunCalcWith({"--config", directory.Path("sydney.dat"), "grid", "home"}).out,
-            "33.90 S., 151.20 E. is in Grid QF56\n");
+  // A grid square without --six or --four has the length of Config.dat's squares.
+  const std::string sydney = directory.Path("sydney.dat");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string shown;
+  } squares[] = {{{"--config", sydney, "grid", "home"}, "33.90 S., 151.20 E. is in Grid QF56OC"},
+                 {{"--config", sydney, "grid", "-33.9,-151.2"}, "33.90 S., 151.20 E. is in Grid QF56OC"},
+                 {{"--config", sydney, "grid", "home", "--four"}, "33.90 S., 151.20 E. is in Grid QF56"},
+                 {{"grid", "home"}, "40.00 N., 75.00 W. is in Grid FN20"},  // CONFIG.DAT: 4 characters
+                 {{"grid", "home", "--six"}, "40.00 N., 75.00 W. is in Grid FN20MA"}};
+  for (const auto& c : squares) EXPECT_EQ(RunCalcWith(c.arguments).out, c.shown + "\n") << c.arguments.back();
   // The great-circle map is centred on home unless it is given a centre.
   const CalcResult map = RunCalcWith({"--json", "--config", directory.Path("sydney.dat"), "map", "--azimuthal", "--width",
                                       "200", "--pictures", directory.Path("none"), "--svg", directory.Path("map.svg")});
@@ -285,8 +294,9 @@ TEST(CalcKilometres, BesideEveryDistance) {
   EXPECT_EQ(Lines(bearing.out)[3], "S/P Distance =  3,534 Statute Miles (5,687 km)");
   EXPECT_EQ(Lines(bearing.out)[5], "L/P Distance = 21,339 Statute Miles (34,342 km)");
   EXPECT_EQ(RunCalcWith({"--csv", "bearing", "40,75", "51.5,.1", "--km"}).out,
-            "from_latitude,from_longitude,to_latitude,to_longitude,short_bearing,short_miles,long_bearing,long_miles,"
-            "short_km,long_km\r\n40,75,51.5,0.1,51,3534,231,21339,5687,34342\r\n");
+            "from_latitude,from_longitude,from_longitude_east,to_latitude,to_longitude,to_longitude_east,short_bearing,"
+            "short_miles,long_bearing,long_miles,short_km,long_km\r\n40,75,-75,51.5,0.1,-0.1,51,3534,231,21339,5687,"
+            "34342\r\n");
   const nlohmann::json json = nlohmann::json::parse(RunCalcWith({"--json", "--km", "bearing", "40,75", "51.5,.1"}).out);
   EXPECT_EQ(json["longPath"]["km"], 34342);
 
