@@ -36,6 +36,7 @@ const CallMatch* LongestPrefix(const CallTable& table, const std::string& call, 
   const std::size_t end = std::min(call.size(), table.longestPrefix);
   for (std::size_t length = 1; length <= end; ++length) {
     hash = NextCallKeyHash(hash, call[length - 1]);
+    if (!table.prefixLengths[length]) continue;
     if (const CallMatch* match = FindInCallIndex(table.prefixes, std::string_view(call.data(), length), hash)) {
       longest = match;
       longestLength = length;
@@ -95,7 +96,11 @@ bool SameValues(const CtyValues& a, const CtyValues& b) {
 // they differ from the entity's (at entityValues).
 void AddAlias(CallTable& table, std::uint32_t entity, std::uint32_t entityValues, CtyAlias& alias) {
   auto& map = alias.exactCall ? table.exactCalls : table.prefixes;
-  if (!alias.exactCall) table.longestPrefix = std::max(table.longestPrefix, alias.text.size());
+  if (!alias.exactCall) {
+    table.longestPrefix = std::max(table.longestPrefix, alias.text.size());
+    if (table.prefixLengths.size() <= alias.text.size()) table.prefixLengths.resize(alias.text.size() + 1);
+    table.prefixLengths[alias.text.size()] = true;
+  }
   CallMatch match{entity, entityValues};
   if (!SameValues(alias.values, table.values[entityValues])) {
     match.values = static_cast<std::uint32_t>(table.values.size());
