@@ -28,20 +28,7 @@ SvgDocument DrawnMap(const TempDirectory& directory, std::vector<std::string> ar
 }
 
 // The lines of path data: each "M" starts one, each "L" adds a point to it.
-std::vector<std::vector<std::pair<double, double>>> Strokes(const std::string& d) {
-  std::vector<std::vector<std::pair<double, double>>> strokes;
-  for (const char* p = d.c_str(); *p != '\0';) {
-    const char step = *p++;
-    if (step == ' ') continue;
-    char* end = nullptr;
-    const double x = std::strtod(p, &end);
-    const double y = std::strtod(end, &end);
-    p = end;
-    if (step == 'M' || strokes.empty()) strokes.emplace_back();
-    strokes.back().emplace_back(x, y);
-  }
-  return strokes;
-}
+std::vector<std::vector<std::pair<double, double>>> Strokes(const std::string& d) { return ReadPathData(d).strokes; }
 
 struct Moment {
   const char* date;
