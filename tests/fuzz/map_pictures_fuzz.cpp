@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   path.to = {-centre.latitude, DegToRad(toWest > 180 ? toWest - 360 : toWest)};
   path.strokes = GreatCircleStrokes(path.from, path.to, (data[1] & 1) != 0);
   scene.path = path;
-  const DrawnMap map = azimuthal ? DrawAzimuthalMap(scene, pictures, centre, RingUnit::kMiles, width)
+  const DrawnMap map = azimuthal ? DrawAzimuthalMap(scene, pictures, centre, DistanceUnit::kStatuteMiles, width)
                                  : DrawWorldMap(scene, pictures, width);
   FUZZ_CHECK(map.png.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0);
   FUZZ_CHECK(map.svg.size() > 7 && map.svg.compare(map.svg.size() - 7, 7, "</svg>\n") == 0);
