@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "tools/calc/svg_elements.h"
 
@@ -19,7 +18,6 @@ void Circle(std::ostringstream& svg, const std::string& attributes, std::pair<do
       << Number(r) << "\" " << style << "/>\n";
 }
 
-
 // Labels of the entries: font size, and the box a label's text takes, one code page 437 character
 // a byte (a little wider than the letters and digits of a prefix in the usual sans-serif faces).
 constexpr double kLabelFontSize = 10;
@@ -32,13 +30,10 @@ struct MarkedEntry {
   double r;
 };
 
-struct Box {
-  double left, top, right, bottom;
-  bool Overlaps(const Box& other) const {
-    return left < other.right + kLabelGap && other.left < right + kLabelGap && top < other.bottom + kLabelGap &&
-           other.top < bottom + kLabelGap;
-  }
-};
+bool Overlap(const MapBounds& a, const MapBounds& b) {
+  return a.left < b.right + kLabelGap && b.left < a.right + kLabelGap && a.top < b.bottom + kLabelGap &&
+         b.top < a.bottom + kLabelGap;
+}
 
 struct PlacedLabel {
   double x, y;
@@ -55,32 +50,27 @@ struct LabelPlace {
 constexpr LabelPlace kLabelPlaces[] = {{5, -3, "start"}, {5, 10, "start"}, {-5, -3, "end"},
                                        {-5, 10, "end"},  {0, -7, "middle"}, {0, 15, "middle"}};
 
-Box LabelBox(double x, double y, const char* anchor, std::size_t characters) {
-  const double width = kLabelCharacterWidth * double(characters);
-  const std::string_view a = anchor;
-  const double left = a == "start" ? x : a == "end" ? x - width : x - width / 2;
-  return {left, y - kLabelAscent, left + width, y + kLabelDescent};
-}
-
-std::vector<PlacedLabel> PlaceLabels(std::vector<MarkedEntry> marks, const MapBounds& bounds) {
+std::vector<PlacedLabel> PlaceLabels(std::vector<MarkedEntry> marks, const MapBounds& bounds,
+                                     const std::vector<MapBounds>& otherLabels) {
   std::stable_sort(marks.begin(), marks.end(), [](const MarkedEntry& a, const MarkedEntry& b) {
     return (a.entry->side == SunSide::GrayLine) > (b.entry->side == SunSide::GrayLine);
   });
-  std::vector<Box> taken;
+  std::vector<MapBounds> taken;  // the marks, in the order of `marks`, then the other labels
   for (const MarkedEntry& mark : marks) {
     taken.push_back({mark.at.first - mark.r, mark.at.second - mark.r, mark.at.first + mark.r, mark.at.second + mark.r});
   }
+  taken.insert(taken.end(), otherLabels.begin(), otherLabels.end());
   std::vector<PlacedLabel> labels;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const MarkedEntry& mark = marks[i];
     for (const LabelPlace& place : kLabelPlaces) {
       const double x = mark.at.first + place.dx, y = mark.at.second + place.dy;
-      const Box box = LabelBox(x, y, place.anchor, mark.entry->prefix.size());
+      const MapBounds box = LabelArea(x, y, place.anchor, mark.entry->prefix.size());
       if (box.left < bounds.left || box.right > bounds.right || box.top < bounds.top || box.bottom > bounds.bottom) {
         continue;
       }
       bool free = true;
-      for (std::size_t j = 0; j < taken.size() && free; ++j) free = j == i || !box.Overlaps(taken[j]);
+      for (std::size_t j = 0; j < taken.size() && free; ++j) free = j == i || !Overlap(box, taken[j]);
       if (!free) continue;
       taken.push_back(box);
       labels.push_back({x, y, place.anchor, mark.entry->prefix});
@@ -91,6 +81,12 @@ std::vector<PlacedLabel> PlaceLabels(std::vector<MarkedEntry> marks, const MapBo
 }
 
 }  // namespace
+
+MapBounds LabelArea(double x, double y, const std::string& anchor, std::size_t characters) {
+  const double width = kLabelCharacterWidth * double(characters);
+  const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+  return {left, y - kLabelAscent, left + width, y + kLabelDescent};
+}
 
 void BeginMapSvg(std::ostringstream& svg, double width, double height, const MapScene& scene) {
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -129,7 +125,7 @@ std::string ProjectedLine(const std::vector<MapStroke>& strokes, const MapProjec
 }
 
 void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProjection& project, double longestStep,
-                const MapBounds& bounds) {
+                const MapBounds& bounds, const std::vector<MapBounds>& otherLabels) {
   svg << "<path id=\"band-edge\" d=\"" << ProjectedLine(scene.bandEdge, project, longestStep) << "\" "
       << kBandEdgeStyle << "/>\n";
   svg << "<path id=\"terminator\" d=\"" << ProjectedLine(scene.terminator, project, longestStep) << "\" "
@@ -156,7 +152,7 @@ void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProject
                 : "fill=\"white\" stroke=\"black\" stroke-width=\"0.8\"");
     marks.push_back({&entry, *at, r});
   }
-  for (const PlacedLabel& label : PlaceLabels(marks, bounds)) {
+  for (const PlacedLabel& label : PlaceLabels(marks, bounds, otherLabels)) {
     Text(svg, label.x, label.y, label.anchor, label.text,
          " class=\"entry-label\" fill=\"white\" stroke=\"black\" stroke-width=\"2\" paint-order=\"stroke\"");
   }

@@ -197,4 +197,24 @@ TEST(CalcMapLines, EntryLabelsNeverCoverEachOtherOnEitherMap) {
   }
 }
 
+// Entries about the place where the great-circle map writes "2,500 mi", due north of the centre.
+TEST(CalcMapLines, EntryLabelsKeepClearOfTheDistanceRingsLabels) {
+  TempDirectory directory;
+  std::vector<PrefixEntry> entries;
+  for (int i = 0; i < 9; ++i) {
+    entries.push_back({"R" + std::to_string(i), "Ring", "N. America", 75.6f + 0.6f * float(i / 3), 76.0f - 1.5f * float(i % 3)});
+  }
+  directory.Write("Dx.dat", PrefixFileOf(entries));
+  const SvgDocument svg = DrawnMap(directory, {"--azimuthal", "40,75", "--entries", "--width", "720"});
+  const auto rings = svg.ByClass("ring-label");
+  const auto labels = svg.ByClass("entry-label");
+  ASSERT_FALSE(rings.empty());
+  EXPECT_FALSE(labels.empty());
+  for (const SvgElement* ring : rings) {
+    for (const SvgElement* label : labels) {
+      EXPECT_FALSE(Overlap(BoxOf(*ring), BoxOf(*label))) << ring->text << " covered by " << label->text;
+    }
+  }
+}
+
 }  // namespace
