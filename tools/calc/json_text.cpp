@@ -16,31 +16,23 @@ void JsonText::BeforeValue() {
   first_ = false;
 }
 
-JsonText& JsonText::BeginObject() {
+JsonText& JsonText::Open(char bracket) {
   BeforeValue();
-  text_ += '{';
+  text_ += bracket;
   first_ = true;
   return *this;
 }
 
-JsonText& JsonText::EndObject() {
-  text_ += '}';
+JsonText& JsonText::Close(char bracket) {
+  text_ += bracket;
   first_ = false;
   return *this;
 }
 
-JsonText& JsonText::BeginArray() {
-  BeforeValue();
-  text_ += '[';
-  first_ = true;
-  return *this;
-}
-
-JsonText& JsonText::EndArray() {
-  text_ += ']';
-  first_ = false;
-  return *this;
-}
+JsonText& JsonText::BeginObject() { return Open('{'); }
+JsonText& JsonText::EndObject() { return Close('}'); }
+JsonText& JsonText::BeginArray() { return Open('['); }
+JsonText& JsonText::EndArray() { return Close(']'); }
 
 JsonText& JsonText::Key(std::string_view key) {
   BeforeValue();

@@ -28,6 +28,8 @@ class JsonText {
 
  private:
   void BeforeValue();
+  JsonText& Open(char bracket);
+  JsonText& Close(char bracket);
   std::string text_;
   bool first_ = true;      // nothing written yet in the open object or array
   bool afterKey_ = false;  // a key was written, its value comes next
