@@ -21,3 +21,8 @@ float SunspotFromFlux(float flux) {
   const double root = std::sqrt(kRootBase - (double(kQuietFlux) - flux) * kFourQuadratic);
   return static_cast<float>(std::floor((root - kLinear) / kTwoQuadratic));
 }
+
+float FluxFromSunspot(float sunspotNumber) {
+  const double s = sunspotNumber;
+  return static_cast<float>(double(kQuietFlux) + double(kLinear) * s + double(kTwoQuadratic) / 2 * s * s);
+}
