@@ -20,7 +20,7 @@ struct RotatorHandle {
 };
 
 std::string HamlibText(int code) {
-  const char* text = rigerror(code);
+  const char* text = rigerror2(code);
   std::string line = text != nullptr ? text : "unknown error";
   // hamlib's texts may end in a line end; the message is one line.
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();

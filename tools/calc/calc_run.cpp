@@ -72,6 +72,11 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddImportCtyCommand(app, session);
   AddCallCommand(app, session);
   AddMapCommand(app, session);
+  AddSpotsCommand(app, session);
+  AddNeededCommand(app, session);
+  AddGrayLinePathCommand(app, session);
+  AddSolarCommand(app, session);
+  AddRotateCommand(app, session);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {

@@ -195,3 +195,17 @@ int ReadPixels(const std::string& argument, const std::string& text, int low, in
   }
   return pixels;
 }
+
+ForecastModel ReadForecastModel(const std::string& argument, const std::string& text) {
+  const std::optional<ForecastModel> model = ForecastModelNamed(text);
+  if (!model) Refuse(argument, std::string("a forecast model: ") + ForecastModelNames(), text);
+  return *model;
+}
+
+int ReadWholeNumber(const std::string& argument, const std::string& text, int low, int high) {
+  int value = 0;
+  if (!ReadWhole(text, value) || value < low || value > high) {
+    Refuse(argument, "a whole number " + std::to_string(low) + " ... " + std::to_string(high), text);
+  }
+  return value;
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geo/bearing_distance_report.h"
+#include "propagation/forecast_model.h"
 #include "tools/calc/calc_session.h"
 #include "ui/program_state.h"
 
@@ -73,3 +74,10 @@ float ReadUtcTime(const std::string& argument, const std::string& text);
 
 // A whole number of pixels, low ... high.
 int ReadPixels(const std::string& argument, const std::string& text, int low, int high);
+
+// --model: the forecast model by name (ForecastModelNamed).
+ForecastModel ReadForecastModel(const std::string& argument, const std::string& text);
+inline constexpr const char* kModelHelp = "Forecast model: classic (the program's own)";
+
+// A whole number low ... high.
+int ReadWholeNumber(const std::string& argument, const std::string& text, int low, int high);

@@ -9,6 +9,7 @@
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/kilometres.h"
+#include "tools/calc/solar_store.h"
 #include "tools/calc/svg_chart.h"
 
 namespace {
@@ -36,7 +37,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   if (tx.place.latitude == rx.place.latitude && tx.place.longitude == rx.place.longitude) {
     throw InputError("RX: expected a place other than TX, got the same point");
   }
-  const CalcFlux flux = ReadFlux("--flux", arguments.flux);
+  const CalcFlux flux = ChooseSolarActivity(arguments.flux, "", session);
   const int year = ReadYear("--year", arguments.year, session.today);
   const ProgramState state = StateForYear(year);
   const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
@@ -135,7 +136,7 @@ void AddForecastCommand(CLI::App& app, CalcSession& session) {
   CLI::App* command = app.add_subcommand("forecast", "MUF and FOT of the path from TX to RX for each UTC hour");
   command->add_option("TX", arguments->transmitter, "Transmitter LOCATION")->required();
   command->add_option("RX", arguments->receiver, "Receiver LOCATION")->required();
-  command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
+  command->add_option("--flux", arguments->flux, kFluxHelp);
   command->add_option("--date", arguments->date, kDateHelp);
   command->add_option("--year", arguments->year, kYearHelp);
   command->add_flag("--long", arguments->longPath, "The long path, the other way round the globe");

@@ -8,6 +8,7 @@
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/kilometres.h"
+#include "tools/calc/solar_store.h"
 #include "tools/calc/svg_chart.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct RadialArguments {
 
 void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
-  const CalcFlux flux = ReadFlux("--flux", arguments.flux);
+  const CalcFlux flux = ChooseSolarActivity(arguments.flux, "", session);
   const int year = ReadYear("--year", arguments.year, session.today);
   const ProgramState state = StateForYear(year);
   const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
@@ -96,7 +97,7 @@ void AddRadialCommand(CLI::App& app, CalcSession& session) {
   CLI::App* command =
       app.add_subcommand("radial", "MUF and FOT of 36 paths of one length leaving CENTRE every 10 degrees");
   command->add_option("CENTRE", arguments->centre, "Centre LOCATION, the transmitter end of every path")->required();
-  command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
+  command->add_option("--flux", arguments->flux, kFluxHelp);
   command->add_option("--date", arguments->date, kDateHelp);
   command->add_option("--hour", arguments->hour, kHourHelp);
   command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();

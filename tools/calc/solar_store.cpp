@@ -1,0 +1,50 @@
+#include "tools/calc/solar_store.h"
+
+#include <cmath>
+
+#include "files/file_exists.h"
+#include "files/file_names.h"
+#include "files/safe_save.h"
+#include "numtext/number_text.h"
+#include "propagation/solar_activity.h"
+
+std::string SolarFileName() { return ResolveFileName(kSolarFileName); }
+
+SolarData LoadSolarData() {
+  const std::string name = SolarFileName();
+  if (!FileExists(name)) return {};
+  std::string text;
+  std::string message;
+  if (!ReadWholeFile(name, text, message, SystemFileLayer(), 1u << 16)) throw CommandFailure(message);
+  return DecodeSolarFile(text);
+}
+
+std::string SolarAgeWarning(const std::string& what, const SolarValue& value, const CalendarDate& today) {
+  const int age = DaysBetween(value.date, SolarDate{today.year, today.month, today.day});
+  if (age <= kSolarDataOldDays) return "";
+  return what + " of " + std::string(kSolarFileName) + " is for " + SolarDateText(value.date) + ", " +
+         std::to_string(age) + " days ago: more than " + std::to_string(kSolarDataOldDays) + " days old";
+}
+
+CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session) {
+  if (!fluxText.empty() && !sunspotText.empty()) throw InputError("--ssn: give --flux or --ssn, not both");
+  if (!fluxText.empty()) return ReadFlux("--flux", fluxText);
+  if (!sunspotText.empty()) {
+    double value = 0;
+    if (!ReadNumber(sunspotText, value) || value != std::floor(value) || value < 1 || value > 290) {
+      throw InputError("--ssn: expected a whole sunspot number 1 ... 290, got \"" + sunspotText + "\"");
+    }
+    CalcFlux flux;
+    flux.sunspotNumber = static_cast<float>(value);
+    flux.text = NumberText(FloorValue(FluxFromSunspot(flux.sunspotNumber)));
+    return flux;
+  }
+  const SolarData kept = LoadSolarData();
+  if (!kept.flux) {
+    throw InputError("--flux: no --flux or --ssn given and no solar flux kept in " + std::string(kSolarFileName) +
+                     " (tarvolin-calc solar reads NOAA's wwv.txt or DSD.txt)");
+  }
+  const std::string warning = SolarAgeWarning("the solar flux", *kept.flux, session.today);
+  if (!warning.empty()) *session.err << "tarvolin-calc: " << warning << '\n';
+  return ReadFlux(std::string("the flux of ") + kSolarFileName, kept.flux->text);
+}
