@@ -4,13 +4,50 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "app/main_menu.h"
+#include "app/program_options.h"
 #include "app/startup.h"
+#include "geo/screens/bearing_distance.h"
+#ifdef TARVOLIN_WITH_ROTATOR
+#include "app/rotator/rotator_at_bearing.h"
+#else
+#include <unistd.h>
+
+#include <filesystem>
+#endif
 #include "files/directory_lock.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
 
-int main() {
+int main(int argc, char** argv) {
+  ProgramOptions options;
+  std::string problem;
+  if (!ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc), options, problem)) {
+    std::fprintf(stderr, "tarvolin: %s\n", problem.c_str());
+    return 2;
+  }
+  if (options.rotatorGiven) {
+#ifdef TARVOLIN_WITH_ROTATOR
+    RotatorChoice choice;
+    if (!ReadRotatorChoice(options.rotator, choice, problem)) {
+      std::fprintf(stderr, "tarvolin: --rotator: %s\n", problem.c_str());
+      return 2;
+    }
+    TheMenuFunctions().bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
+#else
+    // hamlib cannot be linked into a wholly static program: its twin with the C library
+    // shared, built beside it, has the rotator.
+    std::error_code ignored;
+    const std::string twin =
+        (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "tarvolin-preloadable").string();
+    execv(twin.c_str(), argv);
+    std::fprintf(stderr, "tarvolin: --rotator needs %s beside this program (hamlib cannot be linked statically)\n",
+                 twin.c_str());
+    return 1;
+#endif
+  }
   // A file-size limit then makes a write fail, so the save says so and keeps the table,
   // instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
