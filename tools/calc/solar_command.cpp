@@ -38,13 +38,14 @@ std::string ReadBulletinText(const std::string& file, const CalcSession& session
 struct ShownValue {
   const char* key;
   const char* label;
+  const char* name;  // in a sentence
   const std::optional<SolarValue>* value;
 };
 
 void ShowKept(const SolarData& data, const CalcSession& session) {
-  const ShownValue values[] = {{"flux", "Solar flux", &data.flux},
-                               {"aIndex", "A index", &data.aIndex},
-                               {"kIndex", "K index", &data.kIndex}};
+  const ShownValue values[] = {{"flux", "Solar flux", "solar flux", &data.flux},
+                               {"aIndex", "A index", "A index", &data.aIndex},
+                               {"kIndex", "K index", "K index", &data.kIndex}};
   std::ostream& out = *session.out;
   switch (session.Form()) {
     case OutputForm::kText:
@@ -76,7 +77,7 @@ void ShowKept(const SolarData& data, const CalcSession& session) {
   }
   for (const ShownValue& shown : values) {
     if (!*shown.value) continue;
-    const std::string warning = SolarAgeWarning(std::string("the ") + shown.label, **shown.value, session.today);
+    const std::string warning = SolarAgeWarning(std::string("the ") + shown.name, **shown.value, session.today);
     if (!warning.empty()) *session.err << "tarvolin-calc: " << warning << '\n';
   }
 }
