@@ -1,0 +1,143 @@
+// The rotator through hamlib, against a real rotctld (hamlib's dummy rotator, -m 1) started on a
+// free loopback port for each test and stopped at its end.
+#include "rotator/rotator.h"
+
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_directory.h"
+#include "tests/tools/calc/calc_test_support.h"
+
+namespace {
+
+// A port of 127.0.0.1 that nothing listens on right now.
+int FreeLoopbackPort() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  const bool connected = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(s);
+  return connected;
+}
+
+// rotctld -m 1 on 127.0.0.1, with extra configuration; killed when the test ends.
+class Rotctld {
+ public:
+  explicit Rotctld(const std::string& conf = "") : port_(FreeLoopbackPort()) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const std::string port = std::to_string(port_);
+      if (conf.empty()) {
+        execlp("rotctld", "rotctld", "-m", "1", "-T", "127.0.0.1", "-t", port.c_str(), static_cast<char*>(nullptr));
+      } else {
+        execlp("rotctld", "rotctld", "-m", "1", "-T", "127.0.0.1", "-t", port.c_str(), "-C", conf.c_str(),
+               static_cast<char*>(nullptr));
+      }
+      _exit(127);
+    }
+    for (int i = 0; i < 100 && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ~Rotctld() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  RotatorChoice Choice() const { return {kNetworkRotatorModel, "127.0.0.1:" + std::to_string(port_)}; }
+  bool Running() const { return pid_ > 0 && Accepts(port_); }
+
+ private:
+  int port_;
+  pid_t pid_ = -1;
+};
+
+RotatorTiming QuickTiming() {
+  RotatorTiming timing;
+  timing.limit = std::chrono::milliseconds(20000);
+  timing.poll = std::chrono::milliseconds(100);
+  timing.answer = std::chrono::milliseconds(2000);
+  return timing;
+}
+
+TEST(Rotator, TurnsARealRotctldAndReadsWhereItStopped) {
+  Rotctld daemon;
+  ASSERT_TRUE(daemon.Running());
+  std::vector<float> seen;
+  const RotatorOutcome outcome = TurnRotator(daemon.Choice(), 12, QuickTiming(), [&](float at) { seen.push_back(at); });
+  ASSERT_TRUE(outcome.done) << outcome.message;
+  EXPECT_NEAR(outcome.azimuth, 12, 1);
+  EXPECT_GE(seen.size(), 2u);  // the dummy turns a few degrees a second: it was seen on the way
+  // A second turn starts from there.
+  const RotatorOutcome back = TurnRotator(daemon.Choice(), 6, QuickTiming());
+  ASSERT_TRUE(back.done) << back.message;
+  EXPECT_NEAR(back.azimuth, 6, 1);
+}
+
+TEST(Rotator, ARotatorNotThereOrThatRefusesSaysSoInOneLine) {
+  RotatorChoice nowhere{kNetworkRotatorModel, "127.0.0.1:" + std::to_string(FreeLoopbackPort())};
+  const RotatorOutcome missing = TurnRotator(nowhere, 10, QuickTiming());
+  EXPECT_FALSE(missing.done);
+  EXPECT_EQ(missing.message.rfind("the rotator at " + nowhere.port + " cannot be reached: ", 0), 0u) << missing.message;
+  EXPECT_EQ(missing.message.find('\n'), std::string::npos);
+
+  Rotctld limited("max_az=90");
+  ASSERT_TRUE(limited.Running());
+  const RotatorOutcome refused = TurnRotator(limited.Choice(), 180, QuickTiming());
+  EXPECT_FALSE(refused.done);
+  EXPECT_EQ(refused.message.rfind("the rotator at " + limited.Choice().port + " refused the bearing 180: ", 0), 0u)
+      << refused.message;
+  EXPECT_EQ(refused.message.find('\n'), std::string::npos);
+}
+
+TEST(Rotator, ModelAndDeviceAreReadFromTheOption) {
+  RotatorChoice choice;
+  std::string message;
+  ASSERT_TRUE(ReadRotatorChoice("2", choice, message));
+  EXPECT_EQ(choice.port, "localhost:4533");
+  ASSERT_TRUE(ReadRotatorChoice("601:/dev/ttyUSB0", choice, message));
+  EXPECT_EQ(choice.model, 601);
+  EXPECT_EQ(choice.port, "/dev/ttyUSB0");
+  for (const char* bad : {"", "x", "2:", "-1", "2x:host"}) EXPECT_FALSE(ReadRotatorChoice(bad, choice, message)) << bad;
+}
+
+TEST(CalcRotate, TurnsToThePathFromHomeAndFailsWithStatusOne) {
+  TempDirectory directory;
+  directory.Write("Config.dat", "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
+  Rotctld daemon;
+  ASSERT_TRUE(daemon.Running());
+  const std::string rotator = "2:" + daemon.Choice().port;
+  // From 40 N 75 W, 60 N 74 W lies at 1 degree.
+  const CalcResult turned =
+      RunCalcWith({"--config", directory.Path("Config.dat"), "rotate", "60,74", "--rotator", rotator});
+  ASSERT_EQ(turned.status, 0) << turned.err;
+  EXPECT_EQ(turned.out.substr(0, turned.out.find('\n')), "S/P Bearing = 1 Degrees");
+  EXPECT_NE(turned.out.find("Rotator at "), std::string::npos);
+  const CalcResult nowhere = RunCalcWith({"--config", directory.Path("Config.dat"), "rotate", "60,74", "--rotator",
+                                          "2:127.0.0.1:" + std::to_string(FreeLoopbackPort())});
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_EQ(std::count(nowhere.err.begin(), nowhere.err.end(), '\n'), 1) << nowhere.err;
+  EXPECT_EQ(RunCalcWith({"rotate", "60,74", "--rotator", "two"}).status, 2);
+}
+
+}  // namespace
