@@ -3,7 +3,6 @@
 #include "geo/bearing_distance_report.h"
 #include "numtext/number_text.h"
 #include "geo/screens/another_or_exit.h"
-#include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 
@@ -21,22 +20,13 @@ constexpr const char* kRotatorPrompt = " (A)nother   (R) Turn to S/P   (L) Turn 
 // The result's question with a rotator: A and Esc as without one, R and L turn the antenna
 // and say how it went on the status line, and the question stays.
 bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& figures) {
-  ShowStatus(kRotatorPrompt);
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'A')) {
-      ClearWorkArea();
-      return true;
-    }
-    if (IsOrdinaryKey(key, kKeyEscape)) return false;
-    if (IsOrdinaryKey(key, 'R') || IsOrdinaryKey(key, 'L')) {
-      const float bearing = IsOrdinaryKey(key, 'R') ? figures.shortBearing : figures.longBearing;
-      ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees.... Please Wait ");
-      ShowStatus(turner(bearing));
-      continue;
-    }
-    Beep();
-  }
+  return AskAnotherOrExit(kRotatorPrompt, [&](const KeyCode& key) {
+    if (!IsOrdinaryKey(key, 'R') && !IsOrdinaryKey(key, 'L')) return false;
+    const float bearing = IsOrdinaryKey(key, 'R') ? figures.shortBearing : figures.longBearing;
+    ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees.... Please Wait ");
+    ShowStatus(turner(bearing));
+    return true;
+  });
 }
 
 }  // namespace
