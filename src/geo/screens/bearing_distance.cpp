@@ -2,6 +2,7 @@
 
 #include "geo/bearing_distance_report.h"
 #include "numtext/number_text.h"
+#include "ui/show_screen_now.h"
 #include "geo/screens/another_or_exit.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -24,6 +25,7 @@ bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& f
     if (!IsOrdinaryKey(key, 'R') && !IsOrdinaryKey(key, 'L')) return false;
     const float bearing = IsOrdinaryKey(key, 'R') ? figures.shortBearing : figures.longBearing;
     ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees.... Please Wait ");
+    ShowScreenNow();  // the turn takes a while: the operator sees it start
     ShowStatus(turner(bearing));
     return true;
   });
