@@ -1,8 +1,9 @@
 #include "cluster/spot_line.h"
 
 #include <cctype>
-#include <charconv>
 #include <vector>
+
+#include "numtext/plain_text.h"
 
 namespace {
 
@@ -11,43 +12,11 @@ constexpr std::string_view kSpotStart = "DX de ";
 bool IsControl(unsigned char c) { return c < 32 || c == 127; }
 
 bool StartsSpot(std::string_view line) {
-  if (line.size() < kSpotStart.size()) return false;
-  for (std::size_t i = 0; i < kSpotStart.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(line[i])) != std::toupper(static_cast<unsigned char>(kSpotStart[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-struct Word {
-  std::size_t start = 0;
-  std::size_t end = 0;
-};
-
-std::vector<Word> WordsOf(std::string_view text) {
-  std::vector<Word> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i == text.size()) break;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ') ++i;
-    words.push_back({start, i});
-  }
-  return words;
+  return line.size() >= kSpotStart.size() && SameIgnoringCase(line.substr(0, kSpotStart.size()), kSpotStart);
 }
 
 bool ReadFrequency(std::string_view text, double& khz) {
-  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), khz, std::chars_format::fixed);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+  return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && ReadDecimalNumber(text, khz);
 }
 
 // "HHMMZ", 0000Z ... 2359Z.
@@ -98,26 +67,28 @@ SpotLineReading ReadSpotLine(std::string_view line) {
     return reading;
   }
   const std::string_view body = rest.substr(colon + 1);
-  const std::vector<Word> words = WordsOf(body);
+  const std::vector<std::string_view> words = WordsOf(body);
   // Frequency, call and time at least; the locator, when there, is the last word.
   if (words.size() < 3) return reading;
-  const auto text = [&](const Word& word) { return body.substr(word.start, word.end - word.start); };
   DxSpot& spot = reading.spot;
   std::size_t timeWord = words.size() - 1;
-  if (!ReadTime(text(words[timeWord]), spot.hour, spot.minute)) {
-    if (words.size() < 4 || !IsLocator(text(words[timeWord])) ||
-        !ReadTime(text(words[timeWord - 1]), spot.hour, spot.minute)) {
+  if (!ReadTime(words[timeWord], spot.hour, spot.minute)) {
+    if (words.size() < 4 || !IsLocator(words[timeWord]) ||
+        !ReadTime(words[timeWord - 1], spot.hour, spot.minute)) {
       return reading;
     }
-    spot.locator = Upper(text(words[timeWord]));
+    spot.locator = UpperCaseText(words[timeWord]);
     --timeWord;
   }
-  if (timeWord < 2 || !ReadFrequency(text(words[0]), spot.frequencyKhz)) return reading;
+  if (timeWord < 2 || !ReadFrequency(words[0], spot.frequencyKhz)) return reading;
   spot.spotter = std::string(rest.substr(0, colon));
-  spot.frequencyText = std::string(text(words[0]));
-  spot.dxCall = Upper(text(words[1]));
+  spot.frequencyText = std::string(words[0]);
+  spot.dxCall = UpperCaseText(words[1]);
   if (timeWord > 2) {
-    spot.comment = std::string(body.substr(words[2].start, words[timeWord - 1].end - words[2].start));
+    // From the first word of the comment to the end of its last, blanks inside kept.
+    const std::size_t from = static_cast<std::size_t>(words[2].data() - body.data());
+    const std::size_t to = static_cast<std::size_t>(words[timeWord - 1].data() - body.data()) + words[timeWord - 1].size();
+    spot.comment = std::string(body.substr(from, to - from));
   }
   reading.kind = spot.frequencyKhz >= kLowestSpotKhz && spot.frequencyKhz <= kHighestSpotKhz
                      ? SpotLineKind::kSpot

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "numtext/plain_text.h"
+
 namespace {
 
 // A data specifier or tag as read at a "<".
@@ -66,13 +68,7 @@ Specifier ReadSpecifier(std::string_view text, std::size_t at) {
   return specifier;
 }
 
-bool NameIs(std::string_view name, std::string_view upper) {
-  if (name.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(name[i])) != upper[i]) return false;
-  }
-  return true;
-}
+bool NameIs(std::string_view name, std::string_view upper) { return SameIgnoringCase(name, upper); }
 
 std::string_view Trimmed(std::string_view value) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

@@ -1,32 +1,14 @@
 #include "logbook/worked_entities.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
+#include "numtext/plain_text.h"
 #include "prefixdb/dxcc_numbers.h"
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-bool ReadWhole(std::string_view text, int& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-bool ReadMegahertz(std::string_view text, double& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
 bool IsYes(const std::string_view* value) {
-  return value != nullptr && value->size() == 1 && (std::toupper(static_cast<unsigned char>((*value)[0])) == 'Y' ||
-                                                    std::toupper(static_cast<unsigned char>((*value)[0])) == 'V');
+  return value != nullptr && (SameIgnoringCase(*value, "Y") || SameIgnoringCase(*value, "V"));
 }
 
 void Count(LogSummary& summary, const std::string& reason) {
@@ -56,7 +38,7 @@ int EntityOfRecord(const AdifRecord& record, const CallTable& table, const DxccI
                              : -1;
   const std::string_view* dxccText = AdifFieldNamed(record, "DXCC");
   int dxcc = 0;
-  if (dxccText != nullptr && ReadWhole(*dxccText, dxcc)) {
+  if (dxccText != nullptr && ReadWholeNumber(*dxccText, dxcc)) {
     if (dxcc == 0) {
       reason = "DXCC 0, no entity";
       return -1;
@@ -84,14 +66,14 @@ const AmateurBandEdges* BandOfRecord(const AdifRecord& record) {
   }
   double megahertz = 0;
   const std::string_view* frequency = AdifFieldNamed(record, "FREQ");
-  if (frequency != nullptr && ReadMegahertz(*frequency, megahertz)) return BandOfFrequency(megahertz * 1000);
+  if (frequency != nullptr && ReadDecimalNumber(*frequency, megahertz)) return BandOfFrequency(megahertz * 1000);
   return nullptr;
 }
 
 bool ModeMatches(const AdifRecord& record, const std::vector<std::string>& modes) {
   for (const char* name : {"MODE", "SUBMODE"}) {
     const std::string_view* mode = AdifFieldNamed(record, name);
-    if (mode != nullptr && std::find(modes.begin(), modes.end(), Upper(*mode)) != modes.end()) return true;
+    if (mode != nullptr && std::find(modes.begin(), modes.end(), UpperCaseText(*mode)) != modes.end()) return true;
   }
   return false;
 }

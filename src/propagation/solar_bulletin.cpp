@@ -1,10 +1,11 @@
 #include "propagation/solar_bulletin.h"
 
 #include <cctype>
-#include <charconv>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <vector>
+
+#include "numtext/plain_text.h"
 
 namespace {
 
@@ -25,30 +26,12 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string_view> WordsOf(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
-bool ReadWhole(std::string_view text, int& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
 // A non-negative number as bulletins write them ("148", "2.33"), a final "." allowed.
 std::optional<SolarValue> ReadValue(std::string_view text, const SolarDate& date) {
   if (!text.empty() && text.back() == '.') text.remove_suffix(1);
   double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || result.ec != std::errc() ||
-      result.ptr != text.data() + text.size() || value > 10000) {
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || !ReadDecimalNumber(text, value) ||
+      value > 10000) {
     return std::nullopt;
   }
   return SolarValue{std::string(text), static_cast<float>(value), date};
@@ -57,17 +40,19 @@ std::optional<SolarValue> ReadValue(std::string_view text, const SolarDate& date
 int MonthOfName(std::string_view name) {
   if (name.size() < 3) return 0;
   for (int m = 0; m < 12; ++m) {
-    bool same = true;
-    for (int i = 0; i < 3; ++i) same = same && std::toupper(static_cast<unsigned char>(name[i])) == kMonthNames[m][i];
-    if (same) return m + 1;
+    if (SameIgnoringCase(name.substr(0, 3), kMonthNames[m])) return m + 1;
   }
   return 0;
 }
 
+// The ranges first: the calendar's day holds only 0 ... 255, so day 1040 would pass as day 16.
 bool IsDate(const SolarDate& date) {
+  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
+    return false;
+  }
   const std::chrono::year_month_day ymd{std::chrono::year{date.year}, std::chrono::month(unsigned(date.month)),
                                         std::chrono::day(unsigned(date.day))};
-  return date.year >= 1 && date.year <= 9999 && ymd.ok();
+  return ymd.ok();
 }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -89,7 +74,7 @@ SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
     // ":Issued: 2023 May 03 2110 UTC"
     if (line.rfind(":Issued:", 0) == 0) {
       const std::vector<std::string_view> words = WordsOf(line.substr(8));
-      if (words.size() >= 3 && ReadWhole(words[0], issued.year) && ReadWhole(words[2], issued.day)) {
+      if (words.size() >= 3 && ReadWholeNumber(words[0], issued.year) && ReadWholeNumber(words[2], issued.day)) {
         issued.month = MonthOfName(words[1]);
       }
     }
@@ -97,7 +82,7 @@ SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
     const std::size_t indices = line.find("indices for ");
     if (indices != std::string_view::npos) {
       const std::vector<std::string_view> words = WordsOf(line.substr(indices + 12));
-      if (words.size() >= 2 && ReadWhole(words[0], date.day)) date.month = MonthOfName(words[1]);
+      if (words.size() >= 2 && ReadWholeNumber(words[0], date.day)) date.month = MonthOfName(words[1]);
     }
   }
   if (date.month == 0) {
@@ -127,8 +112,8 @@ SolarBulletin ReadDailyData(const std::vector<std::string_view>& lines) {
     if (line.empty() || line[0] == '#' || line[0] == ':') continue;
     const std::vector<std::string_view> words = WordsOf(line);
     SolarDate date;
-    if (words.size() < 4 || words[0].size() != 4 || !ReadWhole(words[0], date.year) ||
-        !ReadWhole(words[1], date.month) || !ReadWhole(words[2], date.day) || !IsDate(date)) {
+    if (words.size() < 4 || words[0].size() != 4 || !ReadWholeNumber(words[0], date.year) ||
+        !ReadWholeNumber(words[1], date.month) || !ReadWholeNumber(words[2], date.day) || !IsDate(date)) {
       continue;
     }
     bulletin.flux = ReadValue(words[3], date);
@@ -146,8 +131,8 @@ std::string SolarDateText(const SolarDate& date) {
 
 std::optional<SolarDate> ReadSolarDate(std::string_view text) {
   SolarDate date;
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadWhole(text.substr(0, 4), date.year) ||
-      !ReadWhole(text.substr(5, 2), date.month) || !ReadWhole(text.substr(8, 2), date.day) || !IsDate(date)) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadWholeNumber(text.substr(0, 4), date.year) ||
+      !ReadWholeNumber(text.substr(5, 2), date.month) || !ReadWholeNumber(text.substr(8, 2), date.day) || !IsDate(date)) {
     return std::nullopt;
   }
   return date;

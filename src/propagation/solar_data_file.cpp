@@ -1,6 +1,7 @@
 #include "propagation/solar_data_file.h"
 
-#include <charconv>
+#include "numtext/plain_text.h"
+
 #include <sstream>
 #include <vector>
 
@@ -49,10 +50,7 @@ SolarData DecodeSolarFile(const std::string& text) {
     if (fields.size() != 3) continue;
     const std::optional<SolarDate> date = ReadSolarDate(fields[2]);
     double value = 0;
-    const auto result = std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), value,
-                                        std::chars_format::fixed);
-    if (!date || fields[1].empty() || result.ec != std::errc() || result.ptr != fields[1].data() + fields[1].size() ||
-        value < 0 || value > 10000) {
+    if (!date || !ReadDecimalNumber(fields[1], value) || value < 0 || value > 10000) {
       continue;
     }
     for (int which = 0; which < 3; ++which) {

@@ -1,12 +1,12 @@
 // needed --log LOG.adi [--band B,...] [--mode M,...] [--confirmed]: the entities of the country file
 // the log has not worked, with the path to each from home and the next gray-line window at both ends.
-#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "geo/angles.h"
 #include "numtext/number_text.h"
+#include "numtext/plain_text.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
@@ -34,10 +34,10 @@ std::vector<std::string> ModeList(const std::string& text) {
   std::string mode;
   for (char c : text + ",") {
     if (c == ',') {
-      if (!mode.empty()) modes.push_back(mode);
+      if (!mode.empty()) modes.push_back(UpperCaseText(mode));
       mode.clear();
     } else if (c != ' ') {
-      mode += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      mode += c;
     }
   }
   return modes;
