@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench/calc_in_process.h"
 #include "files/safe_save.h"
 #include "geo/angles.h"
 #include "logbook/worked_entities.h"
@@ -53,20 +53,7 @@ void BM_SpotsCommand100kCsv(benchmark::State& state) {
   const std::string spots = ManySpots();
   const std::string config = (std::filesystem::temp_directory_path() / "tarvolin-bench-spots-Config.dat").string();
   std::ofstream(config, std::ios::binary) << "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
-  for (auto _ : state) {
-    std::istringstream in(spots);
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcSession session;
-    session.in = &in;
-    session.out = &out;
-    session.err = &err;
-    session.today = {12, 21, 2026};
-    if (RunCalc({"--config", config, "--csv", "spots", "--flux", "150"}, session) != 0) {
-      state.SkipWithError(err.str().c_str());
-    }
-    benchmark::DoNotOptimize(out.str().size());
-  }
+  for (auto _ : state) RunCalcOnStdin(state, {"--config", config, "--csv", "spots", "--flux", "150"}, spots, {12, 21, 2026});
   std::filesystem::remove(config);
 }
 BENCHMARK(BM_SpotsCommand100kCsv)->Unit(benchmark::kMillisecond);

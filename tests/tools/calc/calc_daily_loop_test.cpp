@@ -26,17 +26,8 @@ const std::string kLog =
     "<call:6>JA1ABC <band:3>20m <qsl_rcvd:1>Y <eor>\n"
     "<CALL:10>VP2EAA<BAND:3>40m <EOR>\n";
 
-struct LoopFiles {
-  TempDirectory directory;
-  LoopFiles() {
-    directory.Write("cty.dat", kCountryFile);
-    directory.Write("Config.dat", kConfig);
-    directory.Write("log.adi", kLog);
-  }
-  std::vector<std::string> With(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), {"--cty", directory.Path("cty.dat"), "--config", directory.Path("Config.dat")});
-    return arguments;
-  }
+struct LoopFiles : CountryAndHomeFiles {
+  LoopFiles() : CountryAndHomeFiles(kCountryFile, kConfig) { directory.Write("log.adi", kLog); }
 };
 
 std::vector<std::string> Lines(const std::string& text) {
