@@ -106,9 +106,8 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
     outcome.azimuth = azimuth;
     outcome.elevation = elevation;
     if (progress) progress(azimuth);
-    if (Difference(azimuth, bearing) < 1) break;
     still = std::fabs(azimuth - last) < 0.05f ? still + 1 : 0;
-    if (still >= 3) break;
+    if ((still >= 1 && Difference(azimuth, bearing) < 1) || still >= 3) break;
     last = azimuth;
     if (std::chrono::steady_clock::now() >= deadline) {
       outcome.message = "the rotator at " + where + " has not stopped after " +

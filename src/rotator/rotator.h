@@ -35,8 +35,8 @@ struct RotatorTiming {
   std::chrono::milliseconds answer{3000};  // the most a rotator may take to answer one request
 };
 
-// Turns to the bearing and waits until the rotator has stopped (it is within one degree of the
-// bearing, or it has not moved for three polls in a row). `progress`, when given, hears each
+// Turns to the bearing and waits until the rotator has stopped: it did not move between two
+// polls within one degree of the bearing, or for three polls in a row anywhere else. `progress`, when given, hears each
 // position while it turns. A rotator that cannot be reached, refuses the bearing or does not
 // stop within the limit gives done = false and the reason.
 RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing = {},

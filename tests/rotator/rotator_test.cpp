@@ -86,12 +86,12 @@ TEST(Rotator, TurnsARealRotctldAndReadsWhereItStopped) {
   std::vector<float> seen;
   const RotatorOutcome outcome = TurnRotator(daemon.Choice(), 12, QuickTiming(), [&](float at) { seen.push_back(at); });
   ASSERT_TRUE(outcome.done) << outcome.message;
-  EXPECT_NEAR(outcome.azimuth, 12, 1);
+  EXPECT_NEAR(outcome.azimuth, 12, 0.1);  // it stopped where it was sent
   EXPECT_GE(seen.size(), 2u);  // the dummy turns a few degrees a second: it was seen on the way
   // A second turn starts from there.
   const RotatorOutcome back = TurnRotator(daemon.Choice(), 6, QuickTiming());
   ASSERT_TRUE(back.done) << back.message;
-  EXPECT_NEAR(back.azimuth, 6, 1);
+  EXPECT_NEAR(back.azimuth, 6, 0.1);
 }
 
 TEST(Rotator, ARotatorNotThereOrThatRefusesSaysSoInOneLine) {
