@@ -138,6 +138,13 @@ TEST(CalcRotate, TurnsToThePathFromHomeAndFailsWithStatusOne) {
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(std::count(nowhere.err.begin(), nowhere.err.end(), '\n'), 1) << nowhere.err;
   EXPECT_EQ(RunCalcWith({"rotate", "60,74", "--rotator", "two"}).status, 2);
+  Rotctld limited("max_az=90");
+  ASSERT_TRUE(limited.Running());
+  const CalcResult refused = RunCalcWith(
+      {"--config", directory.Path("Config.dat"), "rotate", "60,74", "--long", "--rotator", "2:" + limited.Choice().port});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "tarvolin-calc: rotator: the rotator at " + limited.Choice().port +
+                             " refused the bearing 181: Invalid parameter\n");
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       const SpotReport report = JudgeSpot(reading.spot, table, context);
       if (Kept(report, context)) {
         switch (session.Form()) {
-          case OutputForm::kText: WriteLines(out, {SpotTextLine(report)}); break;
+          case OutputForm::kText: out << SpotTextLine(report) << '\n'; break;  // the cluster's own bytes, as the lines passed through
           case OutputForm::kCsv: WriteCsvRow(out, CsvFields(report)); break;
           case OutputForm::kJson: WriteJsonLine(out, SpotJson(report, session)); break;
         }
