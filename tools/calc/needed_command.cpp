@@ -86,16 +86,22 @@ void RunNeeded(const NeededArguments& arguments, const CalcSession& session) {
   };
   switch (session.Form()) {
     case OutputForm::kText: {
-      out << needed.size() << " of " << table.entities.size() << " entities not worked\n\n"
-          << "Prefix  Entity                        Cont  Bearing     Distance  Next gray line at both ends (UTC)\n";
+      // One layout for the heading and the lines, the entity last: its name may be long.
+      constexpr const char* kLayout = "%-6s  %-4s  %7s  %9s  %-31s  %s";
+      char heading[200];
+      std::snprintf(heading, sizeof heading, kLayout, "Prefix", "Cont", "Bearing", "Distance",
+                    "Next gray line, both ends (UTC)", "Entity");
+      out << needed.size() << " of " << table.entities.size() << " entities not worked\n\n" << heading << '\n';
       for (const NeededEntity& row : needed) {
         const std::string next = row.next ? nextText(row, false) + " for " +
                                                 std::to_string(WholeMinutes(row.next->end - row.next->start)) + " min"
                                           : "none in 7 days";
-        char line[200];
-        std::snprintf(line, sizeof line, "%-6s  %-28.28s  %-2s   %3.0f deg  %6s mi  %s", row.entity->prefix.c_str(),
-                      row.entity->name.c_str(), row.entity->values.continent.c_str(), double(row.path.shortBearing),
-                      PatternNumber("#####,", row.path.shortDistance).c_str(), next.c_str());
+        char bearing[16];
+        std::snprintf(bearing, sizeof bearing, "%3.0f deg", double(row.path.shortBearing));
+        const std::string distance = PatternNumber("#####,", row.path.shortDistance) + " mi";
+        char line[400];
+        std::snprintf(line, sizeof line, kLayout, row.entity->prefix.c_str(), row.entity->values.continent.c_str(),
+                      bearing, distance.c_str(), next.c_str(), row.entity->name.c_str());
         WriteLines(out, {line});
       }
       break;

@@ -214,7 +214,9 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
   const std::vector<std::string> lines = Lines(text.out);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "2 of 4 entities not worked");
-  EXPECT_EQ(lines[3].substr(0, 50), "VP9     Bermuda                       NA   130 deg");
+  EXPECT_EQ(lines[2], "Prefix  Cont  Bearing   Distance  Next gray line, both ends (UTC)  Entity");
+  EXPECT_EQ(lines[3].substr(0, 38), "VP9     NA    130 deg     780 mi  2023");
+  EXPECT_EQ(lines[3].substr(lines[3].size() - 9), "  Bermuda");
   const CalcResult path = RunCalcWith(files.With({"--csv", "grayline-path", "home", ":VP9ZZ", "--days", "8"}));
   std::string next;  // the first window that has not ended at 12:00 UTC, the time of the run
   for (const std::string& window : Lines(path.out)) {
