@@ -63,7 +63,7 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
 }
 
 RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing,
-                           const std::function<void(float azimuth)>& progress) {
+                           const std::function<bool(float azimuth)>& progress) {
   RotatorOutcome outcome;
   // hamlib writes its traces to stderr, which the full-screen program must keep clean.
   rig_set_debug(RIG_DEBUG_NONE);
@@ -105,7 +105,15 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
     }
     outcome.azimuth = azimuth;
     outcome.elevation = elevation;
-    if (progress) progress(azimuth);
+    if (progress && !progress(azimuth)) {
+      rot_stop(handle.rot);
+      if (rot_get_position(handle.rot, &azimuth, &elevation) == RIG_OK) {
+        outcome.azimuth = azimuth;
+        outcome.elevation = elevation;
+      }
+      outcome.stopped = true;
+      break;
+    }
     still = std::fabs(azimuth - last) < 0.05f ? still + 1 : 0;
     if ((still >= 1 && Difference(azimuth, bearing) < 1) || still >= 3) break;
     last = azimuth;

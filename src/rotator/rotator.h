@@ -23,6 +23,7 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
 
 struct RotatorOutcome {
   bool done = false;
+  bool stopped = false;  // done, stopped on the way because `progress` asked for it
   std::string message;  // on failure: one line saying what went wrong
   float azimuth = 0;    // where the rotator said it was at the end, degrees
   float elevation = 0;
@@ -36,8 +37,9 @@ struct RotatorTiming {
 };
 
 // Turns to the bearing and waits until the rotator has stopped: it did not move between two
-// polls within one degree of the bearing, or for three polls in a row anywhere else. `progress`, when given, hears each
-// position while it turns. A rotator that cannot be reached, refuses the bearing or does not
-// stop within the limit gives done = false and the reason.
+// polls within one degree of the bearing, or for three polls in a row anywhere else.
+// `progress`, when given, hears each position while it turns; when it gives false the rotator
+// is stopped there (done and stopped). A rotator that cannot be reached, refuses the bearing or
+// does not stop within the limit gives done = false and the reason.
 RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing = {},
-                           const std::function<void(float azimuth)>& progress = {});
+                           const std::function<bool(float azimuth)>& progress = {});

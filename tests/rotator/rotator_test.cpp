@@ -84,7 +84,10 @@ TEST(Rotator, TurnsARealRotctldAndReadsWhereItStopped) {
   Rotctld daemon;
   ASSERT_TRUE(daemon.Running());
   std::vector<float> seen;
-  const RotatorOutcome outcome = TurnRotator(daemon.Choice(), 12, QuickTiming(), [&](float at) { seen.push_back(at); });
+  const RotatorOutcome outcome = TurnRotator(daemon.Choice(), 12, QuickTiming(), [&](float at) {
+    seen.push_back(at);
+    return true;
+  });
   ASSERT_TRUE(outcome.done) << outcome.message;
   EXPECT_NEAR(outcome.azimuth, 12, 0.1);  // it stopped where it was sent
   EXPECT_GE(seen.size(), 2u);  // the dummy turns a few degrees a second: it was seen on the way
@@ -92,6 +95,18 @@ TEST(Rotator, TurnsARealRotctldAndReadsWhereItStopped) {
   const RotatorOutcome back = TurnRotator(daemon.Choice(), 6, QuickTiming());
   ASSERT_TRUE(back.done) << back.message;
   EXPECT_NEAR(back.azimuth, 6, 0.1);
+}
+
+TEST(Rotator, ProgressCanStopTheTurnOnTheWay) {
+  Rotctld daemon;
+  ASSERT_TRUE(daemon.Running());
+  int polls = 0;
+  const RotatorOutcome outcome = TurnRotator(daemon.Choice(), 90, QuickTiming(), [&](float) { return ++polls < 3; });
+  ASSERT_TRUE(outcome.done) << outcome.message;
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_EQ(polls, 3);
+  EXPECT_GT(outcome.azimuth, 0);
+  EXPECT_LT(outcome.azimuth, 30);  // a few degrees a second, for about 0.2 s
 }
 
 TEST(Rotator, ARotatorNotThereOrThatRefusesSaysSoInOneLine) {
