@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/forecast_model_option.h"
+#include "app/kilometres_option.h"
 #include "app/main_menu.h"
-#include "app/program_options.h"
+#include "app/rotator_option.h"
 #include "app/startup.h"
 #include "geo/screens/bearing_distance.h"
 #ifdef TARVOLIN_WITH_ROTATOR
@@ -20,25 +22,30 @@
 #include "files/directory_lock.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
+#include "ui/program_state.h"
 
 int main(int argc, char** argv) {
-  ProgramOptions options;
-  std::string problem;
-  if (!ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc), options, problem)) {
-    std::fprintf(stderr, "tarvolin: %s\n", problem.c_str());
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string message;
+  bool rotatorGiven = false;
+  std::string rotator;
+  if (!TakeForecastModelOption(arguments, State().ituForecast, message) ||
+      !TakeKilometresOption(arguments, State().kilometres, message) ||
+      !TakeRotatorOption(arguments, rotatorGiven, rotator, message)) {
+    std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
     return 2;
   }
-  if (options.rotatorGiven) {
+  if (rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;
-    if (!ReadRotatorChoice(options.rotator, choice, problem)) {
-      std::fprintf(stderr, "tarvolin: --rotator: %s\n", problem.c_str());
+    if (!ReadRotatorChoice(rotator, choice, message)) {
+      std::fprintf(stderr, "tarvolin: --rotator: %s\n", message.c_str());
       return 2;
     }
     TheMenuFunctions().bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
 #else
     // hamlib cannot be linked into a wholly static program: its twin with the C library
-    // shared, built beside it, has the rotator.
+    // shared, built beside it, has the rotator, and takes the same arguments.
     std::error_code ignored;
     const std::string twin =
         (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "tarvolin-preloadable").string();
@@ -54,7 +61,6 @@ int main(int argc, char** argv) {
   // Held until the program ends, however it ends; taken before the screen is, so that a
   // second Tarvolin says why on the operator's shell.
   DirectoryLock lock;
-  std::string message;
   if (!lock.Take(".", message)) {
     std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
     return 1;

@@ -1,21 +1,19 @@
 #include "propagation/forecast_model.h"
 
-#include "propagation/path_forecast.h"
+std::string ForecastModelName(ForecastModel model) { return model == ForecastModel::itu ? "itu" : "classic"; }
 
-std::optional<ForecastModel> ForecastModelNamed(std::string_view name) {
-  if (name == "classic") return ForecastModel::kClassic;
-  return std::nullopt;
+bool ReadForecastModel(const std::string& name, ForecastModel& model) {
+  if (name == "classic") {
+    model = ForecastModel::classic;
+  } else if (name == "itu") {
+    model = ForecastModel::itu;
+  } else {
+    return false;
+  }
+  return true;
 }
 
-const char* ForecastModelNames() { return "classic"; }
-
-std::array<float, 24> ForecastPathMuf(ForecastModel model, float txLatitude, float txLongitude, float rxLatitude,
-                                      float rxLongitude, int month, float dayOfYear, float sunspotNumber) {
-  switch (model) {
-    case ForecastModel::kClassic:
-      break;
-  }
-  return ComputePathForecast(txLatitude, txLongitude, rxLatitude, rxLongitude, false, month, dayOfYear,
-                             sunspotNumber, SelectFotTable(sunspotNumber))
-      .muf;
+std::string ForecastModelLine(ForecastModel model) {
+  return model == ForecastModel::itu ? "Model: itu (CCIR maps, ITU-R basic MUF)"
+                                     : "Model: classic (the program's own formulas)";
 }

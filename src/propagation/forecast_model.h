@@ -1,21 +1,16 @@
 #pragma once
-// The forecast models a path's MUF can come from, chosen in one place. Angles are radians,
-// latitude north positive, longitude WEST positive; hours UTC.
-#include <array>
-#include <optional>
-#include <string_view>
+// The two forecast models: the program's own ("classic", a handful of formulas, the default)
+// and the second one ("itu": the CCIR maps of the F2 layer and the ITU-R basic MUF).
+#include <string>
 
-enum class ForecastModel {
-  kClassic,  // the program's own compact model (EvaluateMuf)
-};
+enum class ForecastModel { classic, itu };
 
-// The model of a name as the command line takes it ("classic"); nullopt for any other text.
-std::optional<ForecastModel> ForecastModelNamed(std::string_view name);
+// The name the command lines take and the outputs carry: "classic" or "itu".
+std::string ForecastModelName(ForecastModel model);
 
-// The names the command line takes, for its messages: "classic".
-const char* ForecastModelNames();
+// The model of a name as the command lines take it ("classic", "itu"); false for any other.
+bool ReadForecastModel(const std::string& name, ForecastModel& model);
 
-// The short-path MUF (MHz) from the transmitter to the receiver for each UTC hour 0 ... 23, on
-// day of year 1 ... 366 of month 1 ... 12, for sunspot number S.
-std::array<float, 24> ForecastPathMuf(ForecastModel model, float txLatitude, float txLongitude, float rxLatitude,
-                                      float rxLongitude, int month, float dayOfYear, float sunspotNumber);
+// One line naming the model, for the printed reports and the text outputs:
+// "Model: classic (the program's own formulas)" or "Model: itu (CCIR maps, ITU-R basic MUF)".
+std::string ForecastModelLine(ForecastModel model);

@@ -12,6 +12,7 @@ constexpr float kQuietFlux = 63.75f;        // flux at sunspot number 0
 constexpr float kFourQuadratic = 0.00356f;
 constexpr float kLinear = 0.728f;
 constexpr float kTwoQuadratic = 0.00178f;
+constexpr float kQuadratic = 0.00089f;
 
 }  // namespace
 
@@ -24,5 +25,5 @@ float SunspotFromFlux(float flux) {
 
 float FluxFromSunspot(float sunspotNumber) {
   const double s = sunspotNumber;
-  return static_cast<float>(double(kQuietFlux) + double(kLinear) * s + double(kTwoQuadratic) / 2 * s * s);
+  return static_cast<float>(kQuietFlux + kLinear * s + kQuadratic * s * s);
 }

@@ -63,6 +63,20 @@ struct CalcFlux {
 };
 CalcFlux ReadFlux(const std::string& argument, const std::string& text);
 
+// The solar activity of a forecast, from --flux (as ReadFlux) or --ssn, a sunspot number
+// 0 ... 300; exactly one of the two texts is given. From --ssn the flux text is the flux of
+// that number, F = 63.75 + 0.728 S + 0.00089 S², rounded to a whole number.
+inline constexpr float MaximumCalcSunspotNumber = 300;
+CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText);
+
+// --model: "classic" (the program's own) or "itu".
+ForecastModel ReadModel(const std::string& argument, const std::string& text);
+inline constexpr const char* kModelHelp =
+    "Forecast model: classic (the program's own formulas, the default) or itu (CCIR maps, ITU-R basic MUF)";
+inline constexpr const char* kSsnHelp = "Sunspot number 0 ... 300, instead of --flux";
+inline constexpr const char* kFluxHelp =
+    "10.7 cm solar flux, 65 ... 350 (or give --ssn); by default the flux kept in Solar.dat";
+
 // A whole UTC hour 0 ... 23.
 int ReadHour(const std::string& argument, const std::string& text);
 
@@ -75,9 +89,5 @@ float ReadUtcTime(const std::string& argument, const std::string& text);
 // A whole number of pixels, low ... high.
 int ReadPixels(const std::string& argument, const std::string& text, int low, int high);
 
-// --model: the forecast model by name (ForecastModelNamed).
-ForecastModel ReadForecastModel(const std::string& argument, const std::string& text);
-inline constexpr const char* kModelHelp = "Forecast model: classic (the program's own)";
-
 // A whole number low ... high.
-int ReadWholeNumber(const std::string& argument, const std::string& text, int low, int high);
+int ReadWholeInRange(const std::string& argument, const std::string& text, int low, int high);

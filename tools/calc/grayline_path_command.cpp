@@ -28,7 +28,7 @@ void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& 
   const int year = ReadYear("--year", arguments.year, session.today);
   const ProgramState state = StateForYear(year);
   const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
-  const int days = ReadWholeNumber("--days", arguments.days, 1, 366);
+  const int days = ReadWholeInRange("--days", arguments.days, 1, 366);
   const CalendarDate first{date.month, date.day, year};
   const std::vector<GrayLineWindow> windows =
       GrayLineWindowsFrom({from.place.latitude, from.place.longitude}, {to.place.latitude, to.place.longitude}, first, days);

@@ -1,12 +1,8 @@
 #include "tools/calc/solar_store.h"
 
-#include <cmath>
-
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
-#include "numtext/number_text.h"
-#include "propagation/solar_activity.h"
 
 std::string SolarFileName() { return ResolveFileName(kSolarFileName); }
 
@@ -27,22 +23,11 @@ std::string SolarAgeWarning(const std::string& what, const SolarValue& value, co
 }
 
 CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session) {
-  if (!fluxText.empty() && !sunspotText.empty()) throw InputError("--ssn: give --flux or --ssn, not both");
-  if (!fluxText.empty()) return ReadFlux("--flux", fluxText);
-  if (!sunspotText.empty()) {
-    double value = 0;
-    if (!ReadNumber(sunspotText, value) || value != std::floor(value) || value < 1 || value > 290) {
-      throw InputError("--ssn: expected a whole sunspot number 1 ... 290, got \"" + sunspotText + "\"");
-    }
-    CalcFlux flux;
-    flux.sunspotNumber = static_cast<float>(value);
-    flux.text = NumberText(FloorValue(FluxFromSunspot(flux.sunspotNumber)));
-    return flux;
-  }
+  if (!fluxText.empty() || !sunspotText.empty()) return ReadSolarActivity(fluxText, sunspotText);
   const SolarData kept = LoadSolarData();
   if (!kept.flux) {
-    throw InputError("--flux: no --flux or --ssn given and no solar flux kept in " + std::string(kSolarFileName) +
-                     " (tarvolin-calc solar reads NOAA's wwv.txt or DSD.txt)");
+    throw InputError("--flux, --ssn: expected one of the two, got neither, and no solar flux is kept in " +
+                     std::string(kSolarFileName) + " (tarvolin-calc solar reads NOAA's wwv.txt or DSD.txt)");
   }
   const std::string warning = SolarAgeWarning("the solar flux", *kept.flux, session.today);
   if (!warning.empty()) *session.err << "tarvolin-calc: " << warning << '\n';

@@ -21,10 +21,7 @@ inline constexpr int kSolarDataOldDays = 3;
 // kSolarDataOldDays before today; empty otherwise.
 std::string SolarAgeWarning(const std::string& what, const SolarValue& value, const CalendarDate& today);
 
-// The solar activity of --flux, of --ssn (a whole sunspot number 1 ... 290, whose flux is that
-// of the law F = 63.75 + 0.728 S + 0.00089 S²), or, without either, the flux kept in Solar.dat
-// (a warning on stderr when it is old). InputError when both are given, a value is out of
-// range, or neither is given and Solar.dat keeps no flux.
+// The solar activity of --flux or --ssn (ReadSolarActivity), or, without either, the flux kept
+// in Solar.dat (a warning on stderr when it is old). InputError when both are given, a value is
+// out of range, or neither is given and Solar.dat keeps no flux.
 CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session);
-
-inline constexpr const char* kFluxHelp = "10.7 cm solar flux, 65 ... 350; by default the flux kept in Solar.dat";

@@ -9,6 +9,7 @@
 #include "geo/angles.h"
 #include "numtext/number_text.h"
 #include "propagation/band_plan.h"
+#include "propagation/path_forecast.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
@@ -32,7 +33,7 @@ struct SpotsArguments {
 
 // Everything a spot is judged by, fixed before the first line is read.
 struct SpotsContext {
-  ForecastModel model = ForecastModel::kClassic;
+  ForecastChoice forecast;  // the model, and the year the itu model needs
   float sunspotNumber = 0;
   int month = 1;
   float dayOfYear = 1;
@@ -72,8 +73,10 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
   if (found == context.mufs.end()) {
     found = context.mufs
                 .emplace(std::make_pair(values.latitude, values.longitude),
-                         ForecastPathMuf(context.model, context.home.latitude, context.home.longitude, latitude,
-                                         longitude, context.month, context.dayOfYear, context.sunspotNumber))
+                         ComputePathForecast(context.forecast, context.home.latitude, context.home.longitude,
+                                             latitude, longitude, false, context.month, context.dayOfYear,
+                                             context.sunspotNumber, SelectFotTable(context.sunspotNumber))
+                             .muf)
                 .first;
   }
   report.muf = found->second[static_cast<std::size_t>(spot.hour)];
@@ -181,7 +184,7 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
 
 SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& session) {
   SpotsContext context;
-  context.model = ReadForecastModel("--model", arguments.model);
+  context.forecast = {ReadModel("--model", arguments.model), session.today.year};
   if (!arguments.bands.empty()) context.bands = ReadBandList("--band", arguments.bands);
   if (arguments.neededOnly && arguments.neededLog.empty()) throw InputError("--only-needed: give --needed LOG.adi too");
   context.openOnly = arguments.openOnly;
@@ -249,7 +252,7 @@ void AddSpotsCommand(CLI::App& app, CalcSession& session) {
       "spots", "DX-cluster spots from stdin, each with its entity, path from home, band and open or closed");
   command->add_option("--model", arguments->model, kModelHelp);
   command->add_option("--flux", arguments->flux, kFluxHelp);
-  command->add_option("--ssn", arguments->sunspots, "Sunspot number 1 ... 290 instead of the flux");
+  command->add_option("--ssn", arguments->sunspots, kSsnHelp);
   command->add_option("--band", arguments->bands, "Keep only spots on these bands: 20m,15m");
   command->add_flag("--open", arguments->openOnly, "Keep only spots on open paths");
   command->add_option("--needed", arguments->neededLog, "Mark the spots of entities this ADIF log has not worked");

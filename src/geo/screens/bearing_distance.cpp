@@ -4,6 +4,7 @@
 #include "numtext/number_text.h"
 #include "ui/show_screen_now.h"
 #include "geo/screens/another_or_exit.h"
+#include "geo/screens/shown_distance_unit.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 
@@ -34,7 +35,7 @@ bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& f
 }  // namespace
 
 void ShowBearingDistance(const Location& transmitter, const Location& receiver) {
-  const BearingDistanceReport report = MakeBearingDistanceReport(transmitter, receiver);
+  const BearingDistanceReport report = MakeBearingDistanceReport(transmitter, receiver, ShownDistanceUnit());
   OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
   const std::string lines[] = {report.fromLine,         report.toLine,
                                report.shortBearingLine, report.shortDistanceLine,

@@ -310,7 +310,7 @@ TEST(CalcSolar, OldOrMissingSolarDataIsSaid) {
   directory.Write("Config.dat", kConfig);
   const CalcResult none = RunCalcWith({"radial", "home", "--hops", "2", "--date", "06-15"});
   EXPECT_EQ(none.status, 2);
-  EXPECT_NE(none.err.find("no solar flux kept in Solar.dat"), std::string::npos) << none.err;
+  EXPECT_NE(none.err.find("got neither, and no solar flux is kept in Solar.dat"), std::string::npos) << none.err;
   EXPECT_EQ(RunCalcWith({"solar"}).status, 1);
   directory.Write("Solar.dat", "\"flux\",\"120\",\"2023-06-11\"\r\n");
   const CalcResult old = RunCalcWith({"radial", "home", "--hops", "2", "--date", "06-15"});
