@@ -182,6 +182,49 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
   return json;
 }
 
+// The lines of stdin, one at a time. Whenever no whole line is in hand the output is flushed
+// before the wait for more, so a spot is out before the next line is read; while whole lines
+// are already there (a file, a burst from the cluster) they are written together.
+class SpotLineSource {
+ public:
+  SpotLineSource(std::istream* in, std::ostream& out) : in_(in), out_(out) {}
+
+  bool Next(std::string& line) {
+    for (;;) {
+      const std::size_t end = buffer_.find('\n', start_);
+      if (end != std::string::npos || buffer_.size() - start_ > kLongestHeld || (ended_ && start_ < buffer_.size())) {
+        const std::size_t stop = end != std::string::npos ? end : buffer_.size();
+        line.assign(buffer_, start_, stop - start_);
+        start_ = end != std::string::npos ? end + 1 : buffer_.size();
+        return true;
+      }
+      buffer_.erase(0, start_);
+      start_ = 0;
+      if (ended_ || in_ == nullptr) return false;
+      out_.flush();
+      const int first = in_->get();  // waits for the cluster
+      if (first == std::char_traits<char>::eof()) {
+        ended_ = true;
+        continue;
+      }
+      buffer_ += static_cast<char>(first);
+      char chunk[4096];
+      for (std::streamsize got; (got = in_->readsome(chunk, sizeof chunk)) > 0;) {
+        buffer_.append(chunk, static_cast<std::size_t>(got));
+      }
+    }
+  }
+
+ private:
+  // A "line" without a line end is cut here: far beyond any spot, it is not one.
+  static constexpr std::size_t kLongestHeld = std::size_t{1} << 20;
+  std::istream* in_;
+  std::ostream& out_;
+  std::string buffer_;
+  std::size_t start_ = 0;
+  bool ended_ = false;
+};
+
 SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& session) {
   SpotsContext context;
   context.forecast = {ReadModel("--model", arguments.model), session.today.year};
@@ -204,10 +247,10 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
   const CallTable& table = CountryFile(session);
   std::ostream& out = *session.out;
   if (session.Form() == OutputForm::kCsv) WriteCsvRow(out, CsvHeader());
-  out.flush();
   std::vector<std::pair<std::string, int>> skipped;
   int skippedCount = 0;
-  for (std::string line; session.in != nullptr && std::getline(*session.in, line);) {
+  SpotLineSource source(session.in, out);
+  for (std::string line; source.Next(line);) {
     const SpotLineReading reading = ReadSpotLine(line);
     if (reading.kind == SpotLineKind::kSpot) {
       const SpotReport report = JudgeSpot(reading.spot, table, context);
@@ -231,8 +274,6 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       }
       if (session.Form() == OutputForm::kText) out << WithoutControlCharacters(line) << '\n';
     }
-    // A line is out before the next is waited for; while more are already there, they go together.
-    if (session.in->rdbuf()->in_avail() <= 0) out.flush();
   }
   out.flush();
   if (skippedCount > 0) {

@@ -176,11 +176,18 @@ TEST(CalcSpots, ASpotIsWrittenBeforeTheNextLineIsRead) {
     }
   };
   EXPECT_EQ(readLine().substr(0, 9), "time,freq");
+  const auto send = [&](const std::string& text) {
+    ASSERT_EQ(write(toProgram[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  };
   for (const std::string call : {"JA1ABC", "VP2EAA", "DJ2XX"}) {
-    const std::string line = "DX de W3LPL:  14025.0  " + call + "  CQ  1234Z\n";
-    ASSERT_EQ(write(toProgram[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    send("DX de W3LPL:  14025.0  " + call + "  CQ  1234Z\n");
     EXPECT_EQ(readLine().substr(0, 24 + call.size()), "1234Z,14025.0,20m," + call + ",found");
   }
+  // A line that comes in two parts: the spot before it is out already, and it follows its end.
+  send("DX de W3LPL:  14025.0  JA1ABC  CQ  1235Z\nDX de W3LPL:  7010.0  VP2E");
+  EXPECT_EQ(readLine().substr(0, 30), "1235Z,14025.0,20m,JA1ABC,found");
+  send("AA  CQ  1236Z\n");
+  EXPECT_EQ(readLine().substr(0, 29), "1236Z,7010.0,40m,VP2EAA,found");
   close(toProgram[1]);
   EXPECT_EQ(readLine(), "(end)");
   close(fromProgram[0]);
