@@ -1,9 +1,11 @@
 // tarvolin-calc's whole command line in the process, on any arguments and any prefix database:
 // it ends with status 0, 1 or 2 and never stops otherwise, and what it writes to stderr holds
-// no control character (C0 but the line end, C1 as a UTF-8 character or as a lone byte). The first two bytes give the length
-// of the file that follows, written as ./Dx.dat (the default --db) and ./cty.dat; the rest is
-// the arguments, separated by NUL bytes. A "/" in an argument becomes "_", so that every file
-// the commands write lands in the run's own directory.
+// no control character (C0 but the line end, C1 as a UTF-8 character or as a lone byte). The
+// first two bytes give the length of the file that follows, written as ./Dx.dat (the default
+// --db) and ./cty.dat; the rest is the arguments, separated by NUL bytes. A "/" in an argument
+// becomes "_", so that every file the commands write lands in the run's own directory. "rotate" is left out: it reaches a
+// rotator outside the process (a rotctld, a serial port), and hamlib's simulated one turns for
+// many seconds; its own tests run it against a real rotctld.
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -59,7 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFile("Dx.dat", rest.substr(0, fileLength));
   WriteFile("cty.dat", rest.substr(0, fileLength));
 
-  const CalcResult result = RunCalcWith(ArgumentsOf(rest.substr(fileLength)));
+  const std::vector<std::string> arguments = ArgumentsOf(rest.substr(fileLength));
+  for (const std::string& argument : arguments) {
+    if (argument == "rotate") return 0;
+  }
+  const CalcResult result = RunCalcWith(arguments);
   FUZZ_CHECK(result.status == 0 || result.status == 1 || result.status == 2);
   FUZZ_CHECK(DiagnosticLineText(result.err) == ReplacedLineEnds(result.err));
   return 0;
