@@ -423,7 +423,7 @@ void ChooseMachine(KeySource& source, MonkeyPlatform& platform) {
   today.month = 1 + static_cast<int>(source.Choose(12));
   today.day = 1 + static_cast<int>(source.Choose(static_cast<unsigned>(DaysIn(today.month, today.year))));
   platform.SetToday(today);
-  platform.SetLocalHour(static_cast<int>(source.Choose(24)));
+  platform.SetUtcClockHour(static_cast<int>(source.Choose(24)));
   platform.SetMonochrome(source.Choose(4) == 0);
   platform.SetPrinterFails(source.Choose(8) == 0);
 }

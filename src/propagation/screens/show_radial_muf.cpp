@@ -141,7 +141,7 @@ void ShowRadialMuf() {
     CalculationDate date;
     EnterCalculationDate(date);
     if (state.escapeFlag) return;
-    UtcHour hour = CurrentUtcHour(date.dayOfYear);
+    UtcHour hour = CurrentUtcHour();
     if (!ConfirmHour(hour)) return;
     Location centre;
     ChooseLocation("", ChooserMode::Single, centre);

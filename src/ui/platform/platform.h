@@ -31,8 +31,9 @@ class Platform {
   virtual std::string PollKey() = 0;
   virtual void Beep() = 0;
 
+  // Today's date and the present hour (0-23) in UTC, whatever the machine's time zone.
   virtual CalendarDate Today() = 0;
-  virtual int LocalHour() = 0;                  // 0-23, local clock
+  virtual int UtcClockHour() = 0;
   virtual double MonotonicSeconds() = 0;        // for timed waits
   virtual void Sleep(double seconds) = 0;       // blocks, never spins
 

@@ -60,7 +60,7 @@ class ScriptedPlatform : public Platform {
   void SetPrinterFailure(const std::string& message) { printerFailure_ = message; }
 
   void SetToday(CalendarDate date) { today_ = date; }
-  void SetLocalHour(int hour) { localHour_ = hour; }
+  void SetUtcClockHour(int hour) { utcClockHour_ = hour; }
   void SetMonotonicSeconds(double seconds) { timer_ = seconds; }
   const std::vector<double>& Sleeps() const { return sleeps_; }
   double SleptSeconds() const;
@@ -72,7 +72,7 @@ class ScriptedPlatform : public Platform {
   std::string PollKey() override;
   void Beep() override { ++beepCount_; }
   CalendarDate Today() override { return today_; }
-  int LocalHour() override { return localHour_; }
+  int UtcClockHour() override { return utcClockHour_; }
   double MonotonicSeconds() override { return timer_; }
   void Sleep(double seconds) override;  // advances the timer at once
   bool IsMonochrome() override { return monochrome_; }
@@ -96,7 +96,7 @@ class ScriptedPlatform : public Platform {
   std::vector<PrintedItem> printed_;
   std::string printerFailure_;
   CalendarDate today_{1, 1, 2000};
-  int localHour_ = 12;
+  int utcClockHour_ = 12;
   double timer_ = 0;
   std::vector<double> sleeps_;
   bool monochrome_ = false;

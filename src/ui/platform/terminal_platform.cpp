@@ -21,11 +21,11 @@ namespace {
 constexpr double kEscapeFollowUp = 0.020;
 constexpr double kPollInterval = 0.005;
 
-std::tm LocalNow() {
+std::tm UtcNow() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return utc;
 }
 
 int MillisecondsUntil(double deadline, double now) {
@@ -163,11 +163,11 @@ void TerminalPlatform::Beep() {
 }
 
 CalendarDate TerminalPlatform::Today() {
-  const std::tm local = LocalNow();
-  return {local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
+  const std::tm utc = UtcNow();
+  return {utc.tm_mon + 1, utc.tm_mday, utc.tm_year + 1900};
 }
 
-int TerminalPlatform::LocalHour() { return LocalNow().tm_hour; }
+int TerminalPlatform::UtcClockHour() { return UtcNow().tm_hour; }
 
 double TerminalPlatform::MonotonicSeconds() {
   using namespace std::chrono;

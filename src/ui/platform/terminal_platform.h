@@ -32,7 +32,7 @@ class TerminalPlatform : public Platform {
   std::string PollKey() override;
   void Beep() override;
   CalendarDate Today() override;
-  int LocalHour() override;
+  int UtcClockHour() override;
   double MonotonicSeconds() override;
   void Sleep(double seconds) override;
   bool IsMonochrome() override;

@@ -22,10 +22,10 @@ struct ForecastFixture : DialogFixture {
   ~ForecastFixture() { lastTransmitterSource = 0; }
 
   // The keys go to the session's platform, or to the one a test put in its place, which gets
-  // the same date and local hour.
+  // the same date and UTC hour.
   void UsePlatform(ScriptedPlatform& platform) {
     platform.SetToday(session.platform.Today());
-    platform.SetLocalHour(session.platform.LocalHour());
+    platform.SetUtcClockHour(session.platform.UtcClockHour());
     SetPlatform(&platform);
     keys = &platform;
   }

@@ -11,11 +11,11 @@ namespace {
 
 constexpr int kMessageRow = 10;  // the confirmation's text and every field's prompt
 
-// Home at 0 degrees (zone 1, no summer time) and the local clock at 8: the present UTC hour is 9.
+// Home at 0 degrees and the clock at 09 UTC: the present UTC hour is 9.
 struct RadialFixture : ForecastFixture {
   RadialFixture() {
     State().homeLongitude = 0;
-    session.platform.SetLocalHour(8);
+    session.platform.SetUtcClockHour(9);
   }
   // The text centred on the row of the last screen, with blanks on both sides.
   bool ShowsCentred(int row, const std::string& text) const {
