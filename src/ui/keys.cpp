@@ -37,6 +37,8 @@ bool PollKey(KeyCode& key) {
   return true;
 }
 
+void DropWaitingKeys() { ThePlatform().DropWaitingKeys(); }
+
 KeyCode ReadKey() {
   KeyCode key;
   ReadKey(key);

@@ -29,6 +29,9 @@ class Platform {
   // A key already waiting, in the same form, without waiting for one: the empty text when
   // none is there.
   virtual std::string PollKey() = 0;
+  // Drops every key typed and not read yet, an Esc or key sequence still arriving included
+  // (for which it waits the short time that tells an Esc alone from one starting a sequence).
+  virtual void DropWaitingKeys() = 0;
   virtual void Beep() = 0;
 
   // Today's date and the present hour (0-23) in UTC, whatever the machine's time zone.

@@ -1,5 +1,7 @@
 #include "ui/platform/printer_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -15,6 +17,10 @@ PrintResult PrinterFile::PrintLine(const std::string& line) { return Append(line
 PrintResult PrinterFile::PrintPageBreak(const std::string& pageBreak) { return Append(pageBreak); }
 
 PrintResult PrinterFile::Append(const std::string& bytes) {
+  if (file_ != nullptr && !StillNamed()) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
   if (file_ == nullptr) {
     // Binary mode: the CR LF and the page-break bytes go in unchanged.
     file_ = std::fopen(path_.c_str(), "ab");
@@ -24,6 +30,13 @@ PrintResult PrinterFile::Append(const std::string& bytes) {
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
   if (!written || std::fflush(file_) != 0) return Failure(errno != 0 ? errno : EIO);
   return {};
+}
+
+bool PrinterFile::StillNamed() const {
+  struct stat named {};
+  struct stat open {};
+  return stat(path_.c_str(), &named) == 0 && fstat(fileno(file_), &open) == 0 && named.st_dev == open.st_dev &&
+         named.st_ino == open.st_ino;
 }
 
 PrintResult PrinterFile::Failure(int error) {

@@ -37,10 +37,13 @@ class ScriptedPlatform : public Platform {
   void AddKey(const std::string& key);
   void AddTyped(const std::string& text);  // one key per character
   std::size_t KeysLeft() const { return keys_.size() - nextKey_; }
+  // Dropping the waiting keys takes every polled key not looked at yet; this counts the keys
+  // (not the "" entries) dropped so.
   // What the next looks for a waiting key find, one entry each, in order: "" when no key is
   // waiting at that look. After the last entry no key is ever waiting.
   void AddPolledKeys(const std::vector<std::string>& keys);
   int PollCount() const { return pollCount_; }
+  int DroppedKeyCount() const { return droppedKeyCount_; }
   bool RanOutOfKeys() const { return ranOutOfKeys_; }
 
   // Screens kept at every key read, in order; the last one is the screen of the read that
@@ -70,6 +73,7 @@ class ScriptedPlatform : public Platform {
   void Show(const Screen& screen) override;
   std::string WaitForKey(const Screen& screen) override;
   std::string PollKey() override;
+  void DropWaitingKeys() override;
   void Beep() override { ++beepCount_; }
   CalendarDate Today() override { return today_; }
   int UtcClockHour() override { return utcClockHour_; }
@@ -88,6 +92,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> polledKeys_;
   std::size_t nextPolledKey_ = 0;
   int pollCount_ = 0;
+  int droppedKeyCount_ = 0;
   std::vector<Screen> keyScreens_;
   Screen lastShown_;
   std::vector<Screen> shownBetweenKeys_;

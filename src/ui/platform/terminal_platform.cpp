@@ -127,6 +127,19 @@ std::string TerminalPlatform::PollKey() {
   return {};
 }
 
+void TerminalPlatform::DropWaitingKeys() {
+  if (!display_) throw std::logic_error("the terminal is closed");
+  for (;;) {
+    EndOnSignal();
+    ReadPendingInput();
+    decoder_.Expire(MonotonicSeconds());
+    while (decoder_.NextKey()) {
+    }
+    // Something held (an Esc, a sequence under way) is waited for until the decoder decides it.
+    if (!decoder_.Deadline() || WaitForInput() == InputWait::Closed) return;
+  }
+}
+
 int TerminalPlatform::ReadPendingInput() {
   int valuesRead = 0;
   for (;;) {

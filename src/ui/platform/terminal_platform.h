@@ -30,6 +30,7 @@ class TerminalPlatform : public Platform {
   void Show(const Screen& screen) override;
   std::string WaitForKey(const Screen& screen) override;
   std::string PollKey() override;
+  void DropWaitingKeys() override;
   void Beep() override;
   CalendarDate Today() override;
   int UtcClockHour() override;
