@@ -572,6 +572,13 @@ std::string ScreenFaults(const Screen& screen) {
       return "row " + std::to_string(row) + " shows \"" + text.substr(column - 1, length) + "\": " + text;
     }
   }
+  // An 80 x 24 terminal shows every row but the last: that one holds the frame's edge only.
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const unsigned char c = static_cast<unsigned char>(at(kScreenRows, column));
+    if (c != 0 && c != ' ' && c != 205 && c != 207 && c != 212 && c != 190) {
+      return "row 25, which an 80 x 24 terminal does not show, holds text: " + RowText(screen, kScreenRows);
+    }
+  }
   if (screen.cursorVisible && (screen.cursorRow < 1 || screen.cursorRow > kScreenRows || screen.cursorColumn < 1 ||
                                screen.cursorColumn > kScreenColumns)) {
     return "the cursor is off the screen at row " + std::to_string(screen.cursorRow) + ", column " +
