@@ -3,8 +3,7 @@
 // page-break text goes in as it stands. Every line and page break is flushed at once, so a
 // report is in the file when the screen says it was printed (a page of path forecasts can
 // wait for its third report), and a failed write is told at the line that failed. A
-// failure is reported to the caller, never thrown. A file removed or renamed while it is open
-// is left as it is: the next write goes to a file of the printer's name again.
+// failure is reported to the caller, never thrown.
 #include <cstdio>
 #include <string>
 
@@ -19,13 +18,15 @@ class PrinterFile {
 
   PrintResult PrintLine(const std::string& line);
   PrintResult PrintPageBreak(const std::string& pageBreak);
+  // Lets the file go until the next write, which opens the path again. The terminal does so
+  // whenever it waits for a key, so each report is written to the file that has the printer's
+  // name then: reports after the operator renamed or removed it are not lost in the old file.
+  void Close();
 
  private:
   // Writes and flushes the bytes, opening the file on first use.
   PrintResult Append(const std::string& bytes);
   PrintResult Failure(int error);
-  // True while the path still names the open file.
-  bool StillNamed() const;
 
   std::string path_;
   std::FILE* file_ = nullptr;

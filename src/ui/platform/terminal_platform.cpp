@@ -87,6 +87,7 @@ void TerminalPlatform::Show(const Screen& screen) {
 }
 
 std::string TerminalPlatform::WaitForKey(const Screen& screen) {
+  printer_.Close();  // the next report opens Printer.txt afresh
   Show(screen);
   if (!display_) throw std::logic_error("the terminal is closed");
   InputWait wait = InputWait::Quiet;

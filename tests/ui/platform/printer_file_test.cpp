@@ -49,9 +49,9 @@ TEST_F(PrinterFileTest, AppendsLinesWithCrLfAndThePageBreakAsItStands) {
   EXPECT_EQ(Contents(path), "earlier report\r\n  Bearing 123\r\n\r\n\fnext page\r\ntail\r\n");
 }
 
-// Regression: reports printed after Printer.txt was renamed or removed went into the unlinked
-// file and were lost.
-TEST_F(PrinterFileTest, AFileRenamedOrRemovedWhileOpenIsLeftAndANewOneIsMade) {
+// Regression: reports printed after Printer.txt was renamed or removed went into the file still
+// held open, lost with it. Closed between reports, the next one opens the name afresh.
+TEST_F(PrinterFileTest, AfterCloseAFileRenamedOrRemovedIsLeftAndANewOneIsMade) {
   const std::string path = Path("Printer.txt");
   const std::string old = Path("Printer.old");
   for (const bool renamed : {true, false}) {
@@ -61,6 +61,7 @@ TEST_F(PrinterFileTest, AFileRenamedOrRemovedWhileOpenIsLeftAndANewOneIsMade) {
     PrinterFile printer(path);
     EXPECT_TRUE(printer.PrintLine("first report").ok);
     EXPECT_TRUE(printer.PrintPageBreak("\f").ok);
+    printer.Close();
     if (renamed) {
       std::filesystem::rename(path, old);
     } else {
