@@ -37,12 +37,12 @@ class ScriptedPlatform : public Platform {
   void AddKey(const std::string& key);
   void AddTyped(const std::string& text);  // one key per character
   std::size_t KeysLeft() const { return keys_.size() - nextKey_; }
-  // Dropping the waiting keys takes every polled key not looked at yet; this counts the keys
-  // (not the "" entries) dropped so.
   // What the next looks for a waiting key find, one entry each, in order: "" when no key is
   // waiting at that look. After the last entry no key is ever waiting.
   void AddPolledKeys(const std::vector<std::string>& keys);
   int PollCount() const { return pollCount_; }
+  // Dropping the waiting keys takes every polled key not looked at yet; this counts the keys
+  // (not the "" entries) dropped so.
   int DroppedKeyCount() const { return droppedKeyCount_; }
   bool RanOutOfKeys() const { return ranOutOfKeys_; }
 
