@@ -4,20 +4,28 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "app/kilometres_option.h"
 #include "app/startup.h"
 #include "files/directory_lock.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
+#include "ui/program_state.h"
 
-int main() {
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string message;
+  if (!TakeKilometresOption(arguments, State().kilometres, message)) {
+    std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
+    return 2;
+  }
   // A file-size limit then makes a write fail, so the save says so and keeps the table,
   // instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   // Held until the program ends, however it ends; taken before the screen is, so that a
   // second Tarvolin says why on the operator's shell.
   DirectoryLock lock;
-  std::string message;
   if (!lock.Take(".", message)) {
     std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
     return 1;

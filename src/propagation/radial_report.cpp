@@ -17,8 +17,10 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
   const std::string hourText = std::isfinite(inputs.hour) ? NumberText(inputs.hour) : kNoFigure;
   report.titleLine = FigureInLine(inputs.hopNumber) + " Hop Radial MUF for " + hourText +
                      ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
-  report.lengthLine = "Hop Length = " + NumberInLine(FloorValue(RadialHopMiles)) + " Miles       Path Length = " +
-                      FigureInLine(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + " Miles";
+  const auto length = [&](double miles) { return FigureInLine(DistanceInUnit(static_cast<float>(miles), inputs.unit)); };
+  const std::string word = " " + DistanceWord(inputs.unit, "Miles");
+  report.lengthLine = "Hop Length = " + length(FloorValue(RadialHopMiles)) + word + "       Path Length = " +
+                      length(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + word;
   report.fluxLine = "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" +
                     FigureInLine(inputs.sunspotNumber);
   for (int column : {8, 32, 56}) PlaceAt(report.headingLine, column, "Bearing  MUF   FOT");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/distance_unit.h"
 #include "propagation/radial_forecast.h"
 
 inline constexpr int MaxRadialHops = 5;            // largest hop number accepted
@@ -17,11 +18,13 @@ struct RadialReportInputs {
   int day = 1;
   std::string fluxText;   // as typed
   float sunspotNumber = 0;
+  DistanceUnit unit = DistanceUnit::kStatuteMiles;  // of the two lengths
 };
 
 struct RadialReport {
   std::string titleLine;    // " 3 Hop Radial MUF for 9:00 UTC on Mar 16"
-  std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"
+  std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"; in km
+                            // the whole km of those miles: "Hop Length =  4001 km       Path ..."
   std::string fluxLine;     // "Solar Flux is 150             Sunspot Number is 104"
   std::string headingLine;  // "Bearing  MUF   FOT" at columns 8, 32 and 56
   std::array<std::string, 12> rows;  // row i: bearings 10i, 10i + 120, 10i + 240

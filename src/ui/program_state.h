@@ -39,6 +39,7 @@ struct ProgramState {
   bool printerAvailable = false;
   std::string pageBreak;
   bool sixDigitGrid = false;
+  bool kilometres = false;  // distances in kilometres instead of statute miles (--km)
 
   bool escapeFlag = false;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geo/screens/location_chooser.h"
+#include "geo/screens/shown_distance_unit.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
@@ -49,6 +50,7 @@ PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, c
   inputs.fluxText = activity.fluxText;
   inputs.sunspotNumber = activity.sunspotNumber;
   inputs.hourLabels = state.HourLabels;
+  inputs.unit = ShownDistanceUnit();
   return MakePathForecastReport(forecast, inputs);
 }
 

@@ -6,6 +6,7 @@
 #include "geo/angles.h"
 #include "geo/report_number.h"
 #include "geo/screens/location_chooser.h"
+#include "geo/screens/shown_distance_unit.h"
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/screens/enter_solar_activity.h"
@@ -93,6 +94,7 @@ RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate&
   inputs.day = static_cast<int>(date.day);
   inputs.fluxText = activity.fluxText;
   inputs.sunspotNumber = activity.sunspotNumber;
+  inputs.unit = ShownDistanceUnit();
   return MakeRadialReport(forecast, inputs);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,6 +59,23 @@ TEST(ShowPathForecast, WorkedPathFillsEveryRowAndColumn) {
 │                        (A)nother    < ESC > to Exit                          │
 ╘══════════════════════════════════════════════════════════════════════════════╛)");
   EXPECT_EQ(f.Beeps(), 0);
+}
+
+TEST(ShowPathForecast, WithKilometresTheDistanceAndHopLengthAreInKilometres) {
+  ForecastFixture f;
+  f.WithPrinter();
+  State().kilometres = true;
+  EnterWorkedPath(f);
+  f.Keys({"P"});
+  EXPECT_TRUE(f.Run(ShortPath));
+  // "Beam Heading" and "Path Length" in the columns they have with miles (52 and 52).
+  const std::string distance = "Distance =  8,750 km" + std::string(27, ' ') + "Beam Heading = 34 Degrees";
+  const std::string hops = "Hop Length is 2916 km" + std::string(26, ' ') + "Path Length is 3 hops";
+  EXPECT_EQ(f.Text(10, 10), "│   " + distance + "   │");
+  EXPECT_EQ(f.Text(23, 23), "│   " + hops + "       │");
+  const std::vector<std::string> printed = f.session.platform.PrintedLines();
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), distance), 1);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), hops), 1);
 }
 
 TEST(ShowPathForecast, LongPathTakesTheOtherWayRound) {

@@ -79,15 +79,19 @@ TEST(ShowRadialMuf, HopNumberSetsTitleAndLengths) {
     std::string typed;
     std::string title;
     std::string lengths;
+    bool kilometres = false;
   } cases[] = {
       {"2.5", " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16",
        "Hop Length =  2486 Miles       Path Length =  6215 Miles"},
       {"5.0", " 5 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  2486 Miles       Path Length =  12430 Miles"},
       {"1.", " 1 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  2486 Miles       Path Length =  2486 Miles"},
+      {"2.5", " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  4001 km       Path Length =  10002 km",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     RadialFixture f;
+    State().kilometres = c.kilometres;
     f.UpToTheResult(c.typed);
     EXPECT_TRUE(f.Run(ShowRadialMuf));
     EXPECT_TRUE(f.ShowsCentred(3, c.title));
