@@ -62,7 +62,7 @@ TEST_F(PrintBeamHeadingChartTest, WithKilometresTheDistanceColumnsAreInKilometre
   FillTable({RecordOf("G", "England", 14, "Europe", 51.5f, .1f),
              RecordOf("W7", "United States", 5, "N. America", 40, 75)});
   PrintFromHome();
-  ASSERT_EQ(Printed().size(), kHead + 3);
+  ASSERT_EQ(Printed().size(), kHead + 4);  // the head, two entries, the page break and its line end
   EXPECT_EQ(Printed()[kHead - 2].text, BeamHeadingPageHead(DegToRad(40), DegToRad(75), 1)[kHead - 2]);  // "Dist."
   EXPECT_EQ(Printed()[kHead].text,
             "    G    England                       Europe       51    5,687    231   34,342");
