@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/forecast_model_option.h"
 #include "app/kilometres_option.h"
 #include "app/startup.h"
 #include "files/directory_lock.h"
@@ -16,7 +17,8 @@
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::string message;
-  if (!TakeKilometresOption(arguments, State().kilometres, message)) {
+  if (!TakeForecastModelOption(arguments, State().ituForecast, message) ||
+      !TakeKilometresOption(arguments, State().kilometres, message)) {
     std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
     return 2;
   }

@@ -62,6 +62,7 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   report.hopLine = "Hop Length is" + FigureInLine(DistanceInUnit(static_cast<float>(hopMiles), unit)) + " " +
                    DistanceWordInColumns(unit, "Miles") + std::string(23, ' ') + "Path Length is" +
                    NumberInLine(RoundTo(float(forecast.hopCount), 1)) + " hops";
+  if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
 }
 
@@ -69,6 +70,8 @@ std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& repo
   std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
                                     report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
   lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
-  lines.insert(lines.end(), {"", report.hopLine, ""});
+  lines.insert(lines.end(), {"", report.hopLine});
+  if (!report.modelLine.empty()) lines.push_back(report.modelLine);
+  lines.push_back("");
   return lines;
 }

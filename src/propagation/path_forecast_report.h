@@ -42,6 +42,7 @@ struct PathForecastReport {
   std::string columnHeading; // " UTC    MUF    FOT" three times, from column 5, 31 and 57
   std::array<std::string, 8> hourRows;  // row i: hours i, i + 8, i + 16
   std::string hopLine;       // "Hop Length is 1812 Miles ... Path Length is 3 hops"
+  std::string modelLine;     // the itu model's "Model: itu (...)"; empty for the classic model
 };
 // In kilometres the figures are the whole kilometres of the whole miles and "km" takes the place
 // of "Statute Miles" and "Miles", padded so that "Beam Heading" and "Path Length" keep their
@@ -59,5 +60,6 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
 
 // The report as printed, one line each from column 1: the date line, an empty line, both ends
 // with their sun lines, the distance line, the column heading between empty lines, the eight
-// hour rows, and the hop line between empty lines.
+// hour rows, and the hop line between empty lines; a model line, when there is one, right after
+// the hop line.
 std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report);

@@ -35,12 +35,16 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
       PlaceAt(row, kGroupColumns[group][2], PatternFigure("###.#", forecast.fot[index]));
     }
   }
+  if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
 }
 
 std::vector<std::string> RadialPrintedLines(const RadialReport& report) {
   std::vector<std::string> lines = {"", "", CenteredOn(kCentreColumn, report.titleLine),
-                                    CenteredOn(kCentreColumn, report.lengthLine), CenteredOn(kCentreColumn, report.fluxLine), "", report.headingLine, ""};
+                                    CenteredOn(kCentreColumn, report.lengthLine),
+                                    CenteredOn(kCentreColumn, report.fluxLine)};
+  if (!report.modelLine.empty()) lines.push_back(CenteredOn(kCentreColumn, report.modelLine));
+  lines.insert(lines.end(), {"", report.headingLine, ""});
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
   return lines;
 }

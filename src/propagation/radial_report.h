@@ -28,6 +28,7 @@ struct RadialReport {
   std::string fluxLine;     // "Solar Flux is 150             Sunspot Number is 104"
   std::string headingLine;  // "Bearing  MUF   FOT" at columns 8, 32 and 56
   std::array<std::string, 12> rows;  // row i: bearings 10i, 10i + 120, 10i + 240
+  std::string modelLine;    // the itu model's "Model: itu (...)"; empty for the classic model
 };
 
 // The report of a computed radial forecast. The heading and the rows are whole lines from
@@ -37,6 +38,7 @@ struct RadialReport {
 RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReportInputs& inputs);
 
 // The report as printed, one line each from column 1: two empty lines, the title, length and
-// flux lines each starting at column 40 - length / 2 (halves to even), the heading between empty
-// lines, and the 12 rows. The page ends after the last row.
+// flux lines each starting at column 40 - length / 2 (halves to even), a model line when there
+// is one (centred the same way), the heading between empty lines, and the 12 rows. The page
+// ends after the last row.
 std::vector<std::string> RadialPrintedLines(const RadialReport& report);

@@ -41,6 +41,8 @@ struct ProgramState {
   bool sixDigitGrid = false;
   bool kilometres = false;  // distances in kilometres instead of statute miles (--km)
 
+  bool ituForecast = false;  // "--model itu" on the command line: the forecasts use the second model
+
   bool escapeFlag = false;
 };
 

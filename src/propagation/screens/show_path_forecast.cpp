@@ -37,8 +37,8 @@ PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, c
   const ProgramState& state = State();
   const int month = MonthOf(date);
   const PathForecast forecast =
-      ComputePathForecast(transmitter.latitude, transmitter.longitude, receiver.latitude, receiver.longitude,
-                          longPath, month, date.dayOfYear, activity.sunspotNumber, FotTableInUse());
+      ComputePathForecast(ForecastChoiceInUse(), transmitter.latitude, transmitter.longitude, receiver.latitude,
+                          receiver.longitude, longPath, month, date.dayOfYear, activity.sunspotNumber, FotTableInUse());
   PathForecastReportInputs inputs;
   inputs.txLatitude = transmitter.latitude;
   inputs.txLongitude = transmitter.longitude;

@@ -84,9 +84,9 @@ bool EnterHopNumber(float& hopNumber) {
 RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
                            const Location& centre, float hopNumber) {
   const int month = MonthOf(date);
-  const RadialForecast forecast = ComputeRadialForecast(centre.latitude, centre.longitude, hopNumber, hour.hour,
-                                                        month, date.dayOfYear, activity.sunspotNumber,
-                                                        FotTableInUse());
+  const RadialForecast forecast =
+      ComputeRadialForecast(ForecastChoiceInUse(), centre.latitude, centre.longitude, hopNumber, hour.hour, month,
+                            date.dayOfYear, activity.sunspotNumber, FotTableInUse());
   RadialReportInputs inputs;
   inputs.hopNumber = hopNumber;
   inputs.hour = hour.hour;

@@ -220,7 +220,7 @@ TEST(CalcKilometres, BesideEveryDistance) {
   const std::vector<std::string> forecast =
       Lines(RunCalcWith({"--km", "forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "03-16"}).out);
   EXPECT_EQ(forecast[6], "Distance =  5,437 Statute Miles (8,750 km)" + std::string(16, ' ') + "Beam Heading = 34 Degrees");
-  EXPECT_EQ(forecast.back(), "Hop Length is 1812 Miles (2,916 km)" + std::string(23, ' ') + "Path Length is 3 hops");
+  EXPECT_EQ(forecast[forecast.size() - 2], "Hop Length is 1812 Miles (2,916 km)" + std::string(23, ' ') + "Path Length is 3 hops");
   const std::vector<std::string> radial =
       Lines(RunCalcWith({"--km", "radial", "34,118", "--flux", "150", "--hops", "2.5"}).out);
   EXPECT_EQ(radial[2], "Hop Length =  2486 Miles (4,001 km)       Path Length =  6215 Miles (10,002 km)");
