@@ -3,6 +3,7 @@
 // is written whole or not at all. An existing DX-FILE is replaced only with --force, and is
 // then kept as its backup (Dx.BAK beside it).
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
   EncodePrefixFile(table, bytes);
   SaveTarget target;
   SaveOutcome outcome;
-  switch (WriteOutputFile(prefixFile, bytes, force, target, outcome)) {
+  const OutputRule rule = force ? OutputRule::kReplaceKeepingBackup : OutputRule::kNewOnly;
+  switch (WriteOutputFile(prefixFile, bytes, rule, std::cout, target, outcome)) {
+    case OutputWrite::kToStandardOutput: return std::cout.flush() ? 0 : 1;  // the database is the standard output
     case OutputWrite::kExists:
       std::fprintf(stderr, "%s exists; give --force to replace it (the old file becomes %s)\n", prefixFile,
                    target.backup.c_str());

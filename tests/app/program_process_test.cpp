@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,8 @@ TEST_F(ProgramProcess, ASecondProgramInTheSameDirectoryIsRefusedBeforeTheScreen)
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
   EXPECT_EQ(directory.Read("err.txt"),
-            "tarvolin: another Tarvolin is using the data files in this directory (Tarvolin.lck is locked)\n");
+            "tarvolin: another Tarvolin is using the data files in this directory (" +
+                std::filesystem::canonical(directory.Path("")).string() + " is locked)\n");
   EXPECT_EQ(directory.Read("out.txt"), "");
   EXPECT_EQ(directory.Read("Dx.dat"), std::string(3 * 134, 'r'));
 }
