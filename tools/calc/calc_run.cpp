@@ -20,8 +20,8 @@ constexpr const char* kDescription =
     "country file (:VP2EAA, :K1ABC/VP9; --cty), or home, the home station of Config.dat (--config).\n"
     "--date, --month and --year default to today's date in UTC, --hour to the current UTC hour.\n"
     "Exit status: 0 when done, 1 when something failed (a file that cannot be read or\n"
-    "written, the output that cannot be written), 2 for bad input; the reason is one line\n"
-    "on standard error.";
+    "written, the output that cannot be written), 2 for bad input, 3 when calls read by\n"
+    "\"call -\" were not found (each has its row); the reason is one line on standard error.";
 
 // The global options that take a value, which the subcommand name check passes over.
 const char* const kValueOptions[] = {"--db", "--cty", "--config"};
@@ -84,6 +84,8 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
     return Report(session, std::string(error.what()) + " (see --help)", kExitInputError);
   } catch (const InputError& error) {
     return Report(session, error.what(), kExitInputError);
+  } catch (const PartlyNotFound& error) {
+    return Report(session, error.what(), kExitSomeNotFound);
   } catch (const CommandFailure& error) {
     return Report(session, error.what(), kExitFailure);
   } catch (const std::ios_base::failure&) {
