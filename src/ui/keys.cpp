@@ -39,6 +39,14 @@ bool PollKey(KeyCode& key) {
 
 void DropWaitingKeys() { ThePlatform().DropWaitingKeys(); }
 
+bool EscapeWaiting() {
+  KeyCode key;
+  while (PollKey(key)) {
+    if (IsOrdinaryKey(key, kKeyEscape)) return true;
+  }
+  return false;
+}
+
 KeyCode ReadKey() {
   KeyCode key;
   ReadKey(key);

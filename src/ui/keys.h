@@ -39,6 +39,8 @@ void ReadKey(KeyCode& key);
 bool PollKey(KeyCode& key);
 // Drops every key typed and not read yet, so that none reaches the next screen.
 void DropWaitingKeys();
+// True when Esc was waiting, without waiting; every other key waiting is dropped.
+bool EscapeWaiting();
 bool IsExtendedKey(const KeyCode& key, int scanCode);
 bool IsOrdinaryKey(const KeyCode& key, int asciiCode);
 
