@@ -99,9 +99,10 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   }
   if (!bulletin.flux) throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
   const SolarData merged = MergeSolarBulletin(kept, bulletin);
-  const std::string name = SolarFileName();
+  // A linked Solar.dat is saved through to its file, with the backup beside that file.
+  const SaveTarget target = SaveTargetOf(SolarFileName());
   SaveOutcome outcome;
-  SaveFileSafely(name, BackupFileName(name), EncodeSolarFile(merged), BackupRule::kPreviousFile, outcome);
+  SaveFileSafely(target.file, target.backup, EncodeSolarFile(merged), BackupRule::kPreviousFile, outcome);
   if (!outcome.saved) throw CommandFailure(outcome.message);
   ShowKept(merged, session);
 }
