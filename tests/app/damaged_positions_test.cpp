@@ -92,10 +92,10 @@ class DamagedPositions : public ::testing::Test {
   }
   ~DamagedPositions() override { ThePrefixTable() = PrefixTable{}; }
 
-  // The program run on the keys (December 20, 16:00) until they run out.
+  // The program run on the keys (December 20, 21:00 UTC) until they run out.
   void Run(ScriptedSession& session, const Keys& keys) {
     session.platform.SetToday(CalendarDate{12, 20, 2026});
-    session.platform.SetLocalHour(16);
+    session.platform.SetUtcClockHour(21);
     session.platform.AddKeys(keys);
     ASSERT_EQ(RunProgram(), kKeysRanOutStatus);
   }
@@ -161,7 +161,7 @@ TEST_F(DamagedPositions, BeamHeadingChartFromHomeAndFromEachEntry) {
   Run(fromHome, Item(5) + Item(1));
   ExpectNoGarbage(fromHome);
   const std::vector<std::string> lines = fromHome.platform.PrintedLines();
-  ASSERT_EQ(lines.size(), kBeamHeadingHeadLines + HostileEntries().size());
+  ASSERT_GE(lines.size(), kBeamHeadingHeadLines + HostileEntries().size());  // then the page's end
   for (std::size_t i = 0; i < HostileEntries().size(); ++i) {
     const HostileEntry& entry = HostileEntries()[i];
     const std::string& line = lines[kBeamHeadingHeadLines + i];
@@ -180,10 +180,10 @@ TEST_F(DamagedPositions, BeamHeadingChartFromHomeAndFromEachEntry) {
     Run(session, Item(5) + Item(2) + Found(entry.prefix));
     ExpectNoGarbage(session);
     const std::vector<std::string> printed = session.platform.PrintedLines();
-    ASSERT_GT(printed.size(), 1u);
+    ASSERT_GE(printed.size(), kBeamHeadingHeadLines + HostileEntries().size());
     EXPECT_EQ(Holds(printed[1], "From ---") || Holds(printed[1], ", ---"), entry.damagedPosition) << printed[1];
     if (entry.damagedPosition) {
-      for (std::size_t i = kBeamHeadingHeadLines; i < printed.size(); ++i) {
+      for (std::size_t i = kBeamHeadingHeadLines; i < kBeamHeadingHeadLines + HostileEntries().size(); ++i) {
         EXPECT_EQ(printed[i].substr(kFigures), kNoFigures) << printed[i];
       }
     }
