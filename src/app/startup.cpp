@@ -13,6 +13,7 @@
 #include "ui/os_services.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"
+#include "ui/release_text.h"
 #include "ui/window.h"
 
 namespace {
@@ -20,7 +21,7 @@ void ShowTitleWindow() {
   State().escapeFlag = false;
   OpenWindow(20, 7, 60, 17);
   CenterText(8, "Tarvolin");
-  CenterText(10, " Release 1.33 ");
+  CenterText(10, ReleaseText());
 }
 
 // Reads the configuration into the state; false when there is none to read.

@@ -10,6 +10,7 @@
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "sun/sun_altitude.h"
+#include "app/program_data_directory.h"
 #include "tools/calc/azimuthal_map.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kDefaultCentre = kHomeLocation;
 
 constexpr const char* kPictureDirectory = "/usr/share/xplanet/images";
+constexpr const char* kInstalledPictures = "images";
 constexpr const char* kPictureCredit = "Pictures: NASA Visible Earth (Debian xplanet-images)";
 constexpr int kWorldWidth = 1024;     // default picture width of the world map
 constexpr int kAzimuthalWidth = 720;  // default disc diameter of the great-circle map
@@ -42,7 +44,7 @@ struct MapArguments {
   bool azimuthal = false;         // --azimuthal given
   std::string centre;
   bool kilometres = false;
-  std::string pictures = kPictureDirectory;
+  std::string pictures;            // --pictures; empty: the shared pictures, else the installed copy
 };
 
 // The UTC moment the map shows; what is not given comes from the session's clock.
@@ -192,7 +194,12 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
 
   MapPictures pictures = PlainPictures();
   std::string message;
-  if (LoadMapPictures(arguments.pictures, width, pictures, message)) {
+  // Without --pictures: the shared pictures, else the copy installed with the program.
+  const bool loaded = arguments.pictures.empty()
+                          ? LoadMapPictures(kPictureDirectory, width, pictures, message) ||
+                                LoadMapPictures(InstalledDataPath(kInstalledPictures), width, pictures, message)
+                          : LoadMapPictures(arguments.pictures, width, pictures, message);
+  if (loaded) {
     scene.credit = kPictureCredit;
   } else {
     *session.err << "tarvolin-calc: map drawn without pictures: " << message << '\n';
@@ -244,7 +251,8 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
       ->needs(azimuthal);
   command->add_option("--pictures", arguments->pictures,
                       "Folder of the day and night pictures earth.jpg and night.jpg (default " +
-                          std::string(kPictureDirectory) + ")")
+                          std::string(kPictureDirectory) + ", else the copy installed in share/tarvolin/" +
+                          kInstalledPictures + ")")
       ->type_name("DIR");
   command->callback([arguments, azimuthal, &session] {
     arguments->azimuthal = azimuthal->count() > 0;

@@ -5,6 +5,7 @@
 #include "prefixdb/prefix_file.h"
 #include "ui/field_editor.h"
 #include "files/safe_save.h"
+#include "tools/calc/calc_data_files.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
   FileIdentity identity;
   std::string message;
   // Only what the table takes is read, however large the file.
-  if (!ReadPrefixFileStart(session.dbPath, *table, report, identity, message)) throw InputError("--db: " + message);
+  const std::string file = PrefixDatabaseFile(session);
+  if (!ReadPrefixFileStart(file, *table, report, identity, message)) throw InputError("--db: " + message);
   if (report.truncated && session.err != nullptr) {
-    *session.err << "--db: " << session.dbPath << " holds " << report.recordsInFile << " records, the first "
+    *session.err << "--db: " << file << " holds " << report.recordsInFile << " records, the first "
                  << kMaxPrefixRecords << " are used\n";
   }
   return table;
