@@ -14,6 +14,7 @@
 #include "app/program_data_directory.h"
 #include "app/startup.h"
 #include "files/directory_lock.h"
+#include "ui/platform/curses_session.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
 
@@ -56,6 +57,12 @@ int main(int argc, char** argv) {
     return Fail(message, 1);
   }
   if (!notice.empty()) std::fprintf(stderr, "tarvolin: %s\n", notice.c_str());
+  // Before the lock: a run without a terminal leaves no lock file behind.
+  try {
+    RequireTerminal();
+  } catch (const std::exception& error) {
+    return Fail(error.what(), 1);
+  }
   if (chdir(directory.path.c_str()) != 0) {
     return Fail("data directory " + directory.path + " cannot be entered: " + std::strerror(errno), 1);
   }

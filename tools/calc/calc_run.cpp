@@ -67,7 +67,10 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   app.require_subcommand(1);
   app.fallthrough();
   app.set_version_flag("--version", std::string("tarvolin-calc ") + kProgramVersion, "Show the version and exit");
-  app.add_option("--dir", session.dataSources.option, "Data directory that holds Dx.dat and Config.dat (see above)");
+  app.add_option("--dir", session.dataSources.option, "Data directory that holds Dx.dat and Config.dat (see above)")
+      ->check(CLI::Validator([](const std::string& value) { return value.empty() ? "expected a directory, got \"\"" : ""; },
+                             "DIR"))
+      ->type_name("DIR");
   app.add_option("--db", session.dbPath, "Prefix database for @PREFIX and the gray line (default Dx.dat of the data directory)");
   app.add_option("--cty", session.ctyPath, "Country file for :CALL and call (default " + session.ctyPath + ")");
   app.add_option("--config", session.configPath, "Config.dat whose home station is home (default Config.dat of the data directory)");
