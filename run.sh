@@ -15,5 +15,5 @@ if ! { cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
   echo "run.sh: the build failed; the whole output is in $log" >&2
   exit 1
 fi
-echo "Built $("$build/tarvolin" --version) and tarvolin-calc in $build (output in build/build.log)"
+echo "Built $("$build/tarvolin" --version) and tarvolin-calc in build/ (its output in build/build.log)"
 exec "$build/tarvolin" "$@"
