@@ -5,6 +5,7 @@
 # Usage: install_test.sh BUILD-DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -13,6 +14,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 version=$("$build/tarvolin" --version)
+# One version: the package's changelog names the project's.
+package=$(sed -n '1s/^tarvolin (\([^)]*\)-[0-9]*).*/\1/p' "$source_dir/debian/changelog")
+[ "tarvolin $package" = "$version" ] || fail "debian/changelog names $package, tarvolin --version says $version"
 for file in bin/tarvolin bin/tarvolin-calc share/tarvolin/Dx.dat share/tarvolin/images/earth.jpg \
             share/tarvolin/images/night.jpg share/man/man1/tarvolin.1 share/man/man1/tarvolin-calc.1 \
             share/bash-completion/completions/tarvolin-calc share/doc/tarvolin/README.md share/doc/tarvolin/LICENSE; do
@@ -63,8 +67,9 @@ for word in $subcommands $options; do
   grep -q -- "$word" "$completion" || fail "the completion does not offer $word"
 done
 for subcommand in $subcommands; do
-  for option in $("$prefix/bin/tarvolin-calc" "$subcommand" --help | sed -n '/^Options:/,/^$/p' | grep -o -- '--[a-z-]*' | sort -u); do
+  for option in $("$prefix/bin/tarvolin-calc" "$subcommand" --help | sed -n '/^Options:/,/^$/p' | grep -o -- '--[a-z-]*' | grep -vx -- --help | sort -u); do
     grep -q -- "$option" <<<"$calc_page" || fail "tarvolin-calc.1 does not name $subcommand $option"
+    grep -E "^ *$subcommand\)" "$completion" | grep -q -- "$option" || fail "the completion of $subcommand does not offer $option"
   done
 done
 tarvolin_page=$(MANWIDTH=200 man -l "$prefix/share/man/man1/tarvolin.1" 2>/dev/null)
