@@ -18,7 +18,7 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptionRows[] = {
-    {"--dir", nullptr, "DIR", "keep the data files in DIR (made when it is missing)",
+    {"--dir", nullptr, "DIR", "keep the data files in DIR (made, with the starter database, when missing)",
      [](ProgramOptions& options, const std::string& value, std::string& reason) {
        if (value.empty()) {
          reason = "expected a directory, got \"\"";

@@ -58,10 +58,14 @@ std::string InstalledStarterDatabase() {
 
 bool OpenDataDirectory(const DataDirectorySources& sources, const std::string& starterDatabase,
                        DataDirectory& directory, std::string& message, std::string& notice) {
-  if (!ChooseDataDirectory(sources, directory, message) || !PrepareDataDirectory(directory, message)) return false;
+  bool made = false;
+  if (!ChooseDataDirectory(sources, directory, message) || !PrepareDataDirectory(directory, made, message)) {
+    return false;
+  }
   const std::vector<std::string> database = {kPrefixFileName, BackupName(kPrefixFileName, "BAK")};
-  if (directory.origin == DataDirectoryOrigin::kUserDataDirectory && !starterDatabase.empty() &&
-      !HoldsAnyOf(directory.path, database)) {
+  const bool firstUse = made || (directory.origin == DataDirectoryOrigin::kUserDataDirectory &&
+                                 !HoldsAnyOf(directory.path, database));
+  if (firstUse && !starterDatabase.empty()) {
     SaveOutcome outcome;
     CopyFileSafely(starterDatabase, directory.path + "/" + kPrefixFileName, outcome);
     if (!outcome.saved) notice = "the starter prefix database was not copied: " + outcome.message;

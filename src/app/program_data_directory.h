@@ -22,8 +22,9 @@ std::string InstalledDataPath(const std::string& name);
 // in the build tree, starter/Dx.dat beside the program. Empty when there is none.
 std::string InstalledStarterDatabase();
 
-// Chooses and prepares the data directory; a user's data directory that holds no prefix
-// database nor its backup gets a copy of the starter database (when there is one). False with
+// Chooses and prepares the data directory. The user's data directory, when it holds no prefix
+// database nor its backup, and a directory made now for --dir or $TARVOLIN_DIR get a copy of
+// the starter database (when there is one); an existing directory is otherwise left as it is. False with
 // one line naming the directory when it cannot be used. A starter copy that fails is no
 // reason to stop (the program's recovery then asks for the file): its line goes to `notice`.
 bool OpenDataDirectory(const DataDirectorySources& sources, const std::string& starterDatabase,

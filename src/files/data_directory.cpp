@@ -69,7 +69,8 @@ bool ChooseDataDirectory(const DataDirectorySources& sources, DataDirectory& cho
   return true;
 }
 
-bool PrepareDataDirectory(const DataDirectory& directory, std::string& message) {
+bool PrepareDataDirectory(const DataDirectory& directory, bool& made, std::string& message) {
+  made = false;
   const std::string& path = directory.path;
   const std::string named = "data directory " + path;
   if (directory.origin == DataDirectoryOrigin::kCurrentDirectory) return true;
@@ -84,6 +85,7 @@ bool PrepareDataDirectory(const DataDirectory& directory, std::string& message) 
       message = named + " cannot be made: " + std::strerror(errno);
       return false;
     }
+    made = true;
   } else if (!S_ISDIR(info.st_mode)) {
     message = named + " is not a directory";
     return false;

@@ -30,9 +30,10 @@ bool ChooseDataDirectory(const DataDirectorySources& sources, DataDirectory& cho
 // Makes the chosen directory ready for use: a missing one is made with its parents (the user's
 // data directory readable by the user alone). A directory named by --dir or $TARVOLIN_DIR, or
 // the user's data directory, must be one the program can write in; the current directory in use
-// is taken as it is, so a read-only one still shows its files. False with one line naming the
-// directory ("data directory /tmp/x is not a directory") when it cannot be used.
-bool PrepareDataDirectory(const DataDirectory& directory, std::string& message);
+// is taken as it is, so a read-only one still shows its files. `made` tells whether the directory
+// was made now. False with one line naming the directory ("data directory /tmp/x is not a
+// directory") when it cannot be used.
+bool PrepareDataDirectory(const DataDirectory& directory, bool& made, std::string& message);
 
 // True when the directory holds a file of one of the names, in any letter case.
 bool HoldsAnyOf(const std::string& directory, const std::vector<std::string>& names);

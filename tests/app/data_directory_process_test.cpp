@@ -242,6 +242,29 @@ TEST(ProgramsWithoutTerminal, TheFirstStartInTheUserDataDirectoryGetsTheStarterD
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("To: England"), std::string::npos) << run.out;
   EXPECT_TRUE(other.root.Read("home/.local/share/tarvolin/Dx.dat") == starterBytes);
+
+  // A directory of --dir or TARVOLIN_DIR gets the starter database only when it is made now; an
+  // existing one stays as it is (the program's recovery then asks for the file).
+  UserMachine trip;
+  std::filesystem::create_directory(trip.root.Path("empty"));
+  for (const std::string name : {"empty", "new/trip"}) {
+    const bool made = name != "empty";
+    for (const bool fromEnvironment : {false, true}) {
+      std::vector<std::string> arguments = {"bearing", "FN20", "@G"};
+      std::vector<std::string> environment;
+      const std::string directory = trip.root.Path(name + (fromEnvironment ? "-env" : ""));
+      if (name == "empty") std::filesystem::create_directories(directory);
+      if (fromEnvironment) {
+        environment.push_back("TARVOLIN_DIR=" + directory);
+      } else {
+        arguments.insert(arguments.begin(), {"--dir", directory});
+      }
+      run = trip.Start(kCalc, arguments, environment);
+      EXPECT_EQ(run.status, made ? 0 : 2) << directory << ": " << run.err;
+      EXPECT_EQ(std::filesystem::exists(directory + "/Dx.dat"), made) << directory;
+    }
+  }
+  EXPECT_EQ(trip.Contents(), std::vector<std::string>{}) << "nothing in the home or the current directory";
 }
 
 TEST(ProgramsWithoutTerminal, TarvolinCalcHomeFollowsTheDataDirectoryRule) {

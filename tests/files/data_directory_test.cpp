@@ -74,17 +74,21 @@ TEST(DataDirectory, ADirectoryNamedDxDatIsNoDataFileAndNoHomeIsNoDirectory) {
 TEST(DataDirectory, PreparingMakesAMissingDirectoryAndRefusesWhatCannotBeUsed) {
   TempDirectory base;
   std::string message;
+  bool made = false;
 
   const DataDirectory user{base.Path("home/.local/share/tarvolin"), DataDirectoryOrigin::kUserDataDirectory};
-  ASSERT_TRUE(PrepareDataDirectory(user, message)) << message;
+  ASSERT_TRUE(PrepareDataDirectory(user, made, message)) << message;
+  EXPECT_TRUE(made);
   struct stat info {};
   ASSERT_EQ(stat(user.path.c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_EQ(info.st_mode & 0777, 0700u);
-  EXPECT_TRUE(PrepareDataDirectory(user, message)) << "an existing one is fine: " << message;
+  EXPECT_TRUE(PrepareDataDirectory(user, made, message)) << "an existing one is fine: " << message;
+  EXPECT_FALSE(made);
 
   const DataDirectory named{base.Path("new/dir"), DataDirectoryOrigin::kOption};
-  EXPECT_TRUE(PrepareDataDirectory(named, message)) << message;
+  EXPECT_TRUE(PrepareDataDirectory(named, made, message)) << message;
+  EXPECT_TRUE(made);
   EXPECT_TRUE(std::filesystem::is_directory(named.path));
 
   base.Write("file", "x");
@@ -99,7 +103,7 @@ TEST(DataDirectory, PreparingMakesAMissingDirectoryAndRefusesWhatCannotBeUsed) {
   };
   for (const Refused& r : refused) {
     message.clear();
-    EXPECT_FALSE(PrepareDataDirectory({r.path, DataDirectoryOrigin::kEnvironment}, message)) << r.path;
+    EXPECT_FALSE(PrepareDataDirectory({r.path, DataDirectoryOrigin::kEnvironment}, made, message)) << r.path;
     EXPECT_EQ(message, r.message);
   }
   EXPECT_FALSE(std::filesystem::exists("/proc/tarvolin"));
