@@ -42,6 +42,17 @@ cmp -s "$HOME/.local/share/tarvolin/Dx.dat" "$prefix/share/tarvolin/Dx.dat" || f
 "$prefix/bin/tarvolin-calc" map --date 06-21 --year 2023 --time 20:00 --width 200 --pictures "$work/none" \
   --svg "$work/plain.svg" >/dev/null 2>"$work/err" || fail "map with --pictures of a missing folder"
 grep -q "drawn without pictures" "$work/err" || fail "a missing --pictures folder is not told"
+# Without the shared pictures (hidden under an empty file system in a mount namespace of the
+# program's own, where this machine allows one) the map takes the installed copy.
+if [ -d /usr/share/xplanet/images ] && unshare --mount --propagation private true 2>/dev/null; then
+  unshare --mount --propagation private sh -c 'mount -t tmpfs none /usr/share/xplanet/images && exec "$@"' hide \
+    "$prefix/bin/tarvolin-calc" map --date 06-21 --year 2023 --time 20:00 --width 200 --svg "$work/copy.svg" \
+    >/dev/null 2>"$work/err" || fail "map without the shared pictures: $(cat "$work/err")"
+  [ ! -s "$work/err" ] || fail "map without the shared pictures: $(cat "$work/err")"
+  grep -q "NASA Visible Earth" "$work/copy.svg" || fail "the map did not take the installed pictures"
+else
+  echo "note: the installed pictures' fallback not tried (no mount namespace here)"
+fi
 [ "$(ls -A "$work/cwd")" = "map.svg" ] || [ -z "$(ls -A "$work/cwd")" ] || fail "files left in the current directory"
 
 # The man pages: rendered by man, and by groff with every warning, without a word on stderr.

@@ -194,11 +194,14 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
 
   MapPictures pictures = PlainPictures();
   std::string message;
-  // Without --pictures: the shared pictures, else the copy installed with the program.
-  const bool loaded = arguments.pictures.empty()
-                          ? LoadMapPictures(kPictureDirectory, width, pictures, message) ||
-                                LoadMapPictures(InstalledDataPath(kInstalledPictures), width, pictures, message)
-                          : LoadMapPictures(arguments.pictures, width, pictures, message);
+  // Without --pictures: the shared pictures, else the copy installed with the program; when
+  // neither can be read, the message is the shared pictures'.
+  bool loaded = LoadMapPictures(arguments.pictures.empty() ? kPictureDirectory : arguments.pictures, width,
+                                pictures, message);
+  std::string copyMessage;
+  if (!loaded && arguments.pictures.empty()) {
+    loaded = LoadMapPictures(InstalledDataPath(kInstalledPictures), width, pictures, copyMessage);
+  }
   if (loaded) {
     scene.credit = kPictureCredit;
   } else {
