@@ -18,7 +18,7 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptionRows[] = {
-    {"--dir", nullptr, "DIR", "keep the data files in DIR (made, with the starter database, when missing)",
+    {"--dir", nullptr, "DIR", "keep the data files in DIR (made when it is missing)",
      [](ProgramOptions& options, const std::string& value, std::string& reason) {
        if (value.empty()) {
          reason = "expected a directory, got \"\"";
@@ -104,9 +104,9 @@ std::string VersionText() { return std::string("tarvolin ") + kProgramVersion + 
 
 std::string HelpText() {
   std::string text = "Usage: tarvolin [OPTION]...\n"
-                     "The DX operator's full-screen utility: bearings and distances, MUF/FOT forecasts,\n"
-                     "gray-line and sunrise tables, grid squares and the prefix database, on an 80 x 25\n"
-                     "screen. tarvolin-calc gives the same figures to scripts.\n\nOptions:\n";
+                     "The DX operator's full-screen utility: bearings and distances, MUF/FOT\n"
+                     "forecasts, gray-line and sunrise tables, grid squares and the prefix database,\n"
+                     "on an 80 x 25 screen. tarvolin-calc gives the same figures to scripts.\n\nOptions:\n";
   std::size_t width = 0;
   for (const OptionRow& row : kOptionRows) width = std::max(width, OptionSynopsis(row).size());
   for (const OptionRow& row : kOptionRows) {
@@ -114,11 +114,12 @@ std::string HelpText() {
     text += "  " + synopsis + std::string(width - synopsis.size() + 2, ' ') + row.help + "\n";
   }
   text += "\n" + DataDirectoryHelpText() +
-          "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK, Printer.txt\n"
-          "(the printed reports) and Tarvolin.lck (the lock that keeps a second Tarvolin out).\n"
-          "\nExit status: 0 after the quit; 1 when the data directory cannot be used, another\n"
-          "Tarvolin uses it or the terminal cannot be used; 2 for a bad command line;\n"
-          "128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"
+          "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK,\n"
+          "Printer.txt (the printed reports) and Tarvolin.lck (the lock that keeps a\n"
+          "second Tarvolin out).\n"
+          "\nExit status: 0 after the quit; 1 when the data directory cannot be used,\n"
+          "another Tarvolin uses it or the terminal cannot be used; 2 for a bad command\n"
+          "line; 128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"
           "See tarvolin(1).\n";
   return text;
 }

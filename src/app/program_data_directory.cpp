@@ -79,8 +79,8 @@ std::string DataFilePath(const std::string& directory, const std::string& name) 
 }
 
 std::string DataDirectoryHelpText() {
-  return "The data directory is --dir DIR; else $TARVOLIN_DIR (empty counts as unset); else the\n"
-         "current directory when it holds Dx.dat, Dx.BAK, Config.dat or Config.BAK (in any case);\n"
-         "else ${XDG_DATA_HOME:-~/.local/share}/tarvolin, made on first use, where the first start\n"
-         "gets the starter prefix database Dx.dat from the installed copy.\n";
+  return "The data directory is --dir DIR; else $TARVOLIN_DIR (empty counts as unset);\n"
+         "else the current directory when it holds Dx.dat, Dx.BAK, Config.dat or\n"
+         "Config.BAK (in any case); else ${XDG_DATA_HOME:-~/.local/share}/tarvolin.\n"
+         "A data directory made on first use gets the installed starter prefix database.\n";
 }

@@ -55,12 +55,12 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
 TEST(CommandLine, HelpListsEveryOptionTheRuleAndTheExitStatuses) {
   const std::string help = HelpText();
   for (const char* part : {"Usage: tarvolin [OPTION]...", "--dir DIR", "-h, --help", "--version", "$TARVOLIN_DIR",
-                           "(empty counts as unset)", "${XDG_DATA_HOME:-~/.local/share}/tarvolin", "Config.BAK",
-                           "Tarvolin.lck", "Exit status: 0", "2 for a bad command line"}) {
+                           "(empty counts as unset)", "${XDG_DATA_HOME:-~/.local/share}/tarvolin", "starter prefix database", "Config.BAK",
+                           "Tarvolin.lck", "Exit status: 0", "2 for a bad command\nline"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
   for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
-    EXPECT_LE(end - start, 90u) << help.substr(start, end - start);
+    EXPECT_LT(end - start, 80u) << "fits a terminal: " << help.substr(start, end - start);
   }
   EXPECT_EQ(VersionText(), std::string("tarvolin ") + kProgramVersion + "\n");
 }
