@@ -55,6 +55,12 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
   }
 }
 
+// Refuses an empty value, which would otherwise mean the default.
+CLI::Validator NotEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](const std::string& value) { return value.empty() ? "expected " + what + ", got \"\"" : std::string(); }, "");
+}
+
 int Report(const CalcSession& session, const std::string& message, int status) {
   *session.err << "tarvolin-calc: " << DiagnosticLineText(message) << '\n';
   return status;
@@ -68,10 +74,10 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   app.fallthrough();
   app.set_version_flag("--version", std::string("tarvolin-calc ") + kProgramVersion, "Show the version and exit");
   app.add_option("--dir", session.dataSources.option, "Data directory that holds Dx.dat and Config.dat (see above)")
-      ->check(CLI::Validator([](const std::string& value) { return value.empty() ? "expected a directory, got \"\"" : ""; },
-                             "DIR"))
+      ->check(NotEmpty("a directory"))
       ->type_name("DIR");
-  app.add_option("--db", session.dbPath, "Prefix database for @PREFIX and the gray line (default Dx.dat of the data directory)");
+  app.add_option("--db", session.dbPath, "Prefix database for @PREFIX and the gray line (default Dx.dat of the data directory)")
+      ->check(NotEmpty("a file"));
   app.add_option("--cty", session.ctyPath, "Country file for :CALL and call (default " + session.ctyPath + ")");
   app.add_option("--config", session.configPath, "Config.dat whose home station is home (default Config.dat of the data directory)");
   app.add_flag("--km", session.km, "Show kilometres beside the statute miles of every distance");
