@@ -43,7 +43,7 @@ void BM_AzimuthalMap720(benchmark::State& state) {
   for (auto _ : state) {
     const MapPictures pictures = Pictures(state, 720);
     benchmark::DoNotOptimize(
-        DrawAzimuthalMap(EquinoxScene(true), pictures, {DegToRad(40), DegToRad(75)}, RingUnit::kMiles, 720));
+        DrawAzimuthalMap(EquinoxScene(true), pictures, {DegToRad(40), DegToRad(75)}, DistanceUnit::kStatuteMiles, 720));
   }
 }
 BENCHMARK(BM_AzimuthalMap720)->Unit(benchmark::kMillisecond);
@@ -52,7 +52,7 @@ void BM_AzimuthalMap720WithoutPictures(benchmark::State& state) {
   const MapPictures pictures = PlainPictures();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        DrawAzimuthalMap(EquinoxScene(true), pictures, {DegToRad(40), DegToRad(75)}, RingUnit::kMiles, 720));
+        DrawAzimuthalMap(EquinoxScene(true), pictures, {DegToRad(40), DegToRad(75)}, DistanceUnit::kStatuteMiles, 720));
   }
 }
 BENCHMARK(BM_AzimuthalMap720WithoutPictures)->Unit(benchmark::kMillisecond);

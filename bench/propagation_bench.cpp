@@ -71,4 +71,25 @@ void BM_RadialForecast36Bearings(benchmark::State& state) {
 }
 BENCHMARK(BM_RadialForecast36Bearings)->Unit(benchmark::kMicrosecond);
 
+// The second model: the same worked path (two control points) and a 2.5-hop radial forecast.
+void BM_ItuPathForecast24Hours(benchmark::State& state) {
+  float txLatitude = DegToRad(34);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(txLatitude);
+    benchmark::DoNotOptimize(ComputePathForecast({ForecastModel::itu, 2023}, txLatitude, DegToRad(118),
+                                                 DegToRad(51.5f), DegToRad(0.1f), false, 3, 75, 104, HighFotTable));
+  }
+}
+BENCHMARK(BM_ItuPathForecast24Hours)->Unit(benchmark::kMicrosecond);
+
+void BM_ItuRadialForecast36Bearings(benchmark::State& state) {
+  float centreLatitude = DegToRad(40);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(centreLatitude);
+    benchmark::DoNotOptimize(ComputeRadialForecast({ForecastModel::itu, 2023}, centreLatitude, DegToRad(75), 2.5f,
+                                                   15, 3, 75, 104, HighFotTable));
+  }
+}
+BENCHMARK(BM_ItuRadialForecast36Bearings)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

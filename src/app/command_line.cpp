@@ -2,30 +2,44 @@
 
 #include <algorithm>
 
+#include "app/forecast_model_option.h"
+#include "app/kilometres_option.h"
 #include "app/program_data_directory.h"
 #include "tarvolin_version.h"
 
 namespace {
 
 // One option: its names, the name of its value (nullptr for a flag), its line in --help, and
-// what it does to the options; false with the reason when the value is refused.
+// what it does to the options; false with the whole one-line message when it refuses the value.
 struct OptionRow {
   const char* name;
   const char* shortName;
   const char* valueName;
   const char* help;
-  bool (*apply)(ProgramOptions& options, const std::string& value, std::string& reason);
+  bool (*apply)(ProgramOptions& options, const std::string& value, std::string& message);
 };
 
 constexpr OptionRow kOptionRows[] = {
     {"--dir", nullptr, "DIR", "keep the data files in DIR (made when it is missing)",
-     [](ProgramOptions& options, const std::string& value, std::string& reason) {
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
        if (value.empty()) {
-         reason = "expected a directory, got \"\"";
+         message = "--dir: expected a directory, got \"\"";
          return false;
        }
        options.dataDirectory = value;
        return true;
+     }},
+    {"--model", nullptr, "MODEL", "forecast model: classic (the default) or itu",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       std::vector<std::string> words = {"--model", value};
+       return TakeForecastModelOption(words, options.ituForecast, message);
+     }},
+    {"--km", nullptr, nullptr, "show every distance in kilometres instead of statute miles",
+     [](ProgramOptions& options, const std::string&, std::string& message) {
+       // Given again, the option's own rule refuses it.
+       std::vector<std::string> words = {"--km"};
+       if (options.kilometres) words.push_back("--km");
+       return TakeKilometresOption(words, options.kilometres, message);
      }},
     {"--help", "-h", nullptr, "show this help and exit",
      [](ProgramOptions& options, const std::string&, std::string&) { return options.help = true; }},
@@ -64,7 +78,13 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
       break;
     }
     if (argument.size() < 2 || argument[0] != '-') {
-      message = "unexpected argument " + Quoted(argument) + " (see tarvolin --help)";
+      // The program takes no argument of its own: a word after a flag was meant as its value.
+      const OptionRow* previous = i > 0 ? FindOption(arguments[i - 1]) : nullptr;
+      if (previous != nullptr && previous->valueName == nullptr) {
+        message = arguments[i - 1] + " takes no value, got " + Quoted(argument);
+      } else {
+        message = "unexpected argument " + Quoted(argument) + " (see tarvolin --help)";
+      }
       return CommandLineOutcome::kBadUsage;
     }
     const std::size_t equals = argument.find('=');
@@ -78,7 +98,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
     std::string value;
     if (row->valueName == nullptr) {
       if (inlineValue) {
-        message = name + " takes no value";
+        message = name + " takes no value, got " + Quoted(argument.substr(equals + 1));
         return CommandLineOutcome::kBadUsage;
       }
     } else if (inlineValue) {
@@ -89,11 +109,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
       message = name + ": expected " + row->valueName + " after it";
       return CommandLineOutcome::kBadUsage;
     }
-    std::string reason;
-    if (!row->apply(options, value, reason)) {
-      message = name + ": " + reason;
-      return CommandLineOutcome::kBadUsage;
-    }
+    if (!row->apply(options, value, message)) return CommandLineOutcome::kBadUsage;
   }
   if (options.help) return CommandLineOutcome::kHelp;
   if (options.version) return CommandLineOutcome::kVersion;

@@ -9,6 +9,8 @@ struct ProgramOptions {
   bool help = false;          // --help, -h
   bool version = false;       // --version
   std::string dataDirectory;  // --dir DIR; empty when not given
+  bool ituForecast = false;   // --model itu (classic: false)
+  bool kilometres = false;    // --km
 };
 
 enum class CommandLineOutcome {
@@ -19,7 +21,8 @@ enum class CommandLineOutcome {
 };
 
 // Reads the arguments after the program's name. Options are "--name VALUE", "--name=VALUE" or a
-// flag; "--" ends them. On kBadUsage, message names the argument ("unknown option \"--x\"").
+// flag; "--" ends them. On kBadUsage, message is one line naming the argument
+// ("unknown option \"--x\" (see tarvolin --help)").
 CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, ProgramOptions& options,
                                     std::string& message);
 

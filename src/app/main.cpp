@@ -17,6 +17,7 @@
 #include "ui/platform/curses_session.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
+#include "ui/program_state.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     case CommandLineOutcome::kBadUsage: return Fail(message, 2);
     case CommandLineOutcome::kRun: break;
   }
+  State().ituForecast = options.ituForecast;
+  State().kilometres = options.kilometres;
   // A file-size limit then makes a write fail, so the save says so and keeps the table,
   // instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);

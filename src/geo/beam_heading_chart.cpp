@@ -52,12 +52,13 @@ std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originL
   return head;
 }
 
-std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry) {
+std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry,
+                                 DistanceUnit unit) {
   const GreatCirclePath path =
       GreatCircle(originLatitude, DegToRad(entry.latitude), originLongitude, DegToRad(entry.longitude));
   const PathFigureValues f = PathFigures(path.distance, path.bearing);
   return std::string(4, ' ') + Fixed(entry.prefix, 4) + " " + Fixed(entry.country, 28) + "  " +
          Fixed(entry.continent, 10) + "  " + PatternFigure("###", f.shortBearing) + "   " +
-         PatternFigure("#####,", f.shortDistance) + "    " + PatternFigure("###", f.longBearing) + "   " +
-         PatternFigure("#####,", f.longDistance);
+         PatternFigure("#####,", DistanceInUnit(f.shortDistance, unit)) + "    " + PatternFigure("###", f.longBearing) +
+         "   " + PatternFigure("#####,", DistanceInUnit(f.longDistance, unit));
 }

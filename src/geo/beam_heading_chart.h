@@ -1,9 +1,12 @@
 #pragma once
 // The lines of the printed Beam Heading Chart: a page head, then one line per database entry
-// with the short- and long-path bearing (whole degrees) and distance (whole statute miles)
-// from the chart's origin. Columns are counted from 1 on an 80-column line.
+// with the short- and long-path bearing (whole degrees) and distance (whole statute miles, or
+// the whole kilometres of them) from the chart's origin. Columns are counted from 1 on an
+// 80-column line.
 #include <array>
 #include <string>
+
+#include "geo/distance_unit.h"
 
 inline constexpr int kBeamHeadingEntriesPerPage = 55;
 inline constexpr int kBeamHeadingHeadLines = 7;
@@ -26,5 +29,7 @@ std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originL
                                                                   int page);
 
 // An entry's line: prefix in columns 5-8, country 10-37, continent 40-49, short-path bearing
-// ("###") 52-54 and distance ("#####,") 58-63, long-path bearing 68-70 and distance 74-79.
-std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry);
+// ("###") 52-54 and distance ("#####,") 58-63, long-path bearing 68-70 and distance 74-79. The
+// longest distance, 24,867 miles or 40,020 km, fills its six columns.
+std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry,
+                                 DistanceUnit unit = DistanceUnit::kStatuteMiles);

@@ -9,7 +9,17 @@ std::string PlaceText(const ReportPlace& place) {
   return LatLonLine(place.latitude, place.longitude);
 }
 
-BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, const ReportPlace& receiver) {
+namespace {
+const std::string kMilesWord = "Statute Miles";
+
+// "S/P Distance =  3,534 Statute Miles": the figure in the field of six, then its unit's word.
+std::string DistanceLine(const std::string& lead, float miles, DistanceUnit unit) {
+  return lead + PatternFigure("#####,", DistanceInUnit(miles, unit)) + " " + DistanceWord(unit, kMilesWord);
+}
+}  // namespace
+
+BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, const ReportPlace& receiver,
+                                                DistanceUnit unit) {
   BearingDistanceReport report;
   const GreatCirclePath path =
       GreatCircle(transmitter.latitude, receiver.latitude, transmitter.longitude, receiver.longitude);
@@ -17,10 +27,8 @@ BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, 
   report.fromLine = "From: " + PlaceText(transmitter);
   report.toLine = "To: " + PlaceText(receiver);
   report.shortBearingLine = "S/P Bearing = " + FigureInLine(report.figures.shortBearing) + " Degrees";
-  report.shortDistanceLine =
-      "S/P Distance = " + PatternFigure("#####,", report.figures.shortDistance) + " Statute Miles";
+  report.shortDistanceLine = DistanceLine("S/P Distance = ", report.figures.shortDistance, unit);
   report.longBearingLine = "L/P Bearing = " + FigureInLine(report.figures.longBearing) + " Degrees";
-  report.longDistanceLine =
-      "L/P Distance = " + PatternFigure("#####,", report.figures.longDistance) + " Statute Miles";
+  report.longDistanceLine = DistanceLine("L/P Distance = ", report.figures.longDistance, unit);
   return report;
 }

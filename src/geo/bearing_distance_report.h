@@ -1,8 +1,10 @@
 #pragma once
 // The lines of the Bearing-Distance window: both places, then the short- and long-path bearing
-// (whole degrees, seen from the transmitter) and distance (whole statute miles).
+// (whole degrees, seen from the transmitter) and distance (whole statute miles, or the whole
+// kilometres of them).
 #include <string>
 
+#include "geo/distance_unit.h"
 #include "geo/great_circle.h"
 
 // A place as a report names it. Angles in radians, latitude north positive, longitude WEST
@@ -19,13 +21,14 @@ struct ReportPlace {
 std::string PlaceText(const ReportPlace& place);
 
 struct BearingDistanceReport {
-  PathFigureValues figures;       // from GreatCircle and PathFigures, transmitter to receiver
+  PathFigureValues figures;       // from GreatCircle and PathFigures, transmitter to receiver (miles)
   std::string fromLine;           // "From: United States (W)" or "From: 40.00 N., 75.00 W."
   std::string toLine;             // "To: ..." the same way
   std::string shortBearingLine;   // "S/P Bearing =  51 Degrees"
-  std::string shortDistanceLine;  // "S/P Distance =  3,534 Statute Miles"
+  std::string shortDistanceLine;  // "S/P Distance =  3,534 Statute Miles", in km "S/P Distance =  5,687 km"
   std::string longBearingLine;    // "L/P Bearing =  231 Degrees"
   std::string longDistanceLine;   // "L/P Distance = 21,339 Statute Miles"
 };
 
-BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, const ReportPlace& receiver);
+BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, const ReportPlace& receiver,
+                                                DistanceUnit unit = DistanceUnit::kStatuteMiles);

@@ -1,8 +1,12 @@
-// SearchPrefix: ask for a prefix, walk the table offering each match, then say how it ended.
+// SearchPrefix: ask for a prefix or a call sign, offer each match in turn, then say how it ended.
 #include "prefixdb/prefix_search.h"
 
+#include <vector>
+
 #include "geo/angles.h"
+#include "prefixdb/call_sign_entries.h"
 #include "prefixdb/prefix_table.h"
+#include "prefixdb/search_country_file.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
@@ -10,8 +14,9 @@
 
 namespace {
 
-constexpr int kPrefixFieldWidth = 4;
-const std::string kPrefixCharacters = std::string("-.1234567890") + ".,- ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// Room for a call sign; a prefix has at most kLongestTypedPrefix characters and no "/".
+constexpr int kPrefixFieldWidth = 12;
+const std::string kPrefixCharacters = std::string("-.1234567890") + ".,- ABCDEFGHIJKLMNOPQRSTUVWXYZ" + "/";
 
 constexpr int kWindowLeft = 20;
 constexpr int kWindowTop = 9;
@@ -30,6 +35,17 @@ enum class EndAnswer { another, leave };
 bool PrefixMatches(const PrefixRecord& record, const std::string& typed) {
   const std::string prefix = Trim(record.prefix);
   return !prefix.empty() && prefix.compare(0, typed.size(), typed) == 0;
+}
+
+// The entries to offer, in order: those whose prefix begins with a typed prefix, or those a
+// typed call sign stands for.
+std::vector<int> MatchingEntries(const PrefixTable& table, const std::string& typed) {
+  if (IsCallSignSearch(typed)) return EntriesForCall(table, SearchCallTable(), typed);
+  std::vector<int> entries;
+  for (int i = 1; i <= table.recordCount; ++i) {
+    if (PrefixMatches(table.records(i), typed)) entries.push_back(i);
+  }
+  return entries;
 }
 
 void ShowMessage(const std::string& text) {
@@ -77,11 +93,9 @@ void SearchPrefix(float& latitude, float& longitude, std::string& country, std::
     if (state.escapeFlag) return;
 
     OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
-    bool found = false;
-    for (int i = 1; i <= table.recordCount; ++i) {
+    const std::vector<int> matches = MatchingEntries(table, typed);
+    for (int i : matches) {
       const PrefixRecord& record = table.records(i);
-      if (!PrefixMatches(record, typed)) continue;
-      found = true;
       // The entry itself, not its stored number, which a file written elsewhere may get wrong.
       const MatchAnswer answer = OfferMatch(record, country, prefix);
       if (answer == MatchAnswer::next) continue;
@@ -95,7 +109,7 @@ void SearchPrefix(float& latitude, float& longitude, std::string& country, std::
       return;
     }
 
-    if (AskAfterLastMatch(found) == EndAnswer::leave) {
+    if (AskAfterLastMatch(!matches.empty()) == EndAnswer::leave) {
       state.escapeFlag = true;
       return;
     }

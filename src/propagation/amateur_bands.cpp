@@ -7,3 +7,10 @@ std::vector<float> BandsBelow(float frequency) {
   }
   return bands;
 }
+
+const char* AmateurBandName(float band) {
+  for (std::size_t i = 0; i < AmateurBands.size(); ++i) {
+    if (AmateurBands[i] == band) return AmateurBandNames[i];
+  }
+  return "";
+}

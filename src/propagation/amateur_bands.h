@@ -9,5 +9,8 @@ inline constexpr std::array<float, 9> AmateurBands = {1.8f, 3.5f, 7.0f, 10.1f, 1
 inline constexpr std::array<const char*, 9> AmateurBandNames = {"160 m", "80 m", "40 m", "30 m", "20 m",
                                                                 "17 m",  "15 m", "12 m", "10 m"};
 
+// The name of a band of AmateurBands by its lower edge ("20 m" for 14); empty for any other.
+const char* AmateurBandName(float band);
+
 // The bands that lie below a frequency (an hour's FOT, MHz), the highest first; none for NaN.
 std::vector<float> BandsBelow(float frequency);

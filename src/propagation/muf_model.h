@@ -31,6 +31,12 @@ struct PathFactors {
   float seasonFactor = 1;
 };
 
+// The inputs of a path at hour 0 from its parts: the sun of the date (SunPosition), the
+// transmitter end, the receiver's latitude, D and B of the path, its hops and factors.
+MufInputs MakeMufInputs(float declination, float equationOfTime, float txLatitude, float txLongitude,
+                        float rxLatitude, float pathAngle, float bearing, int hopCount, float sunspotNumber,
+                        const PathFactors& factors);
+
 // Number of 36-degree hops of a path of length D (radians): a remainder of up to a tenth of a
 // hop adds none. Always 1 ... MaxHopCount: D of 0, below 0 or NaN gives 1; D beyond 10 hops
 // gives 10.

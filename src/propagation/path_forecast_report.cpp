@@ -40,9 +40,10 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   report.txSunLine = ForecastSunLine(report.txSun);
   report.toLine = EndLine("To", inputs.rxLatitude, inputs.rxLongitude);
   report.rxSunLine = ForecastSunLine(report.rxSun);
-  report.distanceLine = "Distance = " + PatternFigure("#####,", report.figures.shortDistance) + " Statute Miles" +
-                        std::string(16, ' ') + "Beam Heading =" + FigureInLine(report.figures.shortBearing) +
-                        " Degrees";
+  const DistanceUnit unit = inputs.unit;
+  report.distanceLine = "Distance = " + PatternFigure("#####,", DistanceInUnit(report.figures.shortDistance, unit)) +
+                        " " + DistanceWordInColumns(unit, "Statute Miles") + std::string(16, ' ') + "Beam Heading =" +
+                        FigureInLine(report.figures.shortBearing) + " Degrees";
 
   const std::string heading = " UTC    MUF    FOT";
   for (int column : {5, 31, 57}) PlaceAt(report.columnHeading, column, heading);
@@ -58,8 +59,10 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   }
 
   const double hopMiles = FloorValue(double(report.figures.shortDistance) / forecast.hopCount);
-  report.hopLine = "Hop Length is" + FigureInLine(hopMiles) + " Miles" + std::string(23, ' ') + "Path Length is" +
+  report.hopLine = "Hop Length is" + FigureInLine(DistanceInUnit(static_cast<float>(hopMiles), unit)) + " " +
+                   DistanceWordInColumns(unit, "Miles") + std::string(23, ' ') + "Path Length is" +
                    NumberInLine(RoundTo(float(forecast.hopCount), 1)) + " hops";
+  if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
 }
 
@@ -67,6 +70,8 @@ std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& repo
   std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
                                     report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
   lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
-  lines.insert(lines.end(), {"", report.hopLine, ""});
+  lines.insert(lines.end(), {"", report.hopLine});
+  if (!report.modelLine.empty()) lines.push_back(report.modelLine);
+  lines.push_back("");
   return lines;
 }

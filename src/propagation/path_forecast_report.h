@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/distance_unit.h"
 #include "geo/great_circle.h"
 #include "propagation/path_forecast.h"
 #include "sun/sun_times.h"
@@ -22,13 +23,14 @@ struct PathForecastReportInputs {
   std::string fluxText;        // the flux as typed
   float sunspotNumber = 0;
   std::array<std::string, 24> hourLabels;  // "00:00" ... "23:00"
+  DistanceUnit unit = DistanceUnit::kStatuteMiles;  // of the distance and the hop length
 };
 
 // Sunrise and sunset at one end of the path, UTC hours (0 where there is none).
 using EndSunTimes = ShownSunTimes;
 
 struct PathForecastReport {
-  PathFigureValues figures;  // of the path in use; shortDistance and shortBearing are shown
+  PathFigureValues figures;  // of the path in use (miles); shortDistance and shortBearing are shown
   EndSunTimes txSun;
   EndSunTimes rxSun;
   std::string dateLine;      // "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104"
@@ -40,7 +42,11 @@ struct PathForecastReport {
   std::string columnHeading; // " UTC    MUF    FOT" three times, from column 5, 31 and 57
   std::array<std::string, 8> hourRows;  // row i: hours i, i + 8, i + 16
   std::string hopLine;       // "Hop Length is 1812 Miles ... Path Length is 3 hops"
+  std::string modelLine;     // the itu model's "Model: itu (...)"; empty for the classic model
 };
+// In kilometres the figures are the whole kilometres of the whole miles and "km" takes the place
+// of "Statute Miles" and "Miles", padded so that "Beam Heading" and "Path Length" keep their
+// columns: "Distance =  5,687 km" ... "Beam Heading", "Hop Length is 2916 km" ... "Path Length".
 
 // A sun line: "24 Hour Darkness at this Latitude", "24 Hour Daylight at this Latitude", or
 // "Sunrise = hh:mm:ss UTC     Sunset = hh:mm:ss UTC", chosen by the outcome.
@@ -54,5 +60,6 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
 
 // The report as printed, one line each from column 1: the date line, an empty line, both ends
 // with their sun lines, the distance line, the column heading between empty lines, the eight
-// hour rows, and the hop line between empty lines.
+// hour rows, and the hop line between empty lines; a model line, when there is one, right after
+// the hop line.
 std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report);

@@ -17,8 +17,10 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
   const std::string hourText = std::isfinite(inputs.hour) ? NumberText(inputs.hour) : kNoFigure;
   report.titleLine = FigureInLine(inputs.hopNumber) + " Hop Radial MUF for " + hourText +
                      ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
-  report.lengthLine = "Hop Length = " + NumberInLine(FloorValue(RadialHopMiles)) + " Miles       Path Length = " +
-                      FigureInLine(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + " Miles";
+  const auto length = [&](double miles) { return FigureInLine(DistanceInUnit(static_cast<float>(miles), inputs.unit)); };
+  const std::string word = " " + DistanceWord(inputs.unit, "Miles");
+  report.lengthLine = "Hop Length = " + length(FloorValue(RadialHopMiles)) + word + "       Path Length = " +
+                      length(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + word;
   report.fluxLine = "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" +
                     FigureInLine(inputs.sunspotNumber);
   for (int column : {8, 32, 56}) PlaceAt(report.headingLine, column, "Bearing  MUF   FOT");
@@ -33,12 +35,16 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
       PlaceAt(row, kGroupColumns[group][2], PatternFigure("###.#", forecast.fot[index]));
     }
   }
+  if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
 }
 
 std::vector<std::string> RadialPrintedLines(const RadialReport& report) {
   std::vector<std::string> lines = {"", "", CenteredOn(kCentreColumn, report.titleLine),
-                                    CenteredOn(kCentreColumn, report.lengthLine), CenteredOn(kCentreColumn, report.fluxLine), "", report.headingLine, ""};
+                                    CenteredOn(kCentreColumn, report.lengthLine),
+                                    CenteredOn(kCentreColumn, report.fluxLine)};
+  if (!report.modelLine.empty()) lines.push_back(CenteredOn(kCentreColumn, report.modelLine));
+  lines.insert(lines.end(), {"", report.headingLine, ""});
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
   return lines;
 }

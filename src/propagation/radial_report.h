@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/distance_unit.h"
 #include "propagation/radial_forecast.h"
 
 inline constexpr int MaxRadialHops = 5;            // largest hop number accepted
@@ -17,14 +18,17 @@ struct RadialReportInputs {
   int day = 1;
   std::string fluxText;   // as typed
   float sunspotNumber = 0;
+  DistanceUnit unit = DistanceUnit::kStatuteMiles;  // of the two lengths
 };
 
 struct RadialReport {
   std::string titleLine;    // " 3 Hop Radial MUF for 9:00 UTC on Mar 16"
-  std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"
+  std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"; in km
+                            // the whole km of those miles: "Hop Length =  4001 km       Path ..."
   std::string fluxLine;     // "Solar Flux is 150             Sunspot Number is 104"
   std::string headingLine;  // "Bearing  MUF   FOT" at columns 8, 32 and 56
   std::array<std::string, 12> rows;  // row i: bearings 10i, 10i + 120, 10i + 240
+  std::string modelLine;    // the itu model's "Model: itu (...)"; empty for the classic model
 };
 
 // The report of a computed radial forecast. The heading and the rows are whole lines from
@@ -34,6 +38,7 @@ struct RadialReport {
 RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReportInputs& inputs);
 
 // The report as printed, one line each from column 1: two empty lines, the title, length and
-// flux lines each starting at column 40 - length / 2 (halves to even), the heading between empty
-// lines, and the 12 rows. The page ends after the last row.
+// flux lines each starting at column 40 - length / 2 (halves to even), a model line when there
+// is one (centred the same way), the heading between empty lines, and the 12 rows. The page
+// ends after the last row.
 std::vector<std::string> RadialPrintedLines(const RadialReport& report);

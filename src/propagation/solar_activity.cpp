@@ -12,6 +12,7 @@ constexpr float kQuietFlux = 63.75f;        // flux at sunspot number 0
 constexpr float kFourQuadratic = 0.00356f;
 constexpr float kLinear = 0.728f;
 constexpr float kTwoQuadratic = 0.00178f;
+constexpr float kQuadratic = 0.00089f;
 
 }  // namespace
 
@@ -20,4 +21,9 @@ bool IsAcceptedFlux(float flux) { return flux >= MinimumSolarFlux && flux <= Max
 float SunspotFromFlux(float flux) {
   const double root = std::sqrt(kRootBase - (double(kQuietFlux) - flux) * kFourQuadratic);
   return static_cast<float>(std::floor((root - kLinear) / kTwoQuadratic));
+}
+
+float FluxFromSunspot(float sunspotNumber) {
+  const double s = sunspotNumber;
+  return static_cast<float>(kQuietFlux + kLinear * s + kQuadratic * s * s);
 }

@@ -19,3 +19,7 @@ bool IsAcceptedFlux(float flux);
 // F = 63.75 + 0.728 S + 0.00089 S². F = 65 gives 1, 350 gives 290. Outside the accepted range
 // the same formula applies; a flux below about -85.1 (no real root) or a NaN flux gives NaN.
 float SunspotFromFlux(float flux);
+
+// The 10.7 cm solar flux of a sunspot number S by the same law, F = 63.75 + 0.728 S + 0.00089 S²
+// (solar flux units): 0 gives 63.75, 100 gives 145.45. NaN gives NaN.
+float FluxFromSunspot(float sunspotNumber);

@@ -39,6 +39,9 @@ struct ProgramState {
   bool printerAvailable = false;
   std::string pageBreak;
   bool sixDigitGrid = false;
+  bool kilometres = false;  // distances in kilometres instead of statute miles (--km)
+
+  bool ituForecast = false;  // "--model itu" on the command line: the forecasts use the second model
 
   bool escapeFlag = false;
 };

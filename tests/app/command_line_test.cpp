@@ -12,6 +12,8 @@ struct LineCase {
   CommandLineOutcome outcome;
   std::string directory;  // --dir as read
   std::string message;    // on kBadUsage
+  bool itu = false;       // --model as read
+  bool kilometres = false;
 };
 
 TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
@@ -37,7 +39,16 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
       {{"--dir"}, kBadUsage, "", "--dir: expected DIR after it"},
       {{"--dir="}, kBadUsage, "", "--dir: expected a directory, got \"\""},
       {{"--dir", ""}, kBadUsage, "", "--dir: expected a directory, got \"\""},
-      {{"--version=2"}, kBadUsage, "", "--version takes no value"},
+      {{"--version=2"}, kBadUsage, "", "--version takes no value, got \"2\""},
+      {{"--model", "itu", "--km", "--dir", "d"}, kRun, "d", "", true, true},
+      {{"--model=itu"}, kRun, "", "", true},
+      {{"--model=itu", "--model", "classic"}, kRun, "", ""},
+      {{"--model", "x"}, kBadUsage, "", "--model: expected classic or itu, got \"x\""},
+      {{"--model"}, kBadUsage, "", "--model: expected MODEL after it"},
+      {{"--km", "--km"}, kBadUsage, "", "--km is given twice"},
+      {{"--km=1"}, kBadUsage, "", "--km takes no value, got \"1\""},
+      {{"--km", "5"}, kBadUsage, "", "--km takes no value, got \"5\""},
+      {{"--dir", "d", "5"}, kBadUsage, "", "unexpected argument \"5\" (see tarvolin --help)"},
   };
   for (const LineCase& c : cases) {
     ProgramOptions options;
@@ -49,12 +60,16 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
     if (c.outcome != kBadUsage) {
       EXPECT_EQ(options.dataDirectory, c.directory) << shown;
     }
+    if (c.outcome == kRun) {
+      EXPECT_EQ(options.ituForecast, c.itu) << shown;
+      EXPECT_EQ(options.kilometres, c.kilometres) << shown;
+    }
   }
 }
 
 TEST(CommandLine, HelpListsEveryOptionTheRuleAndTheExitStatuses) {
   const std::string help = HelpText();
-  for (const char* part : {"Usage: tarvolin [OPTION]...", "--dir DIR", "-h, --help", "--version", "$TARVOLIN_DIR",
+  for (const char* part : {"Usage: tarvolin [OPTION]...", "--dir DIR", "--model MODEL", "--km", "-h, --help", "--version", "$TARVOLIN_DIR",
                            "(empty counts as unset)", "${XDG_DATA_HOME:-~/.local/share}/tarvolin", "starter prefix database", "Config.BAK",
                            "Tarvolin.lck", "Exit status: 0", "2 for a bad command\nline"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;

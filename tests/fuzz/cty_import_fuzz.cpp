@@ -1,15 +1,30 @@
 // The country-file converter on any text: at most 450 entries, each with a prefix, a zone of
 // 0-99 and a place on the globe, sorted and numbered with 80-character display lines, and the
-// table it makes survives a save and a load unchanged.
+// table it makes survives a save and a load unchanged. A call sign made of an entry's prefix and
+// "1ABC", looked up in the same text as the prefix search does, gives entries of the table, in
+// table order, and at least one; so does any line of the text, or none.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "prefixdb/call_sign_entries.h"
 #include "prefixdb/cty_import.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
+#include "ui/field_editor.h"
+
+namespace {
+// Entries of the table, each once, in table order.
+bool InTableOrder(const std::vector<int>& entries, const PrefixTable& table) {
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (entries[k] < 1 || entries[k] > table.recordCount || (k > 0 && entries[k] <= entries[k - 1])) return false;
+  }
+  return true;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static PrefixTable table;  // large: kept out of the stack
@@ -39,6 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reread.records(i).prefix == table.records(i).prefix);
     FUZZ_CHECK(reread.records(i).latitude == table.records(i).latitude);
     FUZZ_CHECK(reread.DisplayLines(i) == table.DisplayLines(i));
+  }
+
+  CallTable calls;
+  BuildCallTable(text, calls, warnings);
+  for (int i = 1; i <= table.recordCount && i <= 20; ++i) {
+    const std::string call = Trim(table.records(i).prefix) + "1ABC";
+    const std::vector<int> entries = EntriesForCall(table, calls, call);
+    FUZZ_CHECK(!entries.empty() && InTableOrder(entries, table));
+  }
+  for (std::size_t start = 0; start < text.size() && start < 2000;) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    FUZZ_CHECK(InTableOrder(EntriesForCall(table, calls, text.substr(start, std::min<std::size_t>(end - start, 12))), table));
+    start = end + 1;
   }
   return 0;
 }

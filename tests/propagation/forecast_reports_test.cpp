@@ -56,6 +56,21 @@ TEST(PathForecastReport, WorkedPathLines) {
   EXPECT_EQ(report.columnHeading.rfind(" UTC    MUF    FOT"), 56u);
 }
 
+TEST(PathForecastReport, InKilometresTheFiguresChangeAndTheColumnsStay) {
+  const PathForecastReportInputs miles = WorkedInputs();
+  PathForecastReportInputs km = miles;
+  km.unit = DistanceUnit::kKilometres;
+  const PathForecast forecast = ForecastFor(miles);
+  const PathForecastReport inMiles = MakePathForecastReport(forecast, miles);
+  const PathForecastReport inKm = MakePathForecastReport(forecast, km);
+  EXPECT_EQ(inKm.distanceLine, "Distance =  8,750 km" + std::string(27, ' ') + "Beam Heading = 34 Degrees");
+  EXPECT_EQ(inKm.hopLine, "Hop Length is 2916 km" + std::string(26, ' ') + "Path Length is 3 hops");
+  EXPECT_EQ(inKm.distanceLine.find("Beam Heading"), inMiles.distanceLine.find("Beam Heading"));
+  EXPECT_EQ(inKm.hopLine.find("Path Length"), inMiles.hopLine.find("Path Length"));
+  EXPECT_EQ(inKm.hourRows, inMiles.hourRows);
+  EXPECT_EQ(inKm.dateLine, inMiles.dateLine);
+}
+
 TEST(PathForecastReport, PolarEndsInLateJuneSayDaylightOrDarkness) {
   const PathForecastReportInputs north = WorkedInputs(70, 118, 176);
   EXPECT_EQ(MakePathForecastReport(ForecastFor(north, 6), north).txSunLine, "24 Hour Daylight at this Latitude");
@@ -63,8 +78,9 @@ TEST(PathForecastReport, PolarEndsInLateJuneSayDaylightOrDarkness) {
   EXPECT_EQ(MakePathForecastReport(ForecastFor(south, 6), south).txSunLine, "24 Hour Darkness at this Latitude");
 }
 
-RadialReport RadialFor(float hops, float hour) {
+RadialReport RadialFor(float hops, float hour, DistanceUnit unit = DistanceUnit::kStatuteMiles) {
   RadialReportInputs inputs;
+  inputs.unit = unit;
   inputs.hopNumber = hops;
   inputs.hour = hour;
   inputs.monthName = "Mar";
@@ -84,6 +100,9 @@ TEST(RadialReport, TitleLengthsAndFluxLines) {
   const RadialReport fractional = RadialFor(2.5f, 15);
   EXPECT_EQ(fractional.titleLine, " 2.5 Hop Radial MUF for 15:00 UTC on Mar 16");
   EXPECT_EQ(fractional.lengthLine, "Hop Length =  2486 Miles       Path Length =  6215 Miles");
+  EXPECT_EQ(RadialFor(2.5f, 15, DistanceUnit::kKilometres).lengthLine,
+            "Hop Length =  4001 km       Path Length =  10002 km");
+  EXPECT_EQ(RadialFor(5, 15, DistanceUnit::kKilometres).lengthLine, "Hop Length =  4001 km       Path Length =  20004 km");
 }
 
 TEST(RadialReport, BearingGroupsFillTheirColumns) {

@@ -21,6 +21,7 @@
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
 #include "prefixdb/prefix_table.h"
+#include "support/small_country_file.h"
 #include "ui/keys.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"
@@ -406,6 +407,7 @@ void ResetProgram() {
   TheScreen() = Screen{};
   State() = ProgramState{};
   ThePrefixTable() = PrefixTable{};
+  TheSearchCountryFile() = SmallSearchCountryFile();
   TheMenuFunctions() = BuiltMenuFunctions();
 }
 

@@ -1,5 +1,6 @@
 #include "scripted_session.h"
 
+#include "support/small_country_file.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
 
@@ -8,6 +9,7 @@ namespace {
 void ResetScreenAndState() {
   TheScreen() = Screen{};
   State() = ProgramState{};
+  TheSearchCountryFile() = SmallSearchCountryFile();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // One test's run of the screen kit: a fresh scripted platform installed, the screen blank and
-// the program state holding the start-up colours of a colour (or monochrome) display.
+// the program state holding the start-up colours of a colour (or monochrome) display, and the
+// small country file of support/small_country_file.h for the call signs typed.
 // Leaving the scope uninstalls the platform and puts screen and state back to their defaults.
 #include <cstdint>
 #include <functional>

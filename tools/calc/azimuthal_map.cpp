@@ -4,6 +4,7 @@
 
 #include "geo/angles.h"
 #include "geo/azimuthal_projection.h"
+#include "geo/distance_unit.h"
 #include "geo/geo_constants.h"
 #include "numtext/number_text.h"
 #include "tools/calc/map_svg_parts.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kMargin = 30, kTop = kMapTitleHeight + 18, kBottom = 40;  // around the disc
 constexpr int kSpokeStep = 30;                           // degrees
-constexpr double kKilometresPerMile = 1.609344;
 
 struct RingSpacing {
   double miles;       // between two rings, statute miles
@@ -21,8 +21,8 @@ struct RingSpacing {
   const char* unit;   // " mi", " km"
 };
 
-RingSpacing Spacing(RingUnit unit) {
-  if (unit == RingUnit::kKilometres) return {5000 / kKilometresPerMile, 5000, " km"};
+RingSpacing Spacing(DistanceUnit unit) {
+  if (unit == DistanceUnit::kKilometres) return {5000 / kKilometresPerMile, 5000, " km"};
   return {2500, 2500, " mi"};
 }
 
@@ -36,7 +36,7 @@ PixelPlace AzimuthalMapPixels(const GeoPoint& centre, int width) {
   };
 }
 
-std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, RingUnit rings, int width,
+std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, DistanceUnit rings, int width,
                             const std::string& png) {
   const double radius = width / 2.0;
   const double cx = kMargin + radius, cy = kTop + radius;
@@ -84,7 +84,7 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, RingU
 }  // namespace
 
 DrawnMap DrawAzimuthalMap(const MapScene& scene, const MapPictures& pictures, const GeoPoint& centre,
-                          RingUnit rings, int width) {
+                          DistanceUnit rings, int width) {
   DrawnMap map;
   map.png = EncodePng(PaintMap(width, width, pictures, scene.subsolar, AzimuthalMapPixels(centre, width)));
   map.svg = AzimuthalMapSvg(scene, centre, rings, width, map.png);

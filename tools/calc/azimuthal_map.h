@@ -2,11 +2,10 @@
 // The great-circle map about a centre: azimuthal equidistant out to the antipode (the rim), with
 // bearing spokes every 30 degrees and distance rings, over a picture width x width pixels that
 // the disc fills.
+#include "geo/distance_unit.h"
 #include "tools/calc/map_scene.h"
 #include "tools/calc/map_shading.h"
 
-// The distance rings: every 2,500 statute miles, or every 5,000 km.
-enum class RingUnit { kMiles, kKilometres };
-
+// The distance rings are every 2,500 statute miles, or every 5,000 km.
 DrawnMap DrawAzimuthalMap(const MapScene& scene, const MapPictures& pictures, const GeoPoint& centre,
-                          RingUnit rings, int width);
+                          DistanceUnit rings, int width);

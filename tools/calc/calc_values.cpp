@@ -165,6 +165,28 @@ CalcFlux ReadFlux(const std::string& argument, const std::string& text) {
   return flux;
 }
 
+CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText) {
+  if (fluxText.empty() == sunspotText.empty()) {
+    throw InputError("--flux, --ssn: expected one of the two, got " +
+                     std::string(fluxText.empty() ? "neither" : "both"));
+  }
+  if (!fluxText.empty()) return ReadFlux("--flux", fluxText);
+  double value = 0;
+  if (!ReadNumber(sunspotText, value) || value < 0 || value > MaximumCalcSunspotNumber) {
+    Refuse("--ssn", "a sunspot number 0 ... 300", sunspotText);
+  }
+  CalcFlux activity;
+  activity.sunspotNumber = static_cast<float>(value);
+  activity.text = NumberText(RoundHalfEven(FluxFromSunspot(activity.sunspotNumber)));
+  return activity;
+}
+
+ForecastModel ReadModel(const std::string& argument, const std::string& text) {
+  ForecastModel model = ForecastModel::classic;
+  if (!ReadForecastModel(text, model)) Refuse(argument, "classic or itu", text);
+  return model;
+}
+
 int ReadHour(const std::string& argument, const std::string& text) {
   int hour = 0;
   if (!ReadWhole(text, hour) || hour < 0 || hour > 23) Refuse(argument, "a whole UTC hour 0 ... 23", text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geo/bearing_distance_report.h"
+#include "propagation/forecast_model.h"
 #include "tools/calc/calc_session.h"
 #include "ui/program_state.h"
 
@@ -61,6 +62,19 @@ struct CalcFlux {
   float sunspotNumber = 0;
 };
 CalcFlux ReadFlux(const std::string& argument, const std::string& text);
+
+// The solar activity of a forecast, from --flux (as ReadFlux) or --ssn, a sunspot number
+// 0 ... 300; exactly one of the two texts is given. From --ssn the flux text is the flux of
+// that number, F = 63.75 + 0.728 S + 0.00089 S², rounded to a whole number.
+inline constexpr float MaximumCalcSunspotNumber = 300;
+CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText);
+
+// --model: "classic" (the program's own) or "itu".
+ForecastModel ReadModel(const std::string& argument, const std::string& text);
+inline constexpr const char* kModelHelp =
+    "Forecast model: classic (the program's own formulas, the default) or itu (CCIR maps, ITU-R basic MUF)";
+inline constexpr const char* kSsnHelp = "Sunspot number 0 ... 300, instead of --flux";
+inline constexpr const char* kFluxHelp = "10.7 cm solar flux, 65 ... 350 (or give --ssn)";
 
 // A whole UTC hour 0 ... 23.
 int ReadHour(const std::string& argument, const std::string& text);

@@ -1,5 +1,5 @@
-// forecast TX RX --flux F [--date MM-DD] [--long] [--bands] [--svg FILE]: the 24-hour MUF/FOT
-// forecast of a path, as the path forecast report.
+// forecast TX RX --flux F | --ssn S [--model classic|itu] [--date MM-DD] [--long] [--bands]
+// [--svg FILE]: the 24-hour MUF/FOT forecast of a path, as the path forecast report.
 #include <memory>
 
 #include "numtext/number_text.h"
@@ -17,6 +17,8 @@ struct ForecastArguments {
   std::string transmitter;
   std::string receiver;
   std::string flux;
+  std::string sunspots;
+  std::string model = "classic";
   std::string date;
   std::string year;
   std::string svgPath;
@@ -30,19 +32,40 @@ std::string BandsText(const std::vector<float>& bands) {
   return text;
 }
 
+// "20 m 14 MHz, 30 m 10.1 MHz": each band by its name and its frequency.
+std::string NamedBandsText(const std::vector<float>& bands) {
+  std::string text;
+  for (float band : bands) text += (text.empty() ? "" : ", ") + std::string(AmateurBandName(band)) + " " + NumberText(band) + " MHz";
+  return text;
+}
+
+std::vector<std::string> BandNames(const std::vector<float>& bands) {
+  std::vector<std::string> names;
+  for (float band : bands) names.emplace_back(AmateurBandName(band));
+  return names;
+}
+
+// The band names of a CSV field, ";" between them ("20 m;30 m").
+std::string BandNamesField(const std::vector<float>& bands) {
+  std::string text;
+  for (const std::string& name : BandNames(bands)) text += (text.empty() ? "" : ";") + name;
+  return text;
+}
+
 void RunForecast(const ForecastArguments& arguments, const CalcSession& session) {
   const CalcLocation tx = ReadLocation("TX", arguments.transmitter, session);
   const CalcLocation rx = ReadLocation("RX", arguments.receiver, session);
   if (tx.place.latitude == rx.place.latitude && tx.place.longitude == rx.place.longitude) {
     throw InputError("RX: expected a place other than TX, got the same point");
   }
-  const CalcFlux flux = ReadFlux("--flux", arguments.flux);
+  const CalcFlux flux = ReadSolarActivity(arguments.flux, arguments.sunspots);
+  const ForecastModel model = ReadModel("--model", arguments.model);
   const int year = ReadYear("--year", arguments.year, session.today);
   const ProgramState state = StateForYear(year);
   const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
 
   const PathForecast forecast = ComputePathForecast(
-      tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude, arguments.longPath, date.month,
+      {model, year}, tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude, arguments.longPath, date.month,
       float(date.dayOfYear), flux.sunspotNumber, SelectFotTable(flux.sunspotNumber));
   PathForecastReportInputs inputs;
   inputs.txLatitude = tx.place.latitude;
@@ -58,6 +81,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   const PathForecastReport report = MakePathForecastReport(forecast, inputs);
 
   PathForecastReport shown = report;
+  shown.modelLine = ForecastModelLine(model);
   shown.distanceLine = WithKilometres(report.distanceLine, session);
   shown.hopLine = WithKilometres(report.hopLine, session);
   std::vector<std::string> lines = PathForecastPrintedLines(shown);
@@ -65,7 +89,8 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
 
   if (!arguments.svgPath.empty()) {
     const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT, " +
-                              inputs.monthName + " " + std::to_string(date.day) + ", flux " + flux.text;
+                              inputs.monthName + " " + std::to_string(date.day) + ", flux " + flux.text + ", model " +
+                              ForecastModelName(model);
     WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot));
   }
 
@@ -74,21 +99,23 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
     case OutputForm::kText:
       WriteLines(out, lines);
       if (arguments.bands) {
-        out << "\nBands below the FOT (MHz)\n";
+        out << "\nBands below the FOT\n";
         for (std::size_t h = 0; h < 24; ++h) {
-          out << "    " << state.HourLabels[h] << "  " << BandsText(BandsBelow(forecast.fot[h])) << '\n';
+          out << "    " << state.HourLabels[h] << "  " << NamedBandsText(BandsBelow(forecast.fot[h])) << '\n';
         }
       }
       break;
     case OutputForm::kCsv: {
-      std::vector<std::string> header = {"hour", "muf", "fot", "muf_text", "fot_text"};
-      if (arguments.bands) header.push_back("bands");
+      std::vector<std::string> header = {"hour", "muf", "fot", "muf_text", "fot_text", "model"};
+      if (arguments.bands) header.insert(header.end(), {"bands", "band_names"});
       WriteCsvRow(out, header);
       for (std::size_t h = 0; h < 24; ++h) {
         std::vector<std::string> row = {std::to_string(h), FloatField(forecast.muf[h]), FloatField(forecast.fot[h]),
                                         PatternNumber("###.#", forecast.muf[h]),
-                                        PatternNumber("###.#", forecast.fot[h])};
-        if (arguments.bands) row.push_back(BandsText(BandsBelow(forecast.fot[h])));
+                                        PatternNumber("###.#", forecast.fot[h]), ForecastModelName(model)};
+        if (arguments.bands) {
+          row.insert(row.end(), {BandsText(BandsBelow(forecast.fot[h])), BandNamesField(BandsBelow(forecast.fot[h]))});
+        }
         WriteCsvRow(out, row);
       }
       break;
@@ -102,12 +129,16 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
                          {"fot", forecast.fot[h]},
                          {"mufText", PatternNumber("###.#", forecast.muf[h])},
                          {"fotText", PatternNumber("###.#", forecast.fot[h])}};
-        if (arguments.bands) hour["bands"] = BandsBelow(forecast.fot[h]);
+        if (arguments.bands) {
+          hour["bands"] = BandsBelow(forecast.fot[h]);
+          hour["bandNames"] = BandNames(BandsBelow(forecast.fot[h]));
+        }
         hours.push_back(hour);
       }
       CalcJson document = {{"transmitter", PlaceJson(tx.place, tx.gridSquare)},
                            {"receiver", PlaceJson(rx.place, rx.gridSquare)},
                            {"longPath", arguments.longPath},
+                           {"model", ForecastModelName(model)},
                            {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
                            {"fluxText", flux.text},
                            {"sunspotNumber", flux.sunspotNumber},
@@ -135,11 +166,13 @@ void AddForecastCommand(CLI::App& app, CalcSession& session) {
   CLI::App* command = app.add_subcommand("forecast", "MUF and FOT of the path from TX to RX for each UTC hour");
   command->add_option("TX", arguments->transmitter, "Transmitter LOCATION")->required();
   command->add_option("RX", arguments->receiver, "Receiver LOCATION")->required();
-  command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
+  command->add_option("--flux", arguments->flux, kFluxHelp);
+  command->add_option("--ssn", arguments->sunspots, kSsnHelp);
+  command->add_option("--model", arguments->model, kModelHelp);
   command->add_option("--date", arguments->date, kDateHelp);
   command->add_option("--year", arguments->year, kYearHelp);
   command->add_flag("--long", arguments->longPath, "The long path, the other way round the globe");
-  command->add_flag("--bands", arguments->bands, "Add the amateur bands below each hour's FOT, highest first");
+  command->add_flag("--bands", arguments->bands, "Add the amateur bands below each hour's FOT, highest first, by name and frequency");
   command->add_option("--svg", arguments->svgPath, "Also draw the MUF and FOT curves into this SVG file");
   command->callback([arguments, &session] { RunForecast(*arguments, session); });
 }

@@ -28,8 +28,6 @@ bool MilesBefore(const std::string& line, std::size_t word, float& miles) {
 }
 }  // namespace
 
-float Kilometres(float miles) { return static_cast<float>(RoundHalfEven(double(miles) * kKilometresPerMile)); }
-
 std::string WithKilometres(const std::string& line, const CalcSession& session) {
   if (!session.km) return line;
   std::string result = line;

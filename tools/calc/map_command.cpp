@@ -214,7 +214,7 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   if (centre) {
     scene.title = "Great circles from " + PlaceText(centre->place);
     map = DrawAzimuthalMap(scene, pictures, PointOf(*centre),
-                           arguments.kilometres ? RingUnit::kKilometres : RingUnit::kMiles, width);
+                           arguments.kilometres ? DistanceUnit::kKilometres : DistanceUnit::kStatuteMiles, width);
   } else {
     scene.title = "Day, night and the gray line";
     map = DrawWorldMap(scene, pictures, width);

@@ -1,5 +1,5 @@
-// radial CENTRE --flux F [--date MM-DD] [--hour H] --hops N [--svg FILE]: MUF and FOT of 36 paths
-// of one length around a centre, as the radial MUF report.
+// radial CENTRE --flux F | --ssn S [--model classic|itu] [--date MM-DD] [--hour H] --hops N
+// [--svg FILE]: MUF and FOT of 36 paths of one length around a centre, as the radial MUF report.
 #include <memory>
 
 #include "numtext/number_text.h"
@@ -15,6 +15,8 @@ namespace {
 struct RadialArguments {
   std::string centre;
   std::string flux;
+  std::string sunspots;
+  std::string model = "classic";
   std::string date;
   std::string year;
   std::string hour;
@@ -24,7 +26,8 @@ struct RadialArguments {
 
 void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
-  const CalcFlux flux = ReadFlux("--flux", arguments.flux);
+  const CalcFlux flux = ReadSolarActivity(arguments.flux, arguments.sunspots);
+  const ForecastModel model = ReadModel("--model", arguments.model);
   const int year = ReadYear("--year", arguments.year, session.today);
   const ProgramState state = StateForYear(year);
   const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
@@ -32,7 +35,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const float hops = ReadHops("--hops", arguments.hops);
 
   const RadialForecast forecast =
-      ComputeRadialForecast(centre.place.latitude, centre.place.longitude, hops, float(hour), date.month,
+      ComputeRadialForecast({model, year}, centre.place.latitude, centre.place.longitude, hops, float(hour), date.month,
                             float(date.dayOfYear), flux.sunspotNumber, SelectFotTable(flux.sunspotNumber));
   RadialReportInputs inputs;
   inputs.hopNumber = hops;
@@ -46,8 +49,12 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   std::vector<std::string> lines = {report.titleLine, "", WithKilometres(report.lengthLine, session), "",
                                     report.fluxLine,  "", report.headingLine, ""};
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
+  lines.insert(lines.end(), {"", ForecastModelLine(model)});
 
-  if (!arguments.svgPath.empty()) WriteFileWhole(arguments.svgPath, RadialChartSvg(report.titleLine.substr(1), forecast.muf, forecast.fot));
+  if (!arguments.svgPath.empty()) {
+    const std::string title = report.titleLine.substr(1) + ", model " + ForecastModelName(model);
+    WriteFileWhole(arguments.svgPath, RadialChartSvg(title, forecast.muf, forecast.fot));
+  }
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
@@ -55,10 +62,11 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
       WriteLines(out, lines);
       break;
     case OutputForm::kCsv:
-      WriteCsvRow(out, {"bearing", "muf", "fot", "muf_text", "fot_text"});
+      WriteCsvRow(out, {"bearing", "muf", "fot", "muf_text", "fot_text", "model"});
       for (std::size_t i = 0; i < 36; ++i) {
         WriteCsvRow(out, {std::to_string(10 * i), FloatField(forecast.muf[i]), FloatField(forecast.fot[i]),
-                          PatternNumber("###.#", forecast.muf[i]), PatternNumber("###.#", forecast.fot[i])});
+                          PatternNumber("###.#", forecast.muf[i]), PatternNumber("###.#", forecast.fot[i]),
+                          ForecastModelName(model)});
       }
       break;
     case OutputForm::kJson: {
@@ -73,6 +81,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
       WriteJson(out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
                       {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
                       {"hour", hour},
+                      {"model", ForecastModelName(model)},
                       {"hopNumber", hops},
                       {"hopCount", forecast.hopCount},
                       {"pathAngle", forecast.pathAngle},
@@ -96,7 +105,9 @@ void AddRadialCommand(CLI::App& app, CalcSession& session) {
   CLI::App* command =
       app.add_subcommand("radial", "MUF and FOT of 36 paths of one length leaving CENTRE every 10 degrees");
   command->add_option("CENTRE", arguments->centre, "Centre LOCATION, the transmitter end of every path")->required();
-  command->add_option("--flux", arguments->flux, "10.7 cm solar flux, 65 ... 350")->required();
+  command->add_option("--flux", arguments->flux, kFluxHelp);
+  command->add_option("--ssn", arguments->sunspots, kSsnHelp);
+  command->add_option("--model", arguments->model, kModelHelp);
   command->add_option("--date", arguments->date, kDateHelp);
   command->add_option("--hour", arguments->hour, kHourHelp);
   command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();

@@ -2,6 +2,7 @@
 
 #include "geo/bearing_distance_report.h"
 #include "geo/screens/another_or_exit.h"
+#include "geo/screens/shown_distance_unit.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 
@@ -17,7 +18,7 @@ constexpr int kFirstTextRow = 7;
 }  // namespace
 
 void ShowBearingDistance(const Location& transmitter, const Location& receiver) {
-  const BearingDistanceReport report = MakeBearingDistanceReport(transmitter, receiver);
+  const BearingDistanceReport report = MakeBearingDistanceReport(transmitter, receiver, ShownDistanceUnit());
   OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
   const std::string lines[] = {report.fromLine,         report.toLine,
                                report.shortBearingLine, report.shortDistanceLine,

@@ -2,6 +2,7 @@
 
 #include "geo/beam_heading_chart.h"
 #include "geo/screens/location_chooser.h"
+#include "geo/screens/shown_distance_unit.h"
 #include "prefixdb/prefix_table.h"
 #include "ui/keys.h"
 #include "ui/printer.h"
@@ -36,7 +37,8 @@ bool PrintPage(const Location& origin, int page, int& r) {
       state.escapeFlag = true;
       break;
     }
-    if (!PrintReportLine(BeamHeadingEntryLine(origin.latitude, origin.longitude, EntryOf(table.records(r))))) {
+    const BeamHeadingEntry entry = EntryOf(table.records(r));
+    if (!PrintReportLine(BeamHeadingEntryLine(origin.latitude, origin.longitude, entry, ShownDistanceUnit()))) {
       return false;
     }
     if (r++ % kBeamHeadingEntriesPerPage == 0) break;

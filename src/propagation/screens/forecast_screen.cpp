@@ -24,3 +24,8 @@ void ShowReportLine(int row, const std::string& line, int firstColumn) {
 }
 
 int MonthOf(const CalculationDate& date) { return static_cast<int>(RoundHalfEven(date.month)); }
+
+ForecastChoice ForecastChoiceInUse() {
+  const ProgramState& state = State();
+  return {state.ituForecast ? ForecastModel::itu : ForecastModel::classic, state.currentYear};
+}

@@ -3,6 +3,7 @@
 // on the screen, and the month of a calculation date.
 #include <string>
 
+#include "propagation/path_forecast.h"
 #include "sun/calculation_date.h"
 
 // Clears the work area, opens the blinking " Calculating.... Please Wait " window, makes the
@@ -16,3 +17,7 @@ void ShowReportLine(int row, const std::string& line, int firstColumn);
 
 // The month of the date as a whole number 1 ... 12.
 int MonthOf(const CalculationDate& date);
+
+// The model the program was started with (the classic one unless "--model itu") and the
+// current year.
+ForecastChoice ForecastChoiceInUse();

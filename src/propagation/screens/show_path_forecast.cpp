@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geo/screens/location_chooser.h"
+#include "geo/screens/shown_distance_unit.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
@@ -36,8 +37,8 @@ PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, c
   const ProgramState& state = State();
   const int month = MonthOf(date);
   const PathForecast forecast =
-      ComputePathForecast(transmitter.latitude, transmitter.longitude, receiver.latitude, receiver.longitude,
-                          longPath, month, date.dayOfYear, activity.sunspotNumber, FotTableInUse());
+      ComputePathForecast(ForecastChoiceInUse(), transmitter.latitude, transmitter.longitude, receiver.latitude,
+                          receiver.longitude, longPath, month, date.dayOfYear, activity.sunspotNumber, FotTableInUse());
   PathForecastReportInputs inputs;
   inputs.txLatitude = transmitter.latitude;
   inputs.txLongitude = transmitter.longitude;
@@ -49,6 +50,7 @@ PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, c
   inputs.fluxText = activity.fluxText;
   inputs.sunspotNumber = activity.sunspotNumber;
   inputs.hourLabels = state.HourLabels;
+  inputs.unit = ShownDistanceUnit();
   return MakePathForecastReport(forecast, inputs);
 }
 

@@ -6,6 +6,7 @@
 #include "geo/angles.h"
 #include "geo/report_number.h"
 #include "geo/screens/location_chooser.h"
+#include "geo/screens/shown_distance_unit.h"
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/screens/enter_solar_activity.h"
@@ -88,9 +89,9 @@ bool EnterHopNumber(float& hopNumber) {
 RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
                            const Location& centre, float hopNumber) {
   const int month = MonthOf(date);
-  const RadialForecast forecast = ComputeRadialForecast(centre.latitude, centre.longitude, hopNumber, hour.hour,
-                                                        month, date.dayOfYear, activity.sunspotNumber,
-                                                        FotTableInUse());
+  const RadialForecast forecast =
+      ComputeRadialForecast(ForecastChoiceInUse(), centre.latitude, centre.longitude, hopNumber, hour.hour, month,
+                            date.dayOfYear, activity.sunspotNumber, FotTableInUse());
   RadialReportInputs inputs;
   inputs.hopNumber = hopNumber;
   inputs.hour = hour.hour;
@@ -98,6 +99,7 @@ RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate&
   inputs.day = static_cast<int>(date.day);
   inputs.fluxText = activity.fluxText;
   inputs.sunspotNumber = activity.sunspotNumber;
+  inputs.unit = ShownDistanceUnit();
   return MakeRadialReport(forecast, inputs);
 }
 

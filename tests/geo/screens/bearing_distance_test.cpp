@@ -72,6 +72,23 @@ TEST_F(BearingDistanceTest, TypedPlacesShowTheFourFigures) {
   EXPECT_EQ(TheScreen().currentAttribute, kNormalAttribute);
 }
 
+TEST_F(BearingDistanceTest, WithKilometresTheDistancesAreInKilometres) {
+  State().kilometres = true;
+  TypeLatLon("40", "75");
+  TypeLatLon("51.5", ".1");
+  Run();
+  ASSERT_TRUE(ranOut);
+  EXPECT_EQ(ScreenText(Last(), 11, 19, 19, 61), R"(│    S/P Bearing =  51 Degrees            │
+│                                         │
+│    S/P Distance =  5,687 km             │
+│                                         │
+│    L/P Bearing =  231 Degrees           │
+│                                         │
+│    L/P Distance = 34,342 km             │
+│                                         │
+│                                         │)");
+}
+
 TEST_F(BearingDistanceTest, APrefixPlaceIsNamedAndALongNameRunsPastTheWindow) {
   TypePrefix("W");
   TypeLatLon("51.5", ".1");

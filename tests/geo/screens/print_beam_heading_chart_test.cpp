@@ -54,6 +54,19 @@ TEST_F(PrintBeamHeadingChartTest, PrintsAHeadAndOneLinePerEntryInTableOrder) {
   EXPECT_TRUE(f.Shows(RowText(f.session.platform.KeyScreens().front(), 9), "Home Location"));
 }
 
+TEST_F(PrintBeamHeadingChartTest, WithKilometresTheDistanceColumnsAreInKilometres) {
+  State().kilometres = true;
+  FillTable({RecordOf("G", "England", 14, "Europe", 51.5f, .1f),
+             RecordOf("W7", "United States", 5, "N. America", 40, 75)});
+  PrintFromHome();
+  ASSERT_EQ(Printed().size(), kHead + 3);
+  EXPECT_EQ(Printed()[kHead - 2].text, BeamHeadingPageHead(DegToRad(40), DegToRad(75), 1)[kHead - 2]);  // "Dist."
+  EXPECT_EQ(Printed()[kHead].text,
+            "    G    England                       Europe       51    5,687    231   34,342");
+  EXPECT_EQ(Printed()[kHead + 1].text,
+            "    W7   United States                 N. America   90       10    270   40,020");
+}
+
 TEST_F(PrintBeamHeadingChartTest, PagesOf55Entries) {
   const struct {
     int entries;

@@ -19,7 +19,10 @@ struct ForecastFixture : DialogFixture {
     lastTransmitterSource = 0;
     DrawOuterFrame();
   }
-  ~ForecastFixture() { lastTransmitterSource = 0; }
+  ~ForecastFixture() {
+    lastTransmitterSource = 0;
+    State().ituForecast = false;
+  }
 
   // The keys go to the session's platform, or to the one a test put in its place, which gets
   // the same date and local hour.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "prefixdb/small_tables.h"
 #include "propagation/screens/forecast_fixture.h"
+#include "tests/tools/calc/calc_test_support.h"
 
 namespace {
 
@@ -58,6 +60,23 @@ TEST(ShowPathForecast, WorkedPathFillsEveryRowAndColumn) {
 │                        (A)nother    < ESC > to Exit                          │
 ╘══════════════════════════════════════════════════════════════════════════════╛)");
   EXPECT_EQ(f.Beeps(), 0);
+}
+
+TEST(ShowPathForecast, WithKilometresTheDistanceAndHopLengthAreInKilometres) {
+  ForecastFixture f;
+  f.WithPrinter();
+  State().kilometres = true;
+  EnterWorkedPath(f);
+  f.Keys({"P"});
+  EXPECT_TRUE(f.Run(ShortPath));
+  // "Beam Heading" and "Path Length" in the columns they have with miles (52 and 52).
+  const std::string distance = "Distance =  8,750 km" + std::string(27, ' ') + "Beam Heading = 34 Degrees";
+  const std::string hops = "Hop Length is 2916 km" + std::string(26, ' ') + "Path Length is 3 hops";
+  EXPECT_EQ(f.Text(10, 10), "│   " + distance + "   │");
+  EXPECT_EQ(f.Text(23, 23), "│   " + hops + "       │");
+  const std::vector<std::string> printed = f.session.platform.PrintedLines();
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), distance), 1);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), hops), 1);
 }
 
 TEST(ShowPathForecast, LongPathTakesTheOtherWayRound) {
@@ -272,6 +291,48 @@ TEST(ShowPathForecast, TheCalculatingWindowReachesTheTerminalBeforeTheWork) {
   EXPECT_TRUE(recorder.RanOutOfKeys());
   EXPECT_EQ(recorder.calculatingShows, 1);
   EXPECT_TRUE(f.Shows(RowText(recorder.KeyScreens().back(), 23), "Path Length is 3 hops"));
+}
+
+}  // namespace
+
+namespace {
+
+// The lines tarvolin-calc writes for a command, one string each.
+std::vector<std::string> CalcLines(const std::vector<std::string>& arguments) {
+  std::vector<std::string> lines;
+  std::istringstream in(RunCalcWith(arguments).out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Started with --model itu: the same layout, the figures of tarvolin-calc --model itu for the
+// same path and date, and one more printed line naming the model.
+TEST(ShowPathForecast, TheItuModelGivesTheFiguresOfTheCalculatorInTheSameLayout) {
+  for (bool longPath : {false, true}) {
+    ForecastFixture f;
+    f.WithPrinter();
+    State().ituForecast = true;
+    EnterWorkedPath(f);
+    f.Keys({"P"});
+    EXPECT_TRUE(f.Run(longPath ? LongPath : ShortPath));
+    std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "03-16",
+                                          "--year", "2023", "--model", "itu"};
+    if (longPath) arguments.push_back("--long");
+    const std::vector<std::string> calc = CalcLines(arguments);
+    ASSERT_EQ(calc.size(), kReportLines);  // the report without its last empty line, and the model line
+    // Rows 14 ... 21 hold the hour rows from column 5 on, as the calculator writes them.
+    for (int i = 0; i < 8; ++i) {
+      const std::string& line = calc[10 + std::size_t(i)];
+      EXPECT_EQ(f.Text(14 + i, 14 + i, 5, int(line.size())), line.substr(4)) << longPath << " " << i;
+    }
+    EXPECT_EQ(f.Text(2, 2, 5, 4 + int(calc[0].size())), calc[0]);
+    EXPECT_EQ(f.Text(23, 23, 5, 4 + int(calc[19].size())), calc[19]);  // the hop line
+    std::vector<std::string> printed = f.session.platform.PrintedLines();
+    ASSERT_EQ(printed.size(), kReportLines + 1);
+    EXPECT_EQ(printed[20], "Model: itu (CCIR maps, ITU-R basic MUF)");
+    printed.pop_back();
+    EXPECT_EQ(printed, calc) << longPath;
+  }
 }
 
 }  // namespace

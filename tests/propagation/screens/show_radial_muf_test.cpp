@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "geo/report_number.h"
 #include "propagation/screens/forecast_fixture.h"
+#include "tests/tools/calc/calc_test_support.h"
 
 namespace {
 
@@ -79,15 +81,19 @@ TEST(ShowRadialMuf, HopNumberSetsTitleAndLengths) {
     std::string typed;
     std::string title;
     std::string lengths;
+    bool kilometres = false;
   } cases[] = {
       {"2.5", " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16",
        "Hop Length =  2486 Miles       Path Length =  6215 Miles"},
       {"5.0", " 5 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  2486 Miles       Path Length =  12430 Miles"},
       {"1.", " 1 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  2486 Miles       Path Length =  2486 Miles"},
+      {"2.5", " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  4001 km       Path Length =  10002 km",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     RadialFixture f;
+    State().kilometres = c.kilometres;
     f.UpToTheResult(c.typed);
     EXPECT_TRUE(f.Run(ShowRadialMuf));
     EXPECT_TRUE(f.ShowsCentred(3, c.title));
@@ -239,6 +245,36 @@ TEST(ShowRadialMuf, TheCalculatingWindowReachesTheTerminalBeforeTheWork) {
   EXPECT_TRUE(recorder.RanOutOfKeys());
   EXPECT_EQ(recorder.calculatingShows, 1);
   EXPECT_TRUE(f.Shows(RowText(recorder.KeyScreens().back(), 3), " 2.5 Hop Radial MUF"));
+}
+
+}  // namespace
+
+namespace {
+
+// Started with --model itu: the same layout with the figures of tarvolin-calc --model itu for
+// the same centre, hour and length; the printed report names the model under the flux line.
+TEST(ShowRadialMuf, TheItuModelGivesTheFiguresOfTheCalculatorInTheSameLayout) {
+  RadialFixture f;
+  f.WithPrinter();
+  State().ituForecast = true;
+  f.UpToTheResult("2.5");
+  f.Keys({"P"});
+  EXPECT_FALSE(f.Run(ShowRadialMuf));
+  std::istringstream in(RunCalcWith({"radial", "34,118", "--flux", "150", "--date", "03-16", "--year", "2023",
+                                     "--hour", "9", "--hops", "2.5", "--model", "itu"})
+                            .out);
+  std::vector<std::string> calc;
+  for (std::string line; std::getline(in, line);) calc.push_back(line);
+  ASSERT_EQ(calc.size(), 22u);
+  const Screen& result = f.session.platform.KeyScreens().back();
+  for (int i = 0; i < 12; ++i) {
+    const std::string& line = calc[8 + std::size_t(i)];
+    EXPECT_EQ(ScreenText(result, 11 + i, 11 + i, 9, int(line.size())), line.substr(8)) << i;
+  }
+  const std::vector<std::string> printed = f.session.platform.PrintedLines();
+  ASSERT_EQ(printed.size(), 21u);
+  EXPECT_EQ(printed[5], CenteredOn(40, "Model: itu (CCIR maps, ITU-R basic MUF)"));
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(printed[9 + std::size_t(i)], calc[8 + std::size_t(i)]) << i;
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "geo/angles.h"
+#include "geo/bearing_distance_report.h"
 #include "support/temp_directory.h"
+#include "tools/calc/calc_output.h"
 #include "tests/tools/calc/calc_test_support.h"
 
 namespace {
@@ -217,12 +220,37 @@ TEST(CalcKilometres, BesideEveryDistance) {
   const std::vector<std::string> forecast =
       Lines(RunCalcWith({"--km", "forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "03-16"}).out);
   EXPECT_EQ(forecast[6], "Distance =  5,437 Statute Miles (8,750 km)" + std::string(16, ' ') + "Beam Heading = 34 Degrees");
-  EXPECT_EQ(forecast.back(), "Hop Length is 1812 Miles (2,916 km)" + std::string(23, ' ') + "Path Length is 3 hops");
+  EXPECT_EQ(forecast[forecast.size() - 2], "Hop Length is 1812 Miles (2,916 km)" + std::string(23, ' ') + "Path Length is 3 hops");
   const std::vector<std::string> radial =
       Lines(RunCalcWith({"--km", "radial", "34,118", "--flux", "150", "--hops", "2.5"}).out);
   EXPECT_EQ(radial[2], "Hop Length =  2486 Miles (4,001 km)       Path Length =  6215 Miles (10,002 km)");
   // Without --km the lines stay as the screens show them.
   EXPECT_EQ(Lines(RunCalcWith({"bearing", "40,75", "51.5,.1"}).out)[3], "S/P Distance =  3,534 Statute Miles");
+}
+
+// The screens' kilometres are the ones tarvolin-calc --km writes beside the miles.
+TEST(CalcKilometres, AreTheScreensKilometres) {
+  const struct {
+    float fromLatitude, fromLongitude, toLatitude, toLongitude;
+  } paths[] = {{40, 75, 51.5f, .1f}, {45.5f, 122.6f, 35.7f, -139.7f}, {-33.9f, -151.2f, 40, 75}, {45, 122, -44.9f, -57.9f}};
+  for (const auto& p : paths) {
+    const auto place = [](float latitude, float longitude) {
+      return ReportPlace{DegToRad(latitude), DegToRad(longitude), "", ""};
+    };
+    const BearingDistanceReport screen = MakeBearingDistanceReport(
+        place(p.fromLatitude, p.fromLongitude), place(p.toLatitude, p.toLongitude), DistanceUnit::kKilometres);
+    const std::string from = FloatField(p.fromLatitude) + "," + FloatField(p.fromLongitude);
+    const std::string to = FloatField(p.toLatitude) + "," + FloatField(p.toLongitude);
+    const std::vector<std::string> calc = Lines(RunCalcWith({"--km", "bearing", from, to}).out);
+    SCOPED_TRACE(from + " " + to);
+    ASSERT_EQ(calc.size(), 6u);
+    // "S/P Distance =  3,534 Statute Miles (5,687 km)" holds the screen's "5,687 km".
+    for (const auto& [calcLine, screenLine] : {std::pair{calc[3], screen.shortDistanceLine}, {calc[5], screen.longDistanceLine}}) {
+      const std::string figure = screenLine.substr(screenLine.find('=') + 2);
+      EXPECT_NE(calcLine.find("(" + figure.substr(figure.find_first_not_of(' ')) + ")"), std::string::npos)
+          << calcLine << " / " << screenLine;
+    }
+  }
 }
 
 TEST(CalcToday, DateMonthAndHourDefaultToNowInUtc) {

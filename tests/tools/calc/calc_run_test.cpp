@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "geo/angles.h"
+#include "numtext/number_text.h"
+#include "propagation/path_forecast.h"
 #include "support/temp_directory.h"
 #include "tests/tools/calc/calc_test_support.h"
 
@@ -99,14 +102,27 @@ TEST(CalcForecast, BandsBelowEachHoursFot) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[0], "hour,muf,fot,muf_text,fot_text,bands\r");
-  EXPECT_EQ(lines[1 + 7].substr(lines[8].rfind(',') + 1), "3.5 1.8\r");                      // FOT 6.6
-  EXPECT_EQ(lines[1 + 15].substr(lines[16].rfind(',') + 1), "21 18.068 14 10.1 7 3.5 1.8\r");  // FOT 23.3
-  EXPECT_EQ(lines[1 + 19].substr(lines[20].rfind(',') + 1), "14 10.1 7 3.5 1.8\r");            // FOT 14.8
-  // In text the bands follow the report, one hour per line.
+  EXPECT_EQ(lines[0], "hour,muf,fot,muf_text,fot_text,model,bands,band_names\r");
+  // The bands by frequency and by name, the last two fields of each row.
+  const auto lastTwo = [&lines](std::size_t row) {
+    const std::string& line = lines[row];
+    return line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
+  };
+  EXPECT_EQ(lastTwo(1 + 7), "3.5 1.8,80 m;160 m\r");  // FOT 6.6
+  EXPECT_EQ(lastTwo(1 + 15), "21 18.068 14 10.1 7 3.5 1.8,15 m;17 m;20 m;30 m;40 m;80 m;160 m\r");  // FOT 23.3
+  EXPECT_EQ(lastTwo(1 + 19), "14 10.1 7 3.5 1.8,20 m;30 m;40 m;80 m;160 m\r");  // FOT 14.8
+  EXPECT_NE(lines[1].find(",classic,"), std::string::npos) << lines[1];
+  // In text the bands follow the report, one hour per line, each by name and frequency.
   arguments.pop_back();
   const std::string text = RunCalcWith(arguments).out;
-  EXPECT_NE(text.find("\n    19:00  14 10.1 7 3.5 1.8\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n    19:00  20 m 14 MHz, 30 m 10.1 MHz, 40 m 7 MHz, 80 m 3.5 MHz, 160 m 1.8 MHz\n"),
+            std::string::npos)
+      << text;
+  // In JSON as numbers and as names.
+  arguments.push_back("--json");
+  const nlohmann::json json = nlohmann::json::parse(RunCalcWith(arguments).out);
+  EXPECT_EQ(json["hours"][19]["bands"], nlohmann::json({14, 10.1, 7, 3.5, 1.8}));
+  EXPECT_EQ(json["hours"][19]["bandNames"], nlohmann::json({"20 m", "30 m", "40 m", "80 m", "160 m"}));
 }
 
 TEST(CalcForecast, LongPathUsesTheOtherWayRound) {
@@ -114,7 +130,7 @@ TEST(CalcForecast, LongPathUsesTheOtherWayRound) {
   arguments.push_back("--long");
   const std::vector<std::string> lines = Lines(RunCalcWith(arguments).out);
   EXPECT_EQ(lines[6], "Distance = 19,436 Statute Miles" + std::string(16, ' ') + "Beam Heading = 214 Degrees");
-  EXPECT_EQ(lines.back(), "Hop Length is 2429 Miles" + std::string(23, ' ') + "Path Length is 8 hops");
+  EXPECT_EQ(lines[lines.size() - 2], "Hop Length is 2429 Miles" + std::string(23, ' ') + "Path Length is 8 hops");
 }
 
 TEST(CalcRadial, TableOfThirtySixBearings) {
@@ -122,8 +138,9 @@ TEST(CalcRadial, TableOfThirtySixBearings) {
       RunCalcWith({"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "9", "--hops", "2.5"});
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> lines = Lines(result.out);
-  ASSERT_EQ(lines.size(), 8u + 12u);
+  ASSERT_EQ(lines.size(), 8u + 12u + 2u);
   EXPECT_EQ(lines[0], " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16");
+  EXPECT_EQ(lines.back(), "Model: classic (the program's own formulas)");
   EXPECT_EQ(lines[2], "Hop Length =  2486 Miles       Path Length =  6215 Miles");
   EXPECT_EQ(lines[8].substr(8, 3), " 0 ");
 }
@@ -208,6 +225,43 @@ TEST(CalcCharts, ForecastAndRadialChartsAreWellFormedSvg) {
   EXPECT_FALSE(ParseSvg("<svg><path></svg>").wellFormed) << "the check itself tells a broken document";
 }
 
+// The second model through every output: the same figures as the core computes, the model
+// named in text, CSV, JSON and both charts; --ssn as the solar activity.
+TEST(CalcModels, TheItuModelIsNamedInEveryOutputAndGivesTheCoresFigures) {
+  TempDirectory directory;
+  std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--ssn", "104", "--date", "03-16",
+                                        "--year", "2023", "--model", "itu"};
+  const std::vector<std::string> text = Lines(RunCalcWith(arguments).out);
+  // The flux of S = 104 by F = 63.75 + 0.728 S + 0.00089 S² is 149.1.
+  EXPECT_EQ(text[0], "Date is Mar 16         Solar Flux is 149         Sunspot Number is 104");
+  EXPECT_EQ(text.back(), "Model: itu (CCIR maps, ITU-R basic MUF)");
+  const PathForecast core = ComputePathForecast({ForecastModel::itu, 2023}, DegToRad(34), DegToRad(118),
+                                                DegToRad(51.5f), DegToRad(.1f), false, 3, 75, 104, HighFotTable);
+  EXPECT_EQ(text[10].substr(0, 23), "    00:00  " + PatternNumber("###.#", core.muf[0]) + "  " +
+                                         PatternNumber("###.#", core.fot[0]));
+
+  arguments.push_back("--json");
+  const nlohmann::json json = nlohmann::json::parse(RunCalcWith(arguments).out);
+  EXPECT_EQ(json["model"], "itu");
+  EXPECT_EQ(json["sunspotNumber"], 104);
+  for (std::size_t hour : {0u, 15u}) EXPECT_FLOAT_EQ(json["hours"][hour]["muf"].get<float>(), core.muf[hour]);
+  arguments.back() = "--csv";
+  EXPECT_NE(Lines(RunCalcWith(arguments).out)[1].find(",itu"), std::string::npos);
+
+  arguments.back() = "--svg";
+  arguments.push_back(directory.Path("itu.svg"));
+  ASSERT_EQ(RunCalcWith(arguments).status, 0);
+  EXPECT_NE(directory.Read("itu.svg").find("flux 149, model itu</text>"), std::string::npos);
+  ASSERT_EQ(RunCalcWith({"radial", "34,118", "--flux", "150", "--hops", "2", "--model", "itu", "--svg",
+                         directory.Path("radial.svg")})
+                .status,
+            0);
+  EXPECT_NE(directory.Read("radial.svg").find(", model itu</text>"), std::string::npos);
+  const nlohmann::json radial =
+      nlohmann::json::parse(RunCalcWith({"radial", "34,118", "--flux", "150", "--hops", "2", "--json"}).out);
+  EXPECT_EQ(radial["model"], "classic");
+}
+
 TEST(CalcCharts, AChartThatCannotBeWrittenFailsAndLeavesNothing) {
   TempDirectory directory;
   std::vector<std::string> arguments = kWorkedForecast;
@@ -239,7 +293,14 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"sun", "40,75", "--month", "6", "--year", "abc"}, "--year: expected a year"},
       {{"forecast", "34,118", "51.5,.1", "--flux", "64", "--date", "03-16"}, "--flux: expected a solar flux 65 ... 350"},
       {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "02-29"}, "--date: expected a date MM-DD"},
-      {{"forecast", "34,118", "51.5,.1", "--date", "03-16"}, "--flux"},
+      {{"forecast", "34,118", "51.5,.1", "--date", "03-16"}, "--flux, --ssn: expected one of the two, got neither"},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--ssn", "100"}, "--flux, --ssn: expected one of the two, got both"},
+      {{"forecast", "34,118", "51.5,.1", "--ssn", "-1"}, "--ssn: expected a sunspot number 0 ... 300, got \"-1\""},
+      {{"forecast", "34,118", "51.5,.1", "--ssn", "300.5", "--model", "itu"}, "--ssn: expected a sunspot number 0 ... 300"},
+      {{"radial", "34,118", "--ssn", "ten", "--hops", "2"}, "--ssn: expected a sunspot number 0 ... 300, got \"ten\""},
+      {{"radial", "34,118", "--flux", "351", "--hops", "2", "--model", "itu"}, "--flux: expected a solar flux 65 ... 350"},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--model", "voacap"}, "--model: expected classic or itu, got \"voacap\""},
+      {{"radial", "34,118", "--flux", "150", "--hops", "2", "--model", ""}, "--model: expected classic or itu"},
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "24", "--hops", "2"}, "--hour: expected"},
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "9", "--hops", "0.9"}, "--hops: expected"},
       {{"--db", directory.Path("none.dat"), "grayline", "40,75", "--date", "03-21"}, "--db: "},

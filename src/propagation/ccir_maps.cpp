@@ -1,0 +1,89 @@
+// The map sums. Notation: T = 15 degrees x UTC - 180 degrees is the time angle of the Fourier
+// series, mu the modified dip, phi the latitude and lambda the east longitude.
+#include "propagation/ccir_maps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geo/geo_constants.h"
+
+namespace {
+
+using namespace ionosphere;
+
+// The highest power of sin(mu) for each longitude order m = 0, 1, ... of each map.
+constexpr std::array<int, 9> kF2Powers = {11, 11, 8, 4, 1, 0, 0, 0, 0};
+constexpr std::array<int, 7> kM3000Powers = {6, 7, 5, 2, 1, 0, 0};
+
+constexpr double kDegree = geo::kPi / geo::kDegreesPerHalfTurn;
+constexpr double kSecondLevelSunspots = 100;  // the second coefficient set is for R12 = 100
+
+template <std::size_t N, std::size_t Orders>
+void FillPlace(std::array<double, N>& terms, const std::array<int, Orders>& powers, double sinMu, double cosPhi,
+               double lambda) {
+  std::size_t k = 0;
+  double sinPower = 1;
+  for (int l = 0; l <= powers[0]; ++l, sinPower *= sinMu) terms[k++] = sinPower;
+  double cosPower = 1;
+  for (std::size_t m = 1; m < Orders; ++m) {
+    cosPower *= cosPhi;
+    const double c = cosPower * std::cos(double(m) * lambda);
+    const double s = cosPower * std::sin(double(m) * lambda);
+    sinPower = 1;
+    for (int l = 0; l <= powers[m]; ++l, sinPower *= sinMu) {
+      terms[k++] = sinPower * c;
+      terms[k++] = sinPower * s;
+    }
+  }
+}
+
+}  // namespace
+
+MapPlace MapPlaceFunctions(double modifiedDip, double latitude, double eastLongitude) {
+  MapPlace place;
+  const double sinMu = std::sin(modifiedDip);
+  const double cosPhi = std::cos(latitude);
+  FillPlace(place.f2, kF2Powers, sinMu, cosPhi, eastLongitude);
+  FillPlace(place.m3000, kM3000Powers, sinMu, cosPhi, eastLongitude);
+  return place;
+}
+
+double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& place, double utcHour) {
+  const bool f2 = map == IonosphereMap::foF2;
+  const int fourier = f2 ? kF2FourierTerms : kM3000FourierTerms;
+  const int geographic = f2 ? kF2GeographicTerms : kM3000GeographicTerms;
+  const double* functions = f2 ? place.f2.data() : place.m3000.data();
+  const std::size_t monthIndex = static_cast<std::size_t>(std::clamp(month, 1, 12) - 1);
+  const float* coefficients = CcirCoefficients[monthIndex].data() + (f2 ? 0 : kM3000Offset) +
+                              std::clamp(level, 0, 1) * fourier * geographic;
+
+  // sin jT and cos jT for j = 1 ... (fourier - 1) / 2.
+  const double t = (15.0 * utcHour - 180.0) * kDegree;
+  std::array<double, kF2FourierTerms> harmonics{};
+  harmonics[0] = 1;
+  for (int j = 1; 2 * j < fourier; ++j) {
+    harmonics[std::size_t(2 * j - 1)] = std::sin(j * t);
+    harmonics[std::size_t(2 * j)] = std::cos(j * t);
+  }
+  double value = 0;
+  for (int k = 0; k < geographic; ++k) {
+    const float* u = coefficients + k * fourier;
+    double a = 0;
+    for (int i = 0; i < fourier; ++i) a += double(u[i]) * harmonics[std::size_t(i)];
+    value += a * functions[k];
+  }
+  return value;
+}
+
+F2LayerValues EvaluateF2Layer(const MapPlace& place, int month, double sunspotNumber, double utcHour) {
+  const double weight = std::clamp(sunspotNumber, 0.0, kSaturationSunspotNumber) / kSecondLevelSunspots;
+  const auto interpolate = [&](IonosphereMap map) {
+    const double low = EvaluateMap(map, month, 0, place, utcHour);
+    const double high = EvaluateMap(map, month, 1, place, utcHour);
+    return low + (high - low) * weight;
+  };
+  F2LayerValues values;
+  values.foF2 = interpolate(IonosphereMap::foF2);
+  values.m3000 = interpolate(IonosphereMap::m3000F2);
+  return values;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The data of the second forecast model, built into the program from data/ionosphere (see its
+// README for the source and terms): the CCIR numerical maps of foF2 and M(3000)F2 for every
+// month, and the geomagnetic field model with its yearly change. Nothing is read at run time.
+#include <array>
+
+namespace ionosphere {
+
+// One month of CCIR coefficients: the foF2 map (kF2FourierTerms x kF2GeographicTerms x 2),
+// then the M(3000)F2 map (kM3000FourierTerms x kM3000GeographicTerms x 2). Within each map the
+// Fourier term runs fastest, then the geographic function, then the solar level (first the set
+// for a 12-month sunspot number of 0, then that for 100).
+inline constexpr int kF2FourierTerms = 13;        // U0, then sin jT and cos jT for j = 1 ... 6
+inline constexpr int kF2GeographicTerms = 76;
+inline constexpr int kM3000FourierTerms = 9;      // U0, then sin jT and cos jT for j = 1 ... 4
+inline constexpr int kM3000GeographicTerms = 49;
+inline constexpr int kSolarLevels = 2;
+inline constexpr int kM3000Offset = kF2FourierTerms * kF2GeographicTerms * kSolarLevels;  // 1976
+inline constexpr int kCcirNumbersPerMonth = kM3000Offset + kM3000FourierTerms * kM3000GeographicTerms * kSolarLevels;
+
+// Index 0 is January.
+extern const std::array<std::array<float, kCcirNumbersPerMonth>, 12> CcirCoefficients;
+
+// The field model: Schmidt semi-normalised Gauss coefficients in nT to degree 13, in the
+// order n = 1 ... 13, m = 0 ... n, g(n, m) then h(n, m) when m > 0; the yearly change in nT a
+// year in the same order (zero beyond degree 8).
+inline constexpr int kFieldDegree = 13;
+inline constexpr int kFieldCoefficients = kFieldDegree * (kFieldDegree + 2);
+extern const double FieldReferenceRadius;   // km
+extern const double FieldEpoch;             // decimal year of the main field
+extern const double FieldChangeValidUntil;  // decimal year the yearly change is given up to
+extern const std::array<double, kFieldCoefficients> FieldMain;
+extern const std::array<double, kFieldCoefficients> FieldYearlyChange;
+
+}  // namespace ionosphere

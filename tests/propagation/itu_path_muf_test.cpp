@@ -1,0 +1,177 @@
+// The second forecast model over whole paths: control points, the path MUF and FOT, and the
+// paths that are hard to compute (poles, antipodes, zero length).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geo/angles.h"
+#include "geo/geo_constants.h"
+#include "geo/great_circle.h"
+#include "propagation/basic_muf.h"
+#include "propagation/e_layer.h"
+#include "propagation/geomagnetic_field.h"
+#include "propagation/itu_constants.h"
+#include "propagation/itu_path_muf.h"
+#include "propagation/path_forecast.h"
+#include "propagation/path_muf_at_hour.h"
+#include "propagation/radial_forecast.h"
+#include "propagation/solar_activity.h"
+#include "sun/sun_altitude.h"
+
+namespace {
+
+const ItuConditions kApril2023{2023, 4, 105, 100};
+
+// Distance from a point to a control point along the sphere, km.
+double KmBetween(float lat1, float lon1, float lat2, float lon2) {
+  return double(GreatCircle(lat1, lat2, lon1, lon2).distance) * itu::kEarthRadiusKm;
+}
+
+// The F2 values the path uses at one control point and hour, from the parts.
+struct ControlPointValues {
+  F2LayerValues layer;
+  F2HopTerms terms;
+};
+ControlPointValues ValuesAt(const ItuControlPoint& cp, float hour) {
+  const SunPositionValues sun = SunPosition(kApril2023.dayOfYear);
+  const double zenith = geo::kHalfPi - double(SunAltitude(SubsolarPoint(sun, hour), {cp.latitude, cp.longitude}));
+  const double foE = CriticalFrequencyE(cp.latitude, sun.declination, zenith, FluxFromSunspot(kApril2023.sunspotNumber));
+  ControlPointValues values;
+  values.layer = EvaluateF2Layer(cp.place, kApril2023.month, kApril2023.sunspotNumber, hour);
+  values.terms = ComputeF2HopTerms(values.layer.m3000, values.layer.foF2, foE);
+  return values;
+}
+
+TEST(ItuPath, AThousandKilometrePathHasItsMidpointAsItsOneControlPoint) {
+  // 52 N 0 E eastward along the parallel's great circle for 1,000 km.
+  const float txLat = DegToRad(52), txLon = 0;
+  const float angle = float(1000 / itu::kEarthRadiusKm);
+  const ItuPath path = PrepareItuPath(txLat, txLon, angle, DegToRad(90), kApril2023);
+  ASSERT_TRUE(path.valid);
+  EXPECT_NEAR(path.lengthKm, 1000, 0.01);
+  ASSERT_EQ(path.pointCount, 1);
+  EXPECT_NEAR(KmBetween(txLat, txLon, path.points[0].latitude, path.points[0].longitude), 500, 0.5);
+  EXPECT_EQ(path.eHopCount, 1);
+  EXPECT_EQ(path.longPathWeight, 0);
+  // The MUF is the F2 basic MUF of a 1,000 km hop at the midpoint, or the E layer's if higher.
+  for (float hour : {0.0f, 12.0f}) {
+    const ControlPointValues v = ValuesAt(path.points[0], hour);
+    const ItuHourValues values = EvaluateItuPathAtHour(path, hour);
+    EXPECT_NEAR(values.f2Muf, BasicMufF2(v.terms, v.layer.foF2, path.points[0].gyrofrequency, 1000), 1e-4) << hour;
+    EXPECT_EQ(values.muf, std::max(values.f2Muf, values.eMuf));
+    EXPECT_FLOAT_EQ(values.fot, values.muf * ItuFotFactor());
+  }
+  // By day the E layer has an MUF of its own, at night hardly any.
+  EXPECT_GT(EvaluateItuPathAtHour(path, 12).eMuf, 2 * EvaluateItuPathAtHour(path, 0).eMuf);
+}
+
+TEST(ItuPath, ATwelveThousandKilometrePathTakesTheLowerOfItsTwoEndPoints) {
+  const float txLat = DegToRad(40), txLon = DegToRad(75);
+  const float angle = float(12000 / itu::kEarthRadiusKm);
+  const float bearing = DegToRad(60);
+  const ItuPath path = PrepareItuPath(txLat, txLon, angle, bearing, kApril2023);
+  ASSERT_EQ(path.pointCount, 2);
+  EXPECT_EQ(CountItuHops(path.lengthKm), 3);
+  // Three hops of 4,000 km: the control points 2,000 km from each end; no E mode; wholly the
+  // long-path rule.
+  const GeoPoint rx = DestinationPoint(txLat, txLon, angle, bearing);
+  EXPECT_NEAR(KmBetween(txLat, txLon, path.points[0].latitude, path.points[0].longitude), 2000, 1);
+  EXPECT_NEAR(KmBetween(rx.latitude, rx.longitude, path.points[1].latitude, path.points[1].longitude), 2000, 1);
+  EXPECT_EQ(path.eHopCount, 0);
+  EXPECT_EQ(path.longPathWeight, 1);
+  for (float hour : {3.0f, 15.0f}) {
+    const ControlPointValues a = ValuesAt(path.points[0], hour);
+    const ControlPointValues b = ValuesAt(path.points[1], hour);
+    const double expected = std::min(1.1 * a.layer.foF2 * a.layer.m3000, 1.1 * b.layer.foF2 * b.layer.m3000);
+    const ItuHourValues values = EvaluateItuPathAtHour(path, hour);
+    EXPECT_NEAR(values.muf, expected, 1e-4) << hour;
+    EXPECT_EQ(values.eMuf, 0);
+  }
+}
+
+TEST(ItuPath, BetweenOneHopAndTheLongPathRuleTheTwoBlend) {
+  const float angle = float(6500 / itu::kEarthRadiusKm);
+  const ItuPath path = PrepareItuPath(DegToRad(40), DegToRad(75), angle, DegToRad(60), kApril2023);
+  EXPECT_NEAR(path.longPathWeight, 0.5, 1e-6);
+  const float hour = 18;
+  double expected = 1e9;
+  for (const ItuControlPoint& cp : path.points) {
+    const ControlPointValues v = ValuesAt(cp, hour);
+    const double hop = BasicMufF2(v.terms, v.layer.foF2, cp.gyrofrequency, v.terms.dmax);
+    expected = std::min(expected, (hop + 1.1 * v.layer.foF2 * v.layer.m3000) / 2);
+  }
+  EXPECT_NEAR(EvaluateItuPathAtHour(path, hour).muf, expected, 1e-4);
+}
+
+TEST(ItuPath, APathAcrossTheDipEquatorIsTheSameBothWays) {
+  // Buenos Aires to Caracas: the control points lie on either side of the dip equator.
+  const float southLat = DegToRad(-34.6f), southLon = DegToRad(58.4f);
+  const float northLat = DegToRad(10.5f), northLon = DegToRad(66.9f);
+  const PathForecast north = ComputePathForecast({ForecastModel::itu, 2023}, southLat, southLon, northLat, northLon,
+                                                 false, 4, 105, 100, HighFotTable);
+  const PathForecast south = ComputePathForecast({ForecastModel::itu, 2023}, northLat, northLon, southLat, southLon,
+                                                 false, 4, 105, 100, HighFotTable);
+  const GreatCirclePath path = GreatCircle(southLat, northLat, southLon, northLon);
+  const ItuPath prepared = PrepareItuPath(southLat, southLon, path.distance, path.bearing, kApril2023);
+  ASSERT_EQ(prepared.pointCount, 2);
+  EXPECT_LT(prepared.points[0].modifiedDip * prepared.points[1].modifiedDip, 0);
+  for (std::size_t hour = 0; hour < 24; ++hour) {
+    EXPECT_NEAR(north.muf[hour], south.muf[hour], 0.05) << hour;
+    EXPECT_GT(north.muf[hour], 5) << hour;
+    EXPECT_LT(north.muf[hour], 60) << hour;
+  }
+}
+
+TEST(ItuPath, HardPathsGiveFiguresAndBadInputsGiveNan) {
+  struct Case {
+    const char* what;
+    float txLat, txLon, rxLat, rxLon;  // degrees, west positive
+    bool longPath;
+  };
+  const Case cases[] = {
+      {"north pole to 60 N", 90, 0, 60, 100, false},
+      {"south pole to the north pole", -90, 0, 90, 0, false},
+      {"across the north dip pole", 80, -170, 85, 20, false},
+      {"from the south dip pole", -64, -135, -30, -150, false},
+      {"antipodal", 40, 75, -40, -105, false},
+      {"the same point", 45, 122, 45, 122, false},
+      {"the same point, long way round", 45, 122, 45, 122, true},
+  };
+  for (const Case& c : cases) {
+    const PathForecast forecast =
+        ComputePathForecast({ForecastModel::itu, 2023}, DegToRad(c.txLat), DegToRad(c.txLon), DegToRad(c.rxLat),
+                            DegToRad(c.rxLon), c.longPath, 12, 350, 150, HighFotTable);
+    for (std::size_t hour = 0; hour < 24; ++hour) {
+      EXPECT_TRUE(std::isfinite(forecast.muf[hour]) && forecast.muf[hour] > 0) << c.what << " " << hour;
+      EXPECT_TRUE(std::isfinite(forecast.fot[hour]) && forecast.fot[hour] < forecast.muf[hour]) << c.what << " " << hour;
+    }
+  }
+  const float nan = std::nanf("");
+  const PathForecast damaged =
+      ComputePathForecast({ForecastModel::itu, 2023}, nan, 0, 0.5f, 0.5f, false, 4, 105, 100, HighFotTable);
+  EXPECT_TRUE(std::isnan(damaged.muf[0]) && std::isnan(damaged.fot[12]));
+  EXPECT_TRUE(std::isnan(EvaluateItuPathAtHour(PrepareItuPath(0.5f, 0.5f, 0.5f, 1, kApril2023), nan).muf));
+}
+
+TEST(ItuPath, OneHourOfAPathMatchesTheForecastsInBothModels) {
+  const float txLat = DegToRad(34), txLon = DegToRad(118), rxLat = DegToRad(51.5f), rxLon = DegToRad(0.1f);
+  for (ForecastModel model : {ForecastModel::classic, ForecastModel::itu}) {
+    const PathForecast forecast =
+        ComputePathForecast({model, 2023}, txLat, txLon, rxLat, rxLon, false, 3, 75, 104, HighFotTable);
+    EXPECT_EQ(forecast.model, model);
+    for (int hour : {0, 7, 15, 19}) {
+      const MufAndFot one = ComputePathMufAtHour(model, txLat, txLon, rxLat, rxLon, 2023, 3, 75, float(hour), 104);
+      EXPECT_FLOAT_EQ(one.muf, forecast.muf[std::size_t(hour)]) << ForecastModelName(model) << " " << hour;
+      EXPECT_FLOAT_EQ(one.fot, forecast.fot[std::size_t(hour)]) << ForecastModelName(model) << " " << hour;
+    }
+  }
+  // The radial forecast's bearing is the path to its far end.
+  const RadialForecast radial =
+      ComputeRadialForecast({ForecastModel::itu, 2023}, txLat, txLon, 2, 15, 3, 75, 104, HighFotTable);
+  const GeoPoint farEnd = DestinationPoint(txLat, txLon, radial.pathAngle, DegToRad(40));
+  const MufAndFot one = ComputePathMufAtHour(ForecastModel::itu, txLat, txLon, farEnd.latitude, farEnd.longitude,
+                                             2023, 3, 75, 15, 104);
+  EXPECT_NEAR(radial.muf[4], one.muf, 0.05);
+}
+
+}  // namespace
