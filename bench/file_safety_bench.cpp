@@ -1,14 +1,20 @@
 // What the data-directory lock and the check before a save cost: the lock is taken once at
-// start, the check (is "Dx.dat" still the file that was loaded?) runs before every save.
+// start, the check (is "Dx.dat" still the file that was loaded?) runs before every save. And
+// what the backups at the quit cost, with a usual database and with a 5 GiB sparse one.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/confirm_quit.h"
 #include "files/directory_lock.h"
 #include "files/file_identity.h"
+#include "files/safe_save.h"
 
 namespace {
 
@@ -20,9 +26,18 @@ std::string PrepareDirectory() {
   return pattern;
 }
 
+// A directory made for the run and removed at its end.
+struct RunDirectory {
+  std::string path;
+  ~RunDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 const std::string& Directory() {
-  static const std::string directory = PrepareDirectory();
-  return directory;
+  static const RunDirectory directory{PrepareDirectory()};
+  return directory.path;
 }
 
 void BM_LockDataDirectory(benchmark::State& state) {
@@ -46,5 +61,68 @@ void BM_CheckBeforeSave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CheckBeforeSave)->Unit(benchmark::kMicrosecond);
+
+constexpr off_t kSparseLength = off_t{5} << 30;
+
+// A directory with a 5 GiB "Dx.dat" made as truncate makes it, with 4 KiB of records at its
+// start, in its middle and at its end, and a "Config.dat".
+std::string PrepareSparseDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  const int fd = open((pattern + "/Dx.dat").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string records(4096, 'r');
+  if (fd < 0 || ftruncate(fd, kSparseLength) != 0) std::abort();
+  for (const off_t at : {off_t{0}, kSparseLength / 2, kSparseLength - 4096}) {
+    if (pwrite(fd, records.data(), records.size(), at) != 4096) std::abort();
+  }
+  close(fd);
+  std::ofstream(pattern + "/Config.dat", std::ios::binary) << "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
+  return pattern;
+}
+
+const std::string& SparseDirectory() {
+  static const RunDirectory directory{PrepareSparseDirectory()};
+  return directory.path;
+}
+
+// The quit's backups (MakeMissingBackups) in the directory of the 5 GiB Dx.dat: Dx.dat gets
+// none (larger than 64 MiB, the window says so), Config.dat gets its backup.
+void BM_QuitBackupsOfA5GiBSparseDatabase(benchmark::State& state) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(SparseDirectory());
+  for (auto _ : state) {
+    const std::vector<std::string> failures = MakeMissingBackups();
+    if (failures.size() != 1) state.SkipWithError("expected the refusal of Dx.dat's backup");
+    state.PauseTiming();
+    std::filesystem::remove("Config.BAK");
+    state.ResumeTiming();
+  }
+  std::filesystem::current_path(before);
+}
+BENCHMARK(BM_QuitBackupsOfA5GiBSparseDatabase)->Unit(benchmark::kMillisecond);
+
+// One copy of source made and removed again for each iteration; the copy alone is timed.
+void TimeCopies(benchmark::State& state, const std::string& source, const std::string& copy, CopyLimits limits) {
+  for (auto _ : state) {
+    SaveOutcome outcome;
+    CopyFileSafely(source, copy, outcome, SystemFileLayer(), limits);
+    if (!outcome.saved) state.SkipWithError(outcome.message.c_str());
+    state.PauseTiming();
+    std::filesystem::remove(copy);
+    state.ResumeTiming();
+  }
+}
+
+// The same 5 GiB file copied whole, without the limit: only its 12 KiB of data are written.
+void BM_CopyA5GiBSparseFile(benchmark::State& state) {
+  TimeCopies(state, SparseDirectory() + "/Dx.dat", SparseDirectory() + "/copy.dat", CopyLimits{kWholeFile, kWholeFile});
+}
+BENCHMARK(BM_CopyA5GiBSparseFile)->Unit(benchmark::kMillisecond);
+
+// The usual backup at the quit: a copy of a database of 450 records.
+void BM_BackupOfA450RecordDatabase(benchmark::State& state) {
+  TimeCopies(state, Directory() + "/Dx.dat", Directory() + "/Dx.BAK", CopyLimits{});
+}
+BENCHMARK(BM_BackupOfA450RecordDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,23 @@ std::string* FieldOf(Config& config, int index) {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// A byte before a field that is no part of it: a blank, or a control byte (a NUL) other than the
+// line end.
+bool IsFiller(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return c == ' ' || ((byte < 32 || byte == 127) && !IsLineEnd(c));
+}
+
+// Where the quote opening the field at pos stands: bytes before it that belong to no field are
+// passed over. npos for a field without quotes (one that runs to the next comma or line end).
+std::size_t OpeningQuote(const std::string& text, std::size_t pos) {
+  const std::size_t end = text.find_first_of(",\r\n", pos);
+  const std::size_t quote = text.find('"', pos);
+  return quote < end ? quote : std::string::npos;
+}
+
 // A home off the globe (only a damaged file holds one: the set-up dialog writes none) counts as
 // 0, like a text without a number; every figure computed from it would be NaN or nonsense.
 float OnTheGlobe(float degrees, float limit) { return std::fabs(degrees) <= limit ? degrees : 0; }
@@ -32,13 +49,14 @@ float OnTheGlobe(float degrees, float limit) { return std::fabs(degrees) <= limi
 
 int ParseConfigLine(const std::string& text, Config& config) {
   config = Config{};
-  std::size_t pos = 0;
+  std::size_t pos = text.rfind(kByteOrderMark, 0) == 0 ? 3 : 0;
   int found = 0;
   for (int index = 0; index < kFieldCount; ++index) {
-    while (pos < text.size() && text[pos] == ' ') ++pos;
+    while (pos < text.size() && IsFiller(text[pos])) ++pos;
     if (pos >= text.size() || IsLineEnd(text[pos])) break;
     std::string field;
-    if (text[pos] == '"') {
+    if (const std::size_t quote = OpeningQuote(text, pos); quote != std::string::npos) {
+      pos = quote;
       const std::size_t close = text.find('"', pos + 1);
       const std::size_t end = close == std::string::npos ? text.size() : close;
       field = text.substr(pos + 1, end - pos - 1);

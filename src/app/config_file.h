@@ -15,10 +15,12 @@ struct Config {
   std::string gridDigits;     // "4" or "6"
 };
 
-// Splits the first line of the file's text into the five fields. Blanks before a field are
-// skipped; a field opened by a double quote runs to the next one and may hold commas; any
-// other field runs to the next comma or the line end; at most 255 characters are kept.
-// Fields that are not there are empty. Returns how many fields were found.
+// Splits the first line of the file's text into the five fields. A byte-order mark at the start,
+// and blanks and control bytes (NUL) before a field, are skipped; a field with a double quote
+// before its comma runs from that quote to the next one and may hold commas (the bytes before
+// the quote are no part of it); any other field runs to the next comma or the line end; at most
+// 255 characters are kept. Fields that are not there are empty. Returns how many fields were
+// found.
 int ParseConfigLine(const std::string& text, Config& config);
 
 // Reads the file (its first 16 KiB, which hold the line many times over); false when it

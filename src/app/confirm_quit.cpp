@@ -61,14 +61,24 @@ void ClearScreenAndEnd() {
   ShowScreenNow();
   throw ProgramEnd{0};
 }
+
+// The text on the screen while a backup is made.
+void ShowSavingBackup(const std::string& backup) {
+  OpenWindow(20, 9, 60, 11);
+  SetWindowColours(true);
+  CenterText(10, " Saving " + BaseNameOf(backup) + "... ");
+  SetNormalColours();
+  ShowScreenNow();
+}
 }  // namespace
 
-std::vector<std::string> MakeMissingBackups(FileLayer& files) {
+std::vector<std::string> MakeMissingBackups(FileLayer& files, void (*showSaving)(const std::string& backup)) {
   std::vector<std::string> failures;
   for (const char* name : {kPrefixFileName, kConfigFileName}) {
     // A linked data file has its backup beside the file the link leads to, as its saves make it.
     const SaveTarget target = SaveTargetOf(ResolveFileName(name));
     if (!FileExists(target.file) || FileExists(target.backup)) continue;
+    if (showSaving != nullptr) showSaving(target.backup);
     SaveOutcome outcome;
     CopyFileSafely(target.file, target.backup, outcome, files);
     if (!outcome.saved) failures.push_back(outcome.message);
@@ -82,6 +92,6 @@ void MakeMissingBackupsAfterSignal() {
 
 void ConfirmQuit() {
   if (!OperatorConfirmsQuit()) return;
-  for (const std::string& failure : MakeMissingBackups()) ShowFileFailure(failure);
+  for (const std::string& failure : MakeMissingBackups(SystemFileLayer(), ShowSavingBackup)) ShowFileFailure(failure);
   ClearScreenAndEnd();
 }

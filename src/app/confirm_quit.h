@@ -12,10 +12,14 @@
 void ConfirmQuit();
 
 // For each data file that exists and has no backup yet, a copy under the backup name with the
-// file's date, made through a temporary file so that a full disk or a kill never leaves a
-// partial backup. Existing backups are never overwritten here. Gives the messages of the
-// copies that failed ("Could not copy Dx.dat to Dx.BAK: No space left on device").
-std::vector<std::string> MakeMissingBackups(FileLayer& files = SystemFileLayer());
+// file's permissions and date, made through a temporary file so that a full disk or a kill
+// never leaves a partial backup; its holes stay holes, and a file larger than 64 MiB, far more
+// than the program reads, gets none. Existing backups are never overwritten here. showSaving,
+// when given, is called with the backup's name before each copy. Gives the messages of the
+// copies that failed ("Could not copy Dx.dat to Dx.BAK: No space left on device", "...: Dx.dat
+// is larger than 64 MiB").
+std::vector<std::string> MakeMissingBackups(FileLayer& files = SystemFileLayer(),
+                                            void (*showSaving)(const std::string& backup) = nullptr);
 
 // The missing backups of a run that a signal ended (SIGINT, SIGTERM, SIGHUP), made as at the
 // quit once the terminal is back; a copy that failed is named on standard error.

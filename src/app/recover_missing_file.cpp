@@ -74,7 +74,7 @@ bool RestoreFromBackup(const std::string& backup, const std::string& name, bool 
   const std::uint64_t length = LengthOf(backup);
   const std::uint64_t limit = wholeRecords ? length - length % kPrefixRecordBytes : kWholeFile;
   SaveOutcome outcome;
-  CopyFileSafely(backup, name, outcome, SystemFileLayer(), limit);
+  CopyFileSafely(backup, name, outcome, SystemFileLayer(), CopyLimits{limit});
   reason = outcome.message;
   return outcome.saved;
 }

@@ -9,7 +9,9 @@
 #include "app/recover_missing_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
+#include "files/temporary_file.h"
 #include "prefixdb/load_prefix_table.h"
+#include "prefixdb/prefix_file.h"
 #include "ui/os_services.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"
@@ -22,6 +24,16 @@ void ShowTitleWindow() {
   OpenWindow(20, 7, 60, 17);
   CenterText(8, "Tarvolin");
   CenterText(10, ReleaseText());
+}
+
+// Removes what saves that were killed left beside the data files and their backups, under the
+// names of today and of earlier versions.
+void RemoveLeftoversOfKilledSaves() {
+  for (const char* name : {kPrefixFileName, kConfigFileName}) {
+    const SaveTarget target = SaveTargetOf(ResolveFileName(name));
+    RemoveLeftoverTemporaries(target.file, true);
+    RemoveLeftoverTemporaries(target.backup, true);
+  }
 }
 
 // Reads the configuration into the state; false when there is none to read.
@@ -53,6 +65,7 @@ void StartProgram() {
   DrawOuterFrame();
   FillFixedTables(state, ThePlatform().Today());
 
+  RemoveLeftoversOfKilledSaves();
   ReadOrRecoverConfiguration();
 
   ShowTitleWindow();

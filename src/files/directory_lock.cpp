@@ -1,6 +1,8 @@
 #include "files/directory_lock.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -10,14 +12,10 @@
 namespace {
 std::string Shown(const std::string& directory) { return directory == "." ? "this directory" : directory; }
 
-int OpenLockFile(const std::string& directory) {
-  const std::string path = directory + "/" + kLockFileName;
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // one made before the directory became read-only
-    if (fd < 0 && errno == ENOENT) fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  }
-  return fd;
+// The directory's full name, as the message names what is locked.
+std::string FullName(const std::string& directory) {
+  char full[PATH_MAX];
+  return realpath(directory.c_str(), full) != nullptr ? std::string(full) : directory;
 }
 }  // namespace
 
@@ -31,9 +29,9 @@ void DirectoryLock::Release() {
 bool DirectoryLock::Take(const std::string& directory, std::string& message) {
   Release();
   message.clear();
-  const int fd = OpenLockFile(directory);
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    message = "cannot lock the data files in " + Shown(directory) + ": " + kLockFileName + ": " + std::strerror(errno);
+    message = "cannot lock the data files in " + Shown(directory) + ": " + std::strerror(errno);
     return false;
   }
   int locked;
@@ -43,7 +41,7 @@ bool DirectoryLock::Take(const std::string& directory, std::string& message) {
     const int error = errno;
     ::close(fd);
     message = error == EWOULDBLOCK ? "another Tarvolin is using the data files in " + Shown(directory) + " (" +
-                                         kLockFileName + " is locked)"
+                                         FullName(directory) + " is locked)"
                                    : "cannot lock the data files in " + Shown(directory) + ": " + std::strerror(error);
     return false;
   }

@@ -1,10 +1,11 @@
 #pragma once
-// One Tarvolin per data directory: an advisory lock (flock) on "Tarvolin.lck" there, held for
-// as long as the lock lives and released by the kernel however the program ends, even by a
-// kill. Two programs that both saved their own table would each write over the other's records.
+// One Tarvolin per data directory: an advisory lock (flock) on the directory itself, held for as
+// long as the lock lives and released by the kernel however the program ends, even by a kill.
+// Two programs that both saved their own table would each write over the other's records. The
+// directory is the one thing every program can lock whatever its permissions (a file in it
+// cannot be made in a read-only one), so the lock is the same before and after a change of
+// them.
 #include <string>
-
-inline constexpr const char* kLockFileName = "Tarvolin.lck";
 
 class DirectoryLock {
  public:
@@ -13,10 +14,9 @@ class DirectoryLock {
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;
 
-  // Takes the lock of the directory without waiting. False with a message when another
-  // program holds it ("another Tarvolin is using the data files in this directory (Tarvolin.lck
-  // is locked)") or it cannot be taken. In a directory where the lock file cannot be made (a
-  // read-only one), the directory itself is locked instead.
+  // Takes the lock of the directory without waiting. False with a message naming the directory
+  // when another program holds it ("another Tarvolin is using the data files in this directory
+  // (/home/op/dx is locked)") or it cannot be taken.
   bool Take(const std::string& directory, std::string& message);
   // Gives the lock back.
   void Release();

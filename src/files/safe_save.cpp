@@ -8,29 +8,11 @@
 #include <cstring>
 
 #include "files/file_names.h"
-
-int FileLayer::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-ssize_t FileLayer::Read(int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); }
-ssize_t FileLayer::Write(int fd, const void* buffer, size_t count) { return ::write(fd, buffer, count); }
-int FileLayer::Fsync(int fd) { return ::fsync(fd); }
-int FileLayer::Close(int fd) { return ::close(fd); }
-int FileLayer::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
-int FileLayer::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
-int FileLayer::Futimens(int fd, const struct timespec times[2]) { return ::futimens(fd, times); }
-int FileLayer::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
-int FileLayer::Rename(const char* from, const char* to) { return ::rename(from, to); }
-int FileLayer::Unlink(const char* path) { return ::unlink(path); }
-int FileLayer::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
-
-FileLayer& SystemFileLayer() {
-  static FileLayer layer;
-  return layer;
-}
-
-std::string TemporaryNameFor(const std::string& name) { return name + ".new"; }
+#include "files/temporary_file.h"
 
 namespace {
-// The previous backup is kept under this name until the new file is in place.
+// Where the file system has no hard links, the previous backup is moved to this name until the
+// new file is in place (a rename, which never follows a link under the name).
 std::string AsideNameFor(const std::string& backupName) { return backupName + ".old"; }
 
 // Closes fd, keeping the errno of an earlier failure.
@@ -82,22 +64,23 @@ void KeepMode(FileLayer& files, int fd, mode_t mode) {
   errno = saved;
 }
 
-// Creates path with contents, gives it the permissions and the times when they are given, and
-// flushes it to the disk. On failure the file is removed again and errno tells why.
-bool WriteFlushedFile(FileLayer& files, const std::string& path, const std::string& contents,
-                      const struct timespec* times, const mode_t* mode = nullptr) {
-  const int fd = files.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+// Writes contents to a new temporary file beside name, gives it the permissions and the times
+// when they are given, and flushes it to the disk; temporary is its name. On failure the file
+// is removed again and errno tells why.
+bool WriteFlushedFile(FileLayer& files, const std::string& name, const std::string& contents,
+                      const struct timespec* times, const mode_t* mode, std::string& temporary) {
+  const int fd = CreateTemporaryFile(files, name, mode != nullptr ? (*mode & 0777) : kNewFileMode, temporary);
   if (fd < 0) return false;
   bool written = WriteAll(files, fd, contents.data(), contents.size());
   if (written && mode != nullptr) KeepMode(files, fd, *mode);
   written = written && (times == nullptr || files.Futimens(fd, times) == 0) && files.Fsync(fd) == 0;
   if (!written) {
     CloseQuietly(files, fd);
-    UnlinkQuietly(files, path);
+    UnlinkQuietly(files, temporary);
     return false;
   }
   if (files.Close(fd) != 0) {
-    UnlinkQuietly(files, path);
+    UnlinkQuietly(files, temporary);
     return false;
   }
   return true;
@@ -198,22 +181,24 @@ bool MovePreviousFile(FileLayer& files, const std::string& name, const std::stri
 // step fail. Where the file system has no hard links, the files are moved instead.
 bool ReplacePreviousFile(FileLayer& files, const std::string& name, const std::string& backupName,
                          const std::string& temporary, bool backupExists) {
-  const std::string aside = AsideNameFor(backupName);
-  const std::string backupTemporary = TemporaryNameFor(backupName);
-  UnlinkQuietly(files, aside);  // left behind by a save that was killed
-  UnlinkQuietly(files, backupTemporary);
-  if (backupExists && files.Link(backupName.c_str(), aside.c_str()) != 0) {
+  UnlinkQuietly(files, AsideNameFor(backupName));  // left behind by a move that was killed
+  std::string aside;
+  if (backupExists && !LinkUnderTemporaryName(files, backupName, backupName, aside)) {
     return WithoutHardLinks(errno) && MovePreviousFile(files, name, backupName, temporary, backupExists);
   }
   auto dropAside = [&] {
     if (backupExists) UnlinkQuietly(files, aside);
   };
-  if (files.Link(name.c_str(), backupTemporary.c_str()) != 0) {
+  std::string backupTemporary;
+  if (!LinkUnderTemporaryName(files, name, backupName, backupTemporary)) {
     dropAside();
     return WithoutHardLinks(errno) && MovePreviousFile(files, name, backupName, temporary, backupExists);
   }
-  if (files.Rename(backupTemporary.c_str(), backupName.c_str()) != 0) {
-    UnlinkQuietly(files, backupTemporary);
+  const bool backupPlaced = files.Rename(backupTemporary.c_str(), backupName.c_str()) == 0;
+  // Gone after the rename, unless the backup already was the file itself (a rename between two
+  // names of one file leaves both).
+  UnlinkQuietly(files, backupTemporary);
+  if (!backupPlaced) {
     dropAside();
     return false;
   }
@@ -245,8 +230,8 @@ bool PlaceFirstFile(FileLayer& files, const std::string& name, const std::string
     struct stat written {};
     if (files.Stat(temporary.c_str(), &written) != 0) return false;
     const struct timespec times[2] = {written.st_atim, written.st_mtim};
-    const std::string backupTemporary = TemporaryNameFor(backupName);
-    if (!WriteFlushedFile(files, backupTemporary, contents, times)) return false;
+    std::string backupTemporary;
+    if (!WriteFlushedFile(files, backupName, contents, times, nullptr, backupTemporary)) return false;
     if (files.Rename(backupTemporary.c_str(), backupName.c_str()) != 0) {
       UnlinkQuietly(files, backupTemporary);
       return false;
@@ -271,8 +256,9 @@ bool PlaceFirstFile(FileLayer& files, const std::string& name, const std::string
 void SaveFileSafely(const std::string& name, const std::string& backupName, const std::string& contents,
                     BackupRule rule, SaveOutcome& outcome, FileLayer& files) {
   const std::string what = "Could not save " + BaseNameOf(name);
-  const std::string temporary = TemporaryNameFor(name);
   outcome = SaveOutcome{};
+  RemoveLeftoverTemporaries(name);
+  if (rule != BackupRule::kNone) RemoveLeftoverTemporaries(backupName);
 
   struct stat previousInfo {};
   std::string reason;
@@ -284,7 +270,8 @@ void SaveFileSafely(const std::string& name, const std::string& backupName, cons
   if (backup == Previous::kRefused) return FailWith(outcome, what, reason);
 
   const mode_t* keptMode = previous == Previous::kFile ? &previousInfo.st_mode : nullptr;
-  if (!WriteFlushedFile(files, temporary, contents, nullptr, keptMode)) return Fail(outcome, what);
+  std::string temporary;
+  if (!WriteFlushedFile(files, name, contents, nullptr, keptMode, temporary)) return Fail(outcome, what);
 
   bool placed = false;
   if (rule == BackupRule::kNone) {
@@ -419,12 +406,14 @@ bool ReadWholeFile(const std::string& name, std::string& contents, std::string& 
 }
 
 namespace {
-// Copies count bytes from in to out in blocks; false with errno set, or with ENODATA when the
-// source ends early.
-bool CopyBlocks(FileLayer& files, int in, int out, std::uint64_t count) {
-  std::string buffer(kBlockBytes, '\0');
-  while (count > 0) {
-    const std::size_t block = static_cast<std::size_t>(std::min<std::uint64_t>(count, kBlockBytes));
+// Copies the bytes from offset `from` up to `to` of in to the same place in out, in blocks;
+// false with errno set, or with ENODATA when the source ends early.
+bool CopyRange(FileLayer& files, int in, int out, std::uint64_t from, std::uint64_t to, std::string& buffer) {
+  if (files.Lseek(in, static_cast<off_t>(from), SEEK_SET) < 0 || files.Lseek(out, static_cast<off_t>(from), SEEK_SET) < 0) {
+    return false;
+  }
+  for (std::uint64_t at = from; at < to;) {
+    const std::size_t block = static_cast<std::size_t>(std::min<std::uint64_t>(to - at, kBlockBytes));
     const ssize_t got = ReadUpTo(files, in, buffer.data(), block);
     if (got < 0) return false;
     if (static_cast<std::size_t>(got) != block) {
@@ -432,22 +421,68 @@ bool CopyBlocks(FileLayer& files, int in, int out, std::uint64_t count) {
       return false;
     }
     if (!WriteAll(files, out, buffer.data(), block)) return false;
-    count -= block;
+    at += block;
   }
   return true;
 }
 
-// Writes the copy under its temporary name: the bytes, the source's date, flushed to the disk.
-// On failure the temporary file is removed and reason says why.
+// Where the next data at or after offset lies in the source, up to count: [data, hole). False
+// when there is none. A file system that cannot tell holes gives the whole rest as data.
+bool NextData(FileLayer& files, int in, std::uint64_t offset, std::uint64_t count, std::uint64_t& data,
+              std::uint64_t& hole, bool& failed) {
+  const off_t found = files.Lseek(in, static_cast<off_t>(offset), SEEK_DATA);
+  if (found < 0) {
+    if (errno == ENXIO) return false;  // only a hole up to the end
+    if (errno != EINVAL && errno != EOPNOTSUPP) {
+      failed = true;
+      return false;
+    }
+    data = offset;
+    hole = count;
+    return true;
+  }
+  data = static_cast<std::uint64_t>(found);
+  if (data >= count) return false;
+  const off_t end = files.Lseek(in, found, SEEK_HOLE);
+  if (end < 0) {
+    failed = true;
+    return false;
+  }
+  hole = std::min(static_cast<std::uint64_t>(end), count);
+  return true;
+}
+
+// Copies the first count bytes of in to out leaving its holes as holes: a clone of the whole
+// file where the file system has them, otherwise the parts that hold data, and the length set
+// at the end. False with errno set (ENODATA when the source ends early).
+bool CopyData(FileLayer& files, int in, int out, std::uint64_t count, std::uint64_t length) {
+  if (count == length && count > 0 && files.Clone(out, in) == 0) return true;
+  std::string buffer(kBlockBytes, '\0');
+  std::uint64_t offset = 0;
+  std::uint64_t data = 0;
+  std::uint64_t hole = 0;
+  bool failed = false;
+  while (offset < count && NextData(files, in, offset, count, data, hole, failed)) {
+    if (!CopyRange(files, in, out, data, hole, buffer)) return false;
+    offset = hole;
+  }
+  if (failed) return false;
+  return files.Ftruncate(out, static_cast<off_t>(count)) == 0;
+}
+
+// Writes the copy under a new temporary name beside destination: the bytes, the source's
+// permissions and date, flushed to the disk. On failure the temporary file is removed and
+// reason says why.
 bool WriteCopy(FileLayer& files, const std::string& source, int in, const struct stat& info, std::uint64_t count,
-               const std::string& temporary, std::string& reason) {
-  const int out = files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+               const std::string& destination, std::string& temporary, std::string& reason) {
+  const int out = CreateTemporaryFile(files, destination, info.st_mode & 0777, temporary);
   if (out < 0) {
     reason = std::strerror(errno);
     return false;
   }
+  KeepMode(files, out, info.st_mode);
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
-  bool written = CopyBlocks(files, in, out, count);
+  bool written = CopyData(files, in, out, count, LengthOf(info));
   if (!written && errno == ENODATA) {
     reason = source + " changed while it was read";
   } else if (written && !Unchanged(files, in, info)) {
@@ -467,7 +502,7 @@ bool WriteCopy(FileLayer& files, const std::string& source, int in, const struct
 }  // namespace
 
 void CopyFileSafely(const std::string& source, const std::string& destination, SaveOutcome& outcome,
-                    FileLayer& files, std::uint64_t byteLimit) {
+                    FileLayer& files, CopyLimits limits) {
   outcome = SaveOutcome{};
   const std::string what = "Could not copy " + BaseNameOf(source) + " to " + BaseNameOf(destination);
   struct stat info {};
@@ -478,9 +513,15 @@ void CopyFileSafely(const std::string& source, const std::string& destination, S
     return FailWith(outcome, what,
                     failure.kind == OpenFailure::kSystem ? std::strerror(failure.error) : Sentence(BaseNameOf(source), failure));
   }
+  const std::uint64_t count = std::min(LengthOf(info), limits.startBytes);
+  if (count > limits.largestSource) {
+    CloseQuietly(files, in);
+    return FailWith(outcome, what, BaseNameOf(source) + " is larger than " + SizeText(limits.largestSource));
+  }
+  RemoveLeftoverTemporaries(destination);
   std::string reason;
-  const std::string temporary = TemporaryNameFor(destination);
-  const bool written = WriteCopy(files, BaseNameOf(source), in, info, std::min(LengthOf(info), byteLimit), temporary, reason);
+  std::string temporary;
+  const bool written = WriteCopy(files, BaseNameOf(source), in, info, count, destination, temporary, reason);
   CloseQuietly(files, in);
   if (!written) return FailWith(outcome, what, reason);
   if (files.Rename(temporary.c_str(), destination.c_str()) != 0) {

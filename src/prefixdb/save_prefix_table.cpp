@@ -23,7 +23,7 @@ std::string ReasonNotToSave(const PrefixTable& table, const std::string& file) {
 }
 }  // namespace
 
-void SavePrefixTable(bool& sortRequested) {
+void SavePrefixTable(bool& sortRequested, FileLayer& files) {
   ClearWorkArea();
   OpenWindow(20, 9, 60, 11);
   if (sortRequested) SortPrefixTable();
@@ -43,7 +43,7 @@ void SavePrefixTable(bool& sortRequested) {
   } else {
     std::string bytes;
     EncodePrefixFile(table, bytes);
-    SaveFileSafely(target.file, target.backup, bytes, BackupRule::kPreviousFile, outcome);
+    SaveFileSafely(target.file, target.backup, bytes, BackupRule::kPreviousFile, outcome, files);
     if (outcome.saved && table.loadedFile.known && !CurrentIdentity(target.file, table.loadedFile)) {
       table.loadedFile = FileIdentity{};
     }

@@ -106,7 +106,7 @@ TEST_F(Faults, FullDiskAtASaveIsToldAndTheTableIsSavedOnceThereIsRoomAgain) {
   EXPECT_SHOWS(*terminal, kPressAnyKey);
   EXPECT_EQ(data.Read("Dx.dat"), starter);
   EXPECT_EQ(data.Read("Dx.BAK"), starter);
-  EXPECT_FALSE(data.Exists("Dx.dat.new"));
+  EXPECT_EQ(data.NamesEndingWith(".new"), std::set<std::string>{});
   terminal->Keys({"Enter"});
   BackToMainMenu();
 
@@ -142,8 +142,29 @@ TEST_F(Faults, FullDiskAtTheQuitsBackupIsToldAndLeavesNoPartialBackup) {
   ASSERT_EQ(terminal->WaitForExit(), 0) << ScreenMessage(*terminal);
   EXPECT_EQ(data.Read("Dx.dat"), StarterDatabase());
   EXPECT_FALSE(data.Exists("Dx.BAK"));
-  EXPECT_FALSE(data.Exists("Dx.BAK.new"));
+  EXPECT_EQ(data.NamesEndingWith(".new"), std::set<std::string>{});
   EXPECT_EQ(data.Read("Config.BAK"), kConfigWithPrinter);  // small enough to fit
+}
+
+// A 5 GiB Dx.dat made with truncate once cost a blank screen for half a minute and 5 GiB of disk
+// at the quit: now its backup is refused at once, a window says why, and the disk holds no
+// more than before.
+TEST_F(Faults, AHugeSparseDatabaseGetsNoBackupAtTheQuitAndAWindowSaysWhy) {
+  PutStationFiles();
+  ASSERT_EQ(truncate(data.Path("Dx.dat").c_str(), off_t{5} << 30), 0);
+  StartAtMainMenu();
+  terminal->Keys({"Escape"});
+  ASSERT_SHOWS(*terminal, "Confirm Quit...(Y)es or (N)o");
+  terminal->Keys({"y"});
+  ASSERT_SHOWS(*terminal, "Could not copy Dx.dat to Dx.BAK:");
+  EXPECT_SHOWS(*terminal, "Dx.dat is larger than 64 MiB");
+  terminal->Keys({"Enter"});
+  ASSERT_EQ(terminal->WaitForExit(), 0) << ScreenMessage(*terminal);
+  EXPECT_EQ(data.Names(), (std::set<std::string>{"Config.BAK", "Config.dat", "Dx.dat"}));
+  struct stat database {};
+  ASSERT_EQ(stat(data.Path("Dx.dat").c_str(), &database), 0);
+  EXPECT_EQ(database.st_size, off_t{5} << 30);
+  EXPECT_LE(database.st_blocks * 512, 1 << 20);
 }
 
 TEST_F(Faults, ReadOnlyDirectoryStillStartsAndTellsEachWriteThatFails) {

@@ -106,6 +106,7 @@ TEST_F(Kills, DuringSavesNeverLoseARecord) {
     const std::string after = WithoutRecord(before, 1);
     auto program = Start();  // also shows that the last kill left nothing in its way
     WALK_TO_DELETE_QUESTION(*program);
+    EXPECT_EQ(data.NamesEndingWith(".new"), std::set<std::string>{}) << "the start left a killed save's file";
     program->Type("Y");
     KillWithin(*program, window);
 
@@ -121,7 +122,7 @@ TEST_F(Kills, DuringSavesNeverLoseARecord) {
     } else {
       ++unchanged;
     }
-    temporaryLeft += data.Exists("Dx.dat.new") ? 1 : 0;
+    temporaryLeft += data.NamesEndingWith(".new").empty() ? 0 : 1;
     databases.insert(file);
   }
   std::cout << "kill -9 during " << kKills << " saves (within " << std::chrono::duration<double, std::milli>(window).count()

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_directory.h"
 
@@ -41,6 +42,33 @@ TEST(ParseConfigLine, FieldForms) {
     EXPECT_EQ(ParseConfigLine(c.line, config), c.fields) << c.line;
     EXPECT_EQ(config.formFeedCode, c.formFeed) << c.line;
     EXPECT_EQ(config.gridDigits, c.grid) << c.line;
+  }
+}
+
+// An editor's byte-order mark, or NUL bytes before the first quote, once gave a home at 0.00 N.
+// without a word: the bytes outside the quoted fields are passed over.
+TEST(ParseConfigLine, BytesOutsideTheQuotedFieldsAreIgnored) {
+  const std::string line = "\"5.25 S.\",\"7.50 E.\",\"E\",\"12\",\"6\"\r\n";
+  for (const std::string& damaged : {
+           "\xEF\xBB\xBF" + line,                                                       // UTF-8 byte-order mark
+           std::string(3, '\0') + line,                                                // NUL bytes
+           std::string("\xEF\xBB\xBF\0 \t", 6) + line,                                // both, and blanks
+           std::string("\"5.25 S.\",\0\"7.50 E.\",x\"E\", \x01\"12\",\"6\"\r\n", 38),  // before later fields
+       }) {
+    SCOPED_TRACE(testing::PrintToString(damaged));
+    Config config;
+    EXPECT_EQ(ParseConfigLine(damaged, config), 5);
+    const std::vector<std::string> fields = {config.latitudeText, config.longitudeText, config.summerTimeRule,
+                                             config.formFeedCode, config.gridDigits};
+    EXPECT_EQ(fields, (std::vector<std::string>{"5.25 S.", "7.50 E.", "E", "12", "6"}));
+
+    TempDirectory dir;
+    dir.Write("Config.dat", damaged);
+    ProgramState state;
+    ASSERT_TRUE(ReadConfigFile(dir.Path("Config.dat"), config));
+    ApplyConfig(config, state);
+    EXPECT_FLOAT_EQ(state.homeLatitude, -5.25f);
+    EXPECT_FLOAT_EQ(state.homeLongitude, -7.5f);
   }
 }
 

@@ -131,6 +131,35 @@ TEST_F(ConfirmQuitTest, AFullDiskAtTheQuitLeavesNoPartialBackupAndSaysSo) {
   EXPECT_EQ(f.dir.Read("Dx.dat"), Records(400));
 }
 
+// A 5 GiB Dx.dat made with truncate gets no backup at the quit, which once wrote all 5 GiB
+// behind a blank screen: a window says why. The configuration's backup is made, as private as
+// its file, and the saving text shows while each backup is made.
+TEST_F(ConfirmQuitTest, AHugeDatabaseGetsNoBackupAndAWindowSaysWhy) {
+  f.dir.Write("Dx.dat", Records(2));
+  ASSERT_EQ(truncate("Dx.dat", off_t{5} << 30), 0);
+  f.dir.Write("Config.dat", kConfig);
+  chmod("Config.dat", 0600);
+  f.session.platform.AddKeys({"Y", " "});
+  EXPECT_THROW(ConfirmQuit(), ProgramEnd);
+
+  const auto& screens = f.session.platform.KeyScreens();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_TRUE(Has(RowText(screens.at(1), 10), " Could not copy Dx.dat to Dx.BAK: ")) << RowText(screens.at(1), 10);
+  EXPECT_TRUE(Has(RowText(screens.at(1), 11), " Dx.dat is larger than 64 MiB ")) << RowText(screens.at(1), 11);
+  std::vector<std::string> saving;
+  for (const Screen& screen : f.session.platform.ShownBetweenKeys()) {
+    if (Has(RowText(screen, 10), " Saving ")) saving.push_back(RowText(screen, 10));
+  }
+  ASSERT_EQ(saving.size(), 2u);
+  EXPECT_TRUE(Has(saving.at(0), " Saving Dx.BAK... ")) << saving.at(0);
+  EXPECT_TRUE(Has(saving.at(1), " Saving Config.BAK... ")) << saving.at(1);
+
+  EXPECT_EQ(f.dir.Names(), (std::set<std::string>{"Config.BAK", "Config.dat", "Dx.dat"}));
+  struct stat backup {};
+  ASSERT_EQ(stat("Config.BAK", &backup), 0);
+  EXPECT_EQ(backup.st_mode & 07777, 0600u);
+}
+
 namespace {
 // Kills its own process at the system call numbered killAt: a write is killed halfway, any
 // other call before it is made.

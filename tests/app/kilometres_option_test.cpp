@@ -54,7 +54,7 @@ TEST(KilometresOption, TheProgramSaysWhyOnOneLineAndEndsWithTwo) {
     EXPECT_EQ(err.rfind("tarvolin: --km ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(directory.Read("out"), "");
-    EXPECT_FALSE(std::filesystem::exists(directory.Path("Tarvolin.lck")));
+    EXPECT_EQ(directory.Names(), (std::set<std::string>{"err", "out"}));  // nothing made in the directory
   }
 }
 

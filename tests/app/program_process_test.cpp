@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,8 @@ TEST_F(ProgramProcess, ASecondProgramInTheSameDirectoryIsRefusedBeforeTheScreen)
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
   // The one line, and nothing drawn on the terminal.
-  EXPECT_EQ(second.Output(),
-            "tarvolin: another Tarvolin is using the data files in this directory (Tarvolin.lck is locked)\r\n");
+  EXPECT_EQ(second.Output(), "tarvolin: another Tarvolin is using the data files in this directory (" +
+                                 std::filesystem::canonical(directory.Path("")).string() + " is locked)\r\n");
   EXPECT_EQ(directory.Read("Dx.dat"), std::string(3 * 134, 'r'));
 }
 

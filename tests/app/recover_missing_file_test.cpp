@@ -1,11 +1,14 @@
 #include "app/recover_missing_file.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
+#include "files/safe_save.h"
 #include "support/dialog_fixture.h"
 #include "prefixdb/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
@@ -139,19 +142,20 @@ TEST(RecoverMissingFile, DatabaseWithoutBackupEndsOnYes) {
   EXPECT_FALSE(f.dir.Exists("Dx.dat"));
 }
 
-// A backup that cannot be copied is reported and the recovery never returns as if it had worked.
+// A backup that cannot be copied is reported and the recovery never returns as if it had worked:
+// here one far larger than the program reads, which would cost its size on the disk again.
 TEST(RecoverMissingFile, ABackupThatCannotBeCopiedIsReported) {
   DialogFixture f;
   const std::string goodCopy(kPrefixRecordBytes, 'g');
   f.dir.Write("Dx.BAK", goodCopy);
-  std::filesystem::create_directory("Dx.dat.new");  // where the copy would be made
+  ASSERT_EQ(truncate("Dx.BAK", static_cast<off_t>(kLargestCopyBytes + kPrefixRecordBytes)), 0);
   FileChangingPlatform platform;
   platform.AddKey("N");
-  platform.change = [&] { std::filesystem::remove("Dx.dat.new"); };
+  platform.change = [&] { ASSERT_EQ(truncate("Dx.BAK", kPrefixRecordBytes), 0); };
   SetPlatform(&platform);
   RecoverMissingFile("Dx.dat", true);
   EXPECT_TRUE(Has(Row(platform.KeyScreens().at(0), 16), " Could not restore Dx.dat "));
-  EXPECT_TRUE(Has(Row(platform.KeyScreens().at(0), 17), "Is a directory"));
+  EXPECT_TRUE(Has(Row(platform.KeyScreens().at(0), 17), "Dx.BAK is larger than 64 MiB"));
   EXPECT_FALSE(Has(Row(platform.KeyScreens().at(0), 16), " Not Found "));
   EXPECT_EQ(f.dir.Read("Dx.dat"), goodCopy);
 }

@@ -1,17 +1,21 @@
 #include "files/safe_save.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "files/temporary_file.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -30,6 +34,9 @@ class FaultyLayer : public FileLayer {
   ssize_t Write(int fd, const void* buffer, size_t count) override {
     return Hit() ? -1 : FileLayer::Write(fd, buffer, count);
   }
+  off_t Lseek(int fd, off_t offset, int whence) override { return Hit() ? -1 : FileLayer::Lseek(fd, offset, whence); }
+  int Ftruncate(int fd, off_t length) override { return Hit() ? -1 : FileLayer::Ftruncate(fd, length); }
+  int Clone(int out, int in) override { return Hit() ? -1 : FileLayer::Clone(out, in); }
   int Fsync(int fd) override { return Hit() ? -1 : FileLayer::Fsync(fd); }
   int Close(int fd) override {
     if (dieAt > 0 && calls + 1 >= dieAt) FileLayer::Close(fd);  // the kernel closes a killed program's files
@@ -160,8 +167,7 @@ TEST(SaveFileSafely, AFailureAtAnyStepLosesNothing) {
       EXPECT_EQ(dir.Read("Dx.BAK"), Expected(s, outcome.saved, "Dx.BAK"));
       if (!outcome.saved) {
         EXPECT_EQ(outcome.message, "Could not save Dx.dat: Input/output error");
-        EXPECT_FALSE(dir.Exists("Dx.dat.new"));
-        EXPECT_FALSE(dir.Exists("Dx.BAK.new"));
+        EXPECT_EQ(dir.NamesEndingWith(".new"), std::set<std::string>{});
       }
     }
   }
@@ -194,6 +200,10 @@ TEST(SaveFileSafely, AKillAtAnyMomentLeavesACompleteTable) {
         EXPECT_TRUE(survivor == "new table" || survivor == Expected(s, false, "Dx.BAK")) << survivor;
       }
       EXPECT_TRUE(file == "<missing>" || file == "new table" || file == "old table") << file;
+      // The next save clears away what the killed one left.
+      SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "next table", s.rule, outcome);
+      ASSERT_TRUE(outcome.saved) << outcome.message;
+      EXPECT_EQ(dir.NamesEndingWith(".new"), std::set<std::string>{});
     }
   }
 }
@@ -311,7 +321,11 @@ TEST(CopyFileSafely, CopiesWithTheDateOrLeavesNoPartialCopy) {
   EXPECT_EQ(dir.Read("Dx.dat"), std::string(5000, 'k'));
   EXPECT_TRUE(SameTime(dir.ModifiedTime("Dx.dat"), dir.ModifiedTime("Dx.BAK")));
 
-  for (int failAt = 1; failAt <= 12; ++failAt) {
+  FaultyLayer counter;
+  std::filesystem::remove(dir.Path("Dx.dat"));
+  CopyFileSafely(dir.Path("Dx.BAK"), dir.Path("Dx.dat"), outcome, counter);
+  ASSERT_TRUE(outcome.saved) << outcome.message;
+  for (int failAt = 1; failAt <= counter.calls; ++failAt) {
     SCOPED_TRACE(failAt);
     std::filesystem::remove(dir.Path("Dx.dat"));
     FaultyLayer layer;
@@ -321,7 +335,7 @@ TEST(CopyFileSafely, CopiesWithTheDateOrLeavesNoPartialCopy) {
       EXPECT_EQ(dir.Read("Dx.dat"), std::string(5000, 'k'));
     } else {
       EXPECT_FALSE(dir.Exists("Dx.dat"));
-      EXPECT_FALSE(dir.Exists("Dx.dat.new"));
+      EXPECT_EQ(dir.NamesEndingWith(".new"), std::set<std::string>{});
     }
   }
 
@@ -406,7 +420,7 @@ TEST(CopyFileSafely, CopiesTheStartOnlyWhenGivenALimit) {
   dir.Write("Dx.BAK", std::string(300, 'a') + std::string(100, 'b'));
   dir.SetModifiedTime("Dx.BAK", 1200000000);
   SaveOutcome outcome;
-  CopyFileSafely(dir.Path("Dx.BAK"), dir.Path("Dx.dat"), outcome, SystemFileLayer(), 300);
+  CopyFileSafely(dir.Path("Dx.BAK"), dir.Path("Dx.dat"), outcome, SystemFileLayer(), CopyLimits{300});
   ASSERT_TRUE(outcome.saved) << outcome.message;
   EXPECT_EQ(dir.Read("Dx.dat"), std::string(300, 'a'));
   EXPECT_EQ(dir.ModifiedTime("Dx.dat").tv_sec, 1200000000);
@@ -417,4 +431,194 @@ TEST(CopyFileSafely, CopiesTheStartOnlyWhenGivenALimit) {
   CopyFileSafely(dir.Path("big.dat"), dir.Path("big.BAK"), outcome);
   ASSERT_TRUE(outcome.saved) << outcome.message;
   EXPECT_EQ(dir.Read("big.BAK"), big);
+}
+
+namespace {
+// Plants a link to a file outside the directory under the name a save is about to create, just
+// before it creates it, as someone who guessed the name would: creating the file or its second
+// name must then fail, and another name be taken. Every other name is planted, so that each
+// kind of temporary name meets one.
+class PlantingLayer : public FileLayer {
+ public:
+  std::string victim;
+  int planted = 0;
+  int Open(const char* path, int flags, mode_t mode) override {
+    if ((flags & O_CREAT) != 0) Plant(path);
+    return FileLayer::Open(path, flags, mode);
+  }
+  int Link(const char* existing, const char* newName) override {
+    Plant(newName);
+    return FileLayer::Link(existing, newName);
+  }
+
+ private:
+  bool skipNext = false;
+  void Plant(const char* path) {
+    skipNext = !skipNext;
+    if (skipNext && symlink(victim.c_str(), path) == 0) ++planted;
+  }
+};
+}  // namespace
+
+// Links under every kind of temporary name (the new file, the backup's second name, the copy of
+// a first configuration, the copy at the quit and at a restore), and under the names earlier
+// versions used: the file elsewhere is never written, the links are never taken for files.
+TEST(SaveFileSafely, ALinkPlantedUnderATemporaryNameIsNeverFollowed) {
+  struct Case {
+    const char* name;
+    bool withPrevious;
+    bool withBackup;
+    BackupRule rule;
+    bool copy;  // CopyFileSafely of Dx.dat to Dx.BAK instead of a save
+  };
+  const Case cases[] = {
+      {"save with file and backup", true, true, BackupRule::kPreviousFile, false},
+      {"save of a file without backup", true, false, BackupRule::kPreviousFile, false},
+      {"first configuration write", false, false, BackupRule::kPreviousOrCopy, false},
+      {"converter output", false, false, BackupRule::kNone, false},
+      {"backup copy", true, false, BackupRule::kNone, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDirectory outside;
+    outside.Write("victim", "keep me");
+    outside.SetModifiedTime("victim", 1000000000);
+    TempDirectory dir;
+    if (c.withPrevious) dir.Write("Dx.dat", "old table");
+    if (c.withBackup) dir.Write("Dx.BAK", "older table");
+    for (const char* old : {"Dx.dat.new", "Dx.BAK.new"}) {
+      ASSERT_EQ(symlink(outside.Path("victim").c_str(), dir.Path(old).c_str()), 0);
+    }
+    PlantingLayer layer;
+    layer.victim = outside.Path("victim");
+    SaveOutcome outcome;
+    if (c.copy) {
+      CopyFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), outcome, layer);
+    } else {
+      SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", c.rule, outcome, layer);
+    }
+    ASSERT_TRUE(outcome.saved) << outcome.message;
+    EXPECT_GE(layer.planted, 1);
+    EXPECT_EQ(outside.Read("victim"), "keep me");
+    EXPECT_EQ(outside.ModifiedTime("victim").tv_sec, 1000000000);
+    EXPECT_EQ(outside.Names(), std::set<std::string>{"victim"});
+    EXPECT_EQ(dir.Read("Dx.dat"), c.copy ? "old table" : "new table");
+    for (const std::string& name : dir.Names()) {
+      struct stat info {};
+      ASSERT_EQ(lstat(dir.Path(name).c_str(), &info), 0);
+      const bool planted = S_ISLNK(info.st_mode);
+      EXPECT_EQ(planted, name.size() > 4 && name.compare(name.size() - 4, 4, ".new") == 0) << name;
+    }
+  }
+}
+
+// Only what a killed save of this user left goes: not a link, not a file someone else owns, not
+// a temporary file a running save holds, not a name that is no temporary name of the file.
+TEST(RemoveLeftoverTemporaries, RemovesOnlyTheProgramsOwnLeftovers) {
+  TempDirectory dir;
+  dir.Write("Dx.dat", "table");
+  dir.Write("Dx.dat.k3J9aZ.new", "left by a kill");
+  dir.Write("dx.DAT.000000.new", "left by a kill, the name in another spelling");
+  dir.Write("Dx.dat.k3J9a.new", "not a temporary name: five marks");
+  dir.Write("Dx.dat.k3J9a-.new", "not a temporary name: a mark that is no letter or digit");
+  dir.Write("Dx.dat.new", "an earlier version's name");
+  dir.Write("Config.dat.abcdef.new", "another file's");
+  ASSERT_EQ(symlink(dir.Path("Dx.dat").c_str(), dir.Path("Dx.dat.linked.new").c_str()), 0);
+  std::filesystem::create_directory(dir.Path("Dx.dat.folder.new"));
+  dir.Write("Dx.dat.inUse1.new", "a running save's");
+  const int held = open(dir.Path("Dx.dat.inUse1.new").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    dir.Write("Dx.dat.others.new", "another user's");
+    ASSERT_EQ(chown(dir.Path("Dx.dat.others.new").c_str(), 65534, 65534), 0);
+  }
+
+  RemoveLeftoverTemporaries(dir.Path("Dx.dat"));
+  std::set<std::string> kept = {"Dx.dat",           "Dx.dat.k3J9a.new",  "Dx.dat.k3J9a-.new", "Dx.dat.new",
+                                "Config.dat.abcdef.new", "Dx.dat.linked.new", "Dx.dat.folder.new", "Dx.dat.inUse1.new"};
+  if (root) kept.insert("Dx.dat.others.new");
+  EXPECT_EQ(dir.Names(), kept);
+
+  RemoveLeftoverTemporaries(dir.Path("Dx.dat"), true);  // at start-up: the earlier name too
+  kept.erase("Dx.dat.new");
+  EXPECT_EQ(dir.Names(), kept);
+  close(held);
+}
+
+namespace {
+// A file of `length` bytes with 4 KiB of data at each of the offsets and holes everywhere else.
+void WriteSparseFile(const std::string& path, off_t length, const std::vector<off_t>& dataAt) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, length), 0);
+  const std::string block(4096, 'd');
+  for (const off_t at : dataAt) ASSERT_EQ(pwrite(fd, block.data(), block.size(), at), 4096);
+  close(fd);
+}
+
+std::string BytesAt(const std::string& path, off_t at, std::size_t count) {
+  std::string bytes(count, '?');
+  const int fd = open(path.c_str(), O_RDONLY);
+  bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(pread(fd, bytes.data(), count, at), 0)));
+  close(fd);
+  return bytes;
+}
+}  // namespace
+
+// A copy of a 5 GiB file made with truncate costs no more disk than its data; the whole file
+// is still there to read, data where the source has data and zeros in the holes.
+TEST(CopyFileSafely, KeepsHolesAsHoles) {
+  TempDirectory dir;
+  const off_t length = off_t{5} << 30;
+  const off_t middle = off_t{5} << 29;
+  WriteSparseFile(dir.Path("Dx.dat"), length, {0, middle, length - 4096});
+  dir.SetModifiedTime("Dx.dat", 1200000000);
+  SaveOutcome outcome;
+  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), outcome, SystemFileLayer(), CopyLimits{kWholeFile, kWholeFile});
+  ASSERT_TRUE(outcome.saved) << outcome.message;
+  struct stat copy {};
+  ASSERT_EQ(stat(dir.Path("Dx.BAK").c_str(), &copy), 0);
+  EXPECT_EQ(copy.st_size, length);
+  EXPECT_LE(copy.st_blocks * 512, 1 << 20);  // 12 KiB of data, with room for the file system's own blocks
+  EXPECT_EQ(copy.st_mtim.tv_sec, 1200000000);
+  for (const off_t at : {off_t{0}, middle, length - 4096}) EXPECT_EQ(BytesAt(dir.Path("Dx.BAK"), at, 4096), std::string(4096, 'd'));
+  EXPECT_EQ(BytesAt(dir.Path("Dx.BAK"), 4096, 8), std::string(8, '\0'));
+  EXPECT_EQ(BytesAt(dir.Path("Dx.BAK"), middle - 8, 8), std::string(8, '\0'));
+
+  // Only the start, when asked: the holes and data up to there.
+  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("start.dat"), outcome, SystemFileLayer(), CopyLimits{middle + 100, kWholeFile});
+  ASSERT_TRUE(outcome.saved) << outcome.message;
+  EXPECT_EQ(BytesAt(dir.Path("start.dat"), middle, 200), std::string(100, 'd'));
+}
+
+// By default a source far beyond what the program reads is not copied at all.
+TEST(CopyFileSafely, RefusesASourceLargerThanTheLimit) {
+  TempDirectory dir;
+  WriteSparseFile(dir.Path("Dx.dat"), static_cast<off_t>(kLargestCopyBytes) + 1, {});
+  SaveOutcome outcome;
+  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), outcome);
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_EQ(outcome.message, "Could not copy Dx.dat to Dx.BAK: Dx.dat is larger than 64 MiB");
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"Dx.dat"});
+
+  WriteSparseFile(dir.Path("Dx.dat"), static_cast<off_t>(kLargestCopyBytes), {});
+  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), outcome);
+  EXPECT_TRUE(outcome.saved) << outcome.message;
+}
+
+// A backup copy is no more readable than its file (a home position kept at 0600).
+TEST(CopyFileSafely, TheCopyKeepsTheFilesPermissions) {
+  for (const mode_t mode : {0600, 0640, 0604, 0444}) {
+    SCOPED_TRACE(mode);
+    TempDirectory dir;
+    dir.Write("Config.dat", "\"1.00 N.\",\"2.00 W.\",\"N\",\"\",\"4\"\r\n");
+    chmod(dir.Path("Config.dat").c_str(), mode);
+    SaveOutcome outcome;
+    CopyFileSafely(dir.Path("Config.dat"), dir.Path("Config.BAK"), outcome);
+    ASSERT_TRUE(outcome.saved) << outcome.message;
+    struct stat info {};
+    ASSERT_EQ(stat(dir.Path("Config.BAK").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
 }

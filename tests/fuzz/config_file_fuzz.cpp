@@ -1,7 +1,7 @@
 // "Config.dat" as start-up reads it: any text splits into at most five fields of at most 255
 // characters, the program state takes its values from them (a home on the globe), and fields
 // the set-up dialog could write (no quote, no line end) come back unchanged from the line it
-// writes.
+// writes. A byte-order mark and NUL bytes put before any text change none of its fields.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string* field : {&config.latitudeText, &config.longitudeText, &config.summerTimeRule,
                                    &config.formFeedCode, &config.gridDigits}) {
     FUZZ_CHECK(field->size() <= 255);
+  }
+
+  if (text.rfind("\xEF\xBB\xBF", 0) != 0) {
+    Config marked;
+    FUZZ_CHECK(ParseConfigLine(std::string("\xEF\xBB\xBF\0\0", 5) + text, marked) == found);
+    FUZZ_CHECK(SameConfig(marked, config));
   }
 
   ProgramState state;

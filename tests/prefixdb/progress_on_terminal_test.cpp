@@ -1,7 +1,6 @@
 // The texts shown before the prefix database is loaded, sorted and saved reach a real terminal
-// before that work starts. The work blocks at the file (a gate in the file layer for the load, a
-// named pipe under the save's temporary name) until the test lets it go on: whatever the
-// terminal has received by then came first.
+// before that work starts. The work blocks at the file (a gate in the file layer) until the test
+// lets it go on: whatever the terminal has received by then came first.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,15 +61,16 @@ int LoadThroughGate(int gate) {
   return ThePrefixTable().recordCount;
 }
 
-// A save that sorts three records.
-int SaveThreeRecordsSorted() {
+// A save that sorts three records, its files opened through the gate.
+int SaveThreeRecordsSorted(int gate) {
   TerminalPlatform terminal;
   SetPlatform(&terminal);
   DrawStartScreen();
   FillTable({RecordOf("VE", "Canada", 5, "N. America", 45, 75), RecordOf("K", "United States", 5, "N. America", 40, 75),
              RecordOf("9A", "Croatia", 15, "Europe", 45.5f, -16)});
   bool sortRequested = true;
-  SavePrefixTable(sortRequested);
+  GatedFileLayer files(gate);
+  SavePrefixTable(sortRequested, files);
   SetPlatform(nullptr);
   return 0;
 }
@@ -99,11 +99,20 @@ TEST(ProgressOnTerminal, TheLoadingTextArrivesBeforeTheDataFileIsRead) {
 TEST(ProgressOnTerminal, TheSortingAndSavingTextsArriveBeforeTheFileIsWritten) {
   TempDirectory directory;
   directory.Write("Dx.dat", "old table");
-  // The save writes its new table here first: it waits at the pipe for a reader.
-  ASSERT_EQ(mkfifo(directory.Path(TemporaryNameFor("Dx.dat")).c_str(), 0600), 0);
-  PseudoTerminal terminal(directory.Path(""), TestTerminal(directory.Path(""), true), SaveThreeRecordsSorted);
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  PseudoTerminal terminal(directory.Path(""), TestTerminal(directory.Path(""), true),
+                          [&] { return SaveThreeRecordsSorted(gate[0]); });
 
   ASSERT_TRUE(terminal.ReadUntil("Sorting  3 Records")) << Visible(terminal.Output());
   ASSERT_TRUE(terminal.ReadUntil("Updating Data File...")) << Visible(terminal.Output());
+  EXPECT_EQ(terminal.Wait(0.2), -1);  // still at the gate
   EXPECT_EQ(directory.Read("Dx.dat"), "old table");
+
+  // Through the gate (each open takes a byte), the table is written.
+  ASSERT_EQ(write(gate[1], "gogo", 4), 4);
+  EXPECT_EQ(terminal.Wait(), 0);
+  EXPECT_EQ(directory.Read("Dx.dat").size(), 3 * kPrefixRecordBytes);
+  close(gate[0]);
+  close(gate[1]);
 }

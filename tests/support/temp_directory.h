@@ -57,6 +57,17 @@ class TempDirectory {
     return names;
   }
 
+  // The names that end with suffix: ".new" gives the temporary files a save left behind.
+  std::set<std::string> NamesEndingWith(const std::string& suffix) const {
+    std::set<std::string> names;
+    for (const std::string& name : Names()) {
+      if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        names.insert(name);
+      }
+    }
+    return names;
+  }
+
   // Last-written time with nanoseconds.
   struct timespec ModifiedTime(const std::string& name) const {
     struct stat info {};

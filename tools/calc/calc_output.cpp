@@ -6,7 +6,7 @@
 #include "geo/lat_lon_text.h"
 #include "numtext/cp437_text.h"
 #include "tools/calc/calc_session.h"
-#include "files/safe_save.h"
+#include "files/output_file.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   std::string row;  // written at once: a stream write per field is slow for long lists
@@ -51,10 +51,20 @@ void WriteJson(std::ostream& out, const CalcJson& document) {
   out << utf8.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
 }
 
-void WriteFileWhole(const std::string& path, const std::string& contents) {
+bool WriteFileWhole(const std::string& path, const std::string& contents, const CalcSession& session) {
+  SaveTarget target;
   SaveOutcome outcome;
-  SaveFileSafely(path, "", contents, BackupRule::kNone, outcome);
-  if (!outcome.saved) throw CommandFailure(outcome.message);
+  const OutputWrite written = WriteOutputFile(path, contents, OutputRule::kReplace, *session.out, target, outcome);
+  if (written == OutputWrite::kFailed) throw CommandFailure(outcome.message);
+  return written == OutputWrite::kToStandardOutput;
+}
+
+void RefuseTwoOnStandardOutput(const std::string& option, const std::string& path, const std::string& otherOption,
+                               const std::string& otherPath) {
+  if (!path.empty() && !otherPath.empty() && PlaceOfOutput(path) == OutputPlace::kStandardOutput &&
+      PlaceOfOutput(otherPath) == OutputPlace::kStandardOutput) {
+    throw InputError(option + " and " + otherOption + ": only one of them can be the standard output");
+  }
 }
 
 CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare) {

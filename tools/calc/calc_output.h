@@ -29,9 +29,18 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines);
 // A document, indented by 2, ended by a line end; its strings are turned into UTF-8 here.
 void WriteJson(std::ostream& out, const CalcJson& document);
 
-// Writes a file whole or not at all (a temporary file renamed into place); CommandFailure
-// naming the file when it cannot be written.
-void WriteFileWhole(const std::string& path, const std::string& contents);
+struct CalcSession;
+
+// Writes an output whole or not at all (files/output_file.h): a plain file under a temporary name
+// renamed into place, a link through to its file, a device or a pipe as it stands, "-" (or
+// /dev/stdout) to the standard output. True when it went to the standard output, which then
+// holds nothing else: the caller leaves its report out. CommandFailure naming the file when it
+// cannot be written.
+bool WriteFileWhole(const std::string& path, const std::string& contents, const CalcSession& session);
+
+// InputError when both outputs would go to the standard output.
+void RefuseTwoOnStandardOutput(const std::string& option, const std::string& path, const std::string& otherOption,
+                               const std::string& otherPath);
 
 // A place as JSON: degrees (north and west positive), radians, the shown texts, and the
 // country, prefix or grid square it was given by.

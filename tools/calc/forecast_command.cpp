@@ -91,7 +91,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
     const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT, " +
                               inputs.monthName + " " + std::to_string(date.day) + ", flux " + flux.text + ", model " +
                               ForecastModelName(model);
-    WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot));
+    if (WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
 
   std::ostream& out = *session.out;

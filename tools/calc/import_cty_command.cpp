@@ -28,7 +28,9 @@ void RunImport(const ImportArguments& arguments, const CalcSession& session) {
   EncodePrefixFile(*table, bytes);
   SaveTarget target;
   SaveOutcome outcome;
-  switch (WriteOutputFile(arguments.prefixFile, bytes, arguments.force, target, outcome)) {
+  const OutputRule rule = arguments.force ? OutputRule::kReplaceKeepingBackup : OutputRule::kNewOnly;
+  switch (WriteOutputFile(arguments.prefixFile, bytes, rule, *session.out, target, outcome)) {
+    case OutputWrite::kToStandardOutput: return;  // the database is the standard output
     case OutputWrite::kExists:
       throw InputError("DX.DAT: " + arguments.prefixFile + " exists; give --force to replace it (the old file becomes " +
                        target.backup + ")");

@@ -177,6 +177,7 @@ void WriteMapReport(const MapArguments& arguments, const CalcSession& session, c
 }
 
 void RunMap(const MapArguments& arguments, const CalcSession& session) {
+  RefuseTwoOnStandardOutput("--svg", arguments.svgPath, "--png", arguments.pngPath);
   const MapMoment moment = ReadMoment(arguments, session);
   std::optional<CalcLocation> centre;
   if (arguments.azimuthal) {
@@ -219,10 +220,10 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
     scene.title = "Day, night and the gray line";
     map = DrawWorldMap(scene, pictures, width);
   }
-  WriteFileWhole(arguments.svgPath, map.svg);
-  if (!arguments.pngPath.empty()) WriteFileWhole(arguments.pngPath, map.png);
+  bool toStandardOutput = WriteFileWhole(arguments.svgPath, map.svg, session);
+  if (!arguments.pngPath.empty()) toStandardOutput = WriteFileWhole(arguments.pngPath, map.png, session) || toStandardOutput;
 
-  WriteMapReport(arguments, session, moment, centre, scene, width, height, pictures.fromFiles);
+  if (!toStandardOutput) WriteMapReport(arguments, session, moment, centre, scene, width, height, pictures.fromFiles);
 }
 
 }  // namespace

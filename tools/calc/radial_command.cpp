@@ -53,7 +53,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
 
   if (!arguments.svgPath.empty()) {
     const std::string title = report.titleLine.substr(1) + ", model " + ForecastModelName(model);
-    WriteFileWhole(arguments.svgPath, RadialChartSvg(title, forecast.muf, forecast.fot));
+    if (WriteFileWhole(arguments.svgPath, RadialChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
 
   std::ostream& out = *session.out;
