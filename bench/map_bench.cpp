@@ -18,7 +18,7 @@ MapScene EquinoxScene(bool withPath) {
     MapPath path;
     path.from = {DegToRad(40), DegToRad(75)};
     path.to = {DegToRad(51.5f), DegToRad(.1f)};
-    path.points = GreatCirclePoints(path.from, path.to, false);
+    path.strokes = GreatCircleStrokes(path.from, path.to, false);
     scene.path = path;
   }
   return scene;

@@ -1,20 +1,24 @@
 #include "prefixdb/call_index.h"
 
-#include <functional>
-
 namespace {
 constexpr int kPlaceBits = 24;
 constexpr std::uint32_t kPlaceMask = (std::uint32_t{1} << kPlaceBits) - 1;
 
-// The slot to start from, and the tag that tells most other keys apart without reading them.
+// The whole hash, the slot to start from, and the tag that tells most other keys apart without
+// reading them.
 struct KeyHash {
+  std::uint64_t whole = 0;
   std::size_t start = 0;
   std::uint32_t tag = 0;
 };
 
-KeyHash HashOf(std::string_view key) {
-  const std::size_t hash = std::hash<std::string_view>{}(key);
-  return {hash, static_cast<std::uint32_t>(hash >> (8 * sizeof(std::size_t) - 8)) << kPlaceBits};
+KeyHash HashOf(std::uint64_t hash) {
+  // FNV's low bits follow the last characters closely: mixed first (splitmix64's finaliser),
+  // the low bits pick the slot and the top 8 make the tag.
+  std::uint64_t mixed = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebu;
+  mixed ^= mixed >> 31;
+  return {hash, static_cast<std::size_t>(mixed), static_cast<std::uint32_t>(mixed >> 56) << kPlaceBits};
 }
 
 std::string_view KeyAt(const CallIndex& index, std::size_t place) {
@@ -28,7 +32,9 @@ std::size_t SlotOf(const CallIndex& index, std::string_view key, const KeyHash& 
   for (std::size_t slot = hash.start & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t entry = index.slots[slot];
     if (entry == 0) return slot;
-    if ((entry & ~kPlaceMask) == hash.tag && KeyAt(index, (entry & kPlaceMask) - 1) == key) return slot;
+    if ((entry & ~kPlaceMask) != hash.tag) continue;
+    const std::size_t place = (entry & kPlaceMask) - 1;
+    if (index.hashes[place] == hash.whole && KeyAt(index, place) == key) return slot;
   }
 }
 
@@ -39,7 +45,7 @@ void Rehash(CallIndex& index, std::size_t keys) {
   while (Full(index, keys)) index.slots.assign(2 * index.slots.size(), 0);
   for (std::size_t place = 0; place < CallIndexSize(index); ++place) {
     const std::string_view key = KeyAt(index, place);
-    const KeyHash hash = HashOf(key);
+    const KeyHash hash = HashOf(index.hashes[place]);
     index.slots[SlotOf(index, key, hash)] = hash.tag | static_cast<std::uint32_t>(place + 1);
   }
 }
@@ -48,6 +54,7 @@ void Rehash(CallIndex& index, std::size_t keys) {
 void ReserveCallIndex(CallIndex& index, std::size_t keys) {
   index = CallIndex{};
   index.keyEnds.reserve(keys);
+  index.hashes.reserve(keys);
   index.matches.reserve(keys);
   Rehash(index, keys);
 }
@@ -56,17 +63,28 @@ void AddToCallIndex(CallIndex& index, std::string_view key, const CallMatch& mat
   const std::size_t keys = CallIndexSize(index);
   if (keys >= kMaxCallIndexKeys || index.keys.size() + key.size() > kMaxCallIndexCharacters) return;
   if (index.slots.empty() || Full(index, keys + 1)) Rehash(index, keys + 1);
-  const KeyHash hash = HashOf(key);
+  const KeyHash hash = HashOf(CallKeyHash(key));
   const std::size_t slot = SlotOf(index, key, hash);
   if (index.slots[slot] != 0) return;
   index.keys += key;
   index.keyEnds.push_back(static_cast<std::uint32_t>(index.keys.size()));
+  index.hashes.push_back(hash.whole);
   index.matches.push_back(match);
   index.slots[slot] = hash.tag | static_cast<std::uint32_t>(keys + 1);
 }
 
+std::uint64_t CallKeyHash(std::string_view key) {
+  std::uint64_t hash = kEmptyCallKeyHash;
+  for (char c : key) hash = NextCallKeyHash(hash, c);
+  return hash;
+}
+
 const CallMatch* FindInCallIndex(const CallIndex& index, std::string_view key) {
+  return FindInCallIndex(index, key, CallKeyHash(key));
+}
+
+const CallMatch* FindInCallIndex(const CallIndex& index, std::string_view key, std::uint64_t hash) {
   if (index.slots.empty()) return nullptr;
-  const std::uint32_t entry = index.slots[SlotOf(index, key, HashOf(key))];
+  const std::uint32_t entry = index.slots[SlotOf(index, key, HashOf(hash))];
   return entry == 0 ? nullptr : &index.matches[(entry & kPlaceMask) - 1];
 }

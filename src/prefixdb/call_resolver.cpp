@@ -27,15 +27,23 @@ std::vector<std::string> SplitParts(const std::string& call) {
 
 const CallMatch* Find(const CallIndex& index, std::string_view key) { return FindInCallIndex(index, key); }
 
+// Every start of the call, the shortest first, each hashed from the one before: one pass over
+// the call, however long the country file's longest prefix is.
 const CallMatch* LongestPrefix(const CallTable& table, const std::string& call, std::string& matched) {
-  for (std::size_t length = std::min(call.size(), table.longestPrefix); length > 0; --length) {
-    const std::string_view start(call.data(), length);
-    if (const CallMatch* match = Find(table.prefixes, start)) {
-      matched = start;
-      return match;
+  const CallMatch* longest = nullptr;
+  std::size_t longestLength = 0;
+  std::uint64_t hash = kEmptyCallKeyHash;
+  const std::size_t end = std::min(call.size(), table.longestPrefix);
+  for (std::size_t length = 1; length <= end; ++length) {
+    hash = NextCallKeyHash(hash, call[length - 1]);
+    if (!table.prefixLengths[length]) continue;
+    if (const CallMatch* match = FindInCallIndex(table.prefixes, std::string_view(call.data(), length), hash)) {
+      longest = match;
+      longestLength = length;
     }
   }
-  return nullptr;
+  if (longest != nullptr) matched = call.substr(0, longestLength);
+  return longest;
 }
 
 // An exact call, otherwise the longest prefix.
@@ -88,7 +96,11 @@ bool SameValues(const CtyValues& a, const CtyValues& b) {
 // they differ from the entity's (at entityValues).
 void AddAlias(CallTable& table, std::uint32_t entity, std::uint32_t entityValues, CtyAlias& alias) {
   auto& map = alias.exactCall ? table.exactCalls : table.prefixes;
-  if (!alias.exactCall) table.longestPrefix = std::max(table.longestPrefix, alias.text.size());
+  if (!alias.exactCall) {
+    table.longestPrefix = std::max(table.longestPrefix, alias.text.size());
+    if (table.prefixLengths.size() <= alias.text.size()) table.prefixLengths.resize(alias.text.size() + 1);
+    table.prefixLengths[alias.text.size()] = true;
+  }
   CallMatch match{entity, entityValues};
   if (!SameValues(alias.values, table.values[entityValues])) {
     match.values = static_cast<std::uint32_t>(table.values.size());

@@ -20,6 +20,7 @@ struct CallTable {
   CallIndex exactCalls;
   CallIndex prefixes;
   std::size_t longestPrefix = 0;  // characters of the longest prefix
+  std::vector<bool> prefixLengths;  // [n]: some prefix has n characters; only those are looked up
 };
 
 // Fills the table from the file's text, with the warnings of ReadCtyEntity. An alias written

@@ -105,6 +105,30 @@ TEST(CallResolver, FixtureCallsAndTheOverridesTheyTake) {
   EXPECT_EQ(ResolveCall(table, "VP9/K1ABC/MM").outcome, CallOutcome::kMaritimeMobile);
 }
 
+// The search reads every start of the call once: with prefixes of many lengths, the longest
+// that the call starts with wins, however long it is.
+TEST(CallResolver, LongestOfManyPrefixLengthsWins) {
+  const std::string longAlias(5000, 'A');
+  const std::string text = "Short:  1:  1:  NA:  1.00:  1.00:  0.0:  A:\n    A,AAA;\n"
+                           "Long:  2:  2:  NA:  2.00:  2.00:  0.0:  AB:\n    " + longAlias + ",AAAB;\n";
+  CallTable table;
+  std::vector<std::string> warnings;
+  BuildCallTable(text, table, warnings);
+  ASSERT_EQ(table.longestPrefix, longAlias.size());
+  const struct {
+    std::string call;
+    std::size_t matched;
+    const char* entity;
+  } cases[] = {{std::string(6000, 'A'), 5000, "Long"}, {"AAAB1", 4, "Long"},
+               {"AAAC", 3, "Short"}, {"AC", 1, "Short"}, {std::string(5000, 'A'), 5000, "Long"}};
+  for (const auto& c : cases) {
+    const CallResolution resolution = ResolveCall(table, c.call);
+    ASSERT_EQ(resolution.outcome, CallOutcome::kEntity) << c.call.size();
+    EXPECT_EQ(resolution.matched.size(), c.matched) << c.call.size();
+    EXPECT_EQ(resolution.entity->name, c.entity) << c.call.size();
+  }
+}
+
 TEST(CallResolver, CallSignText) {
   for (const char* good : {"K1ABC", "k1abc/p", "VP9/K1ABC", "3D2AG/P", "W1ABC/4"}) EXPECT_TRUE(IsCallSignText(good)) << good;
   for (const char* bad : {"", "K1-ABC", "K1ABC ", "/P", "K1ABC/", "K1ABC//P", "/", "K\xC3\x84"}) {

@@ -1,6 +1,8 @@
 #include "tools/calc/azimuthal_map.h"
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "geo/angles.h"
 #include "geo/azimuthal_projection.h"
@@ -52,12 +54,14 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, Dista
   // Rings at whole steps inside the antipode's distance, half a turn of arc.
   const double rimMiles = geo::kDegreesPerHalfTurn * double{geo::MilesPerDegree};
   const RingSpacing spacing = Spacing(rings);
+  std::vector<MapBounds> ringLabels;  // kept clear of the entries' labels
   for (int i = 1; i * spacing.miles < rimMiles; ++i) {
     const double r = radius * i * spacing.miles / rimMiles;
     svg << "<circle class=\"ring\" cx=\"" << Number(cx) << "\" cy=\"" << Number(cy) << "\" r=\"" << Number(r)
         << "\" fill=\"none\" stroke=\"white\" stroke-opacity=\"0.55\" stroke-dasharray=\"3 3\"/>\n";
     std::string label = PatternNumber("#####,", i * spacing.step);
     label.erase(0, label.find_first_not_of(' '));
+    ringLabels.push_back(LabelArea(cx + 3, cy - r - 3, "start", label.size() + std::strlen(spacing.unit)));
     Text(svg, cx + 3, cy - r - 3, "start", label + spacing.unit,
          " class=\"ring-label\" font-size=\"10\" fill=\"white\" stroke=\"black\" stroke-width=\"2\" "
          "paint-order=\"stroke\"");
@@ -74,7 +78,7 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, Dista
   svg << "<circle id=\"rim\" cx=\"" << Number(cx) << "\" cy=\"" << Number(cy) << "\" r=\"" << Number(radius)
       << "\" fill=\"none\" stroke=\"#555555\"/>\n";
 
-  SceneLines(svg, scene, project, radius);
+  SceneLines(svg, scene, project, radius, {kMargin, kTop, kMargin + width, kTop + width}, ringLabels);
   svg << "<circle id=\"centre\" cx=\"" << Number(cx) << "\" cy=\"" << Number(cy)
       << "\" r=\"3\" fill=\"black\" stroke=\"white\"/>\n";
   EndMapSvg(svg, kMargin + width, kTop + width + 32, scene);

@@ -34,10 +34,13 @@ void RunBearing(const BearingArguments& arguments, const CalcSession& session) {
       WriteLines(out, lines);
       break;
     case OutputForm::kCsv: {
-      std::vector<std::string> header = {"from_latitude", "from_longitude", "to_latitude", "to_longitude",
-                                         "short_bearing", "short_miles",    "long_bearing", "long_miles"};
-      std::vector<std::string> row = {FloatField(RadToDeg(from.place.latitude)), FloatField(RadToDeg(from.place.longitude)),
-                                      FloatField(RadToDeg(to.place.latitude)),   FloatField(RadToDeg(to.place.longitude)),
+      std::vector<std::string> header = {"from_latitude", "from_longitude", "from_longitude_east", "to_latitude",
+                                         "to_longitude",  "to_longitude_east", "short_bearing",     "short_miles",
+                                         "long_bearing",  "long_miles"};
+      const float fromWest = RadToDeg(from.place.longitude), toWest = RadToDeg(to.place.longitude);
+      std::vector<std::string> row = {FloatField(RadToDeg(from.place.latitude)), FloatField(fromWest),
+                                      FloatField(EastLongitude(fromWest)),       FloatField(RadToDeg(to.place.latitude)),
+                                      FloatField(toWest),                        FloatField(EastLongitude(toWest)),
                                       FloatField(figures.shortBearing),          FloatField(figures.shortDistance),
                                       FloatField(figures.longBearing),           FloatField(figures.longDistance)};
       if (session.km) {

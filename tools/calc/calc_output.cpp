@@ -51,6 +51,8 @@ void WriteJson(std::ostream& out, const CalcJson& document) {
   out << utf8.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
 }
 
+float EastLongitude(float westDegrees) { return westDegrees == 0 ? 0.0f : -westDegrees; }
+
 bool WriteFileWhole(const std::string& path, const std::string& contents, const CalcSession& session) {
   SaveTarget target;
   SaveOutcome outcome;
@@ -72,6 +74,7 @@ CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare) {
   CalcJson json = {
       {"latitude", RadToDeg(place.latitude)},
       {"longitude", RadToDeg(place.longitude)},
+      {"longitudeEast", EastLongitude(RadToDeg(place.longitude))},
       {"latitudeRadians", place.latitude},
       {"longitudeRadians", place.longitude},
       {"latitudeText", text.latitude},

@@ -29,6 +29,10 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines);
 // A document, indented by 2, ended by a line end; its strings are turned into UTF-8 here.
 void WriteJson(std::ostream& out, const CalcJson& document);
 
+// A longitude held west positive (degrees), east positive as mapping tools take it: the
+// "_east" / "East" twin of every longitude in CSV and JSON.
+float EastLongitude(float westDegrees);
+
 struct CalcSession;
 
 // Writes an output whole or not at all (files/output_file.h): a plain file under a temporary name
@@ -42,6 +46,6 @@ bool WriteFileWhole(const std::string& path, const std::string& contents, const 
 void RefuseTwoOnStandardOutput(const std::string& option, const std::string& path, const std::string& otherOption,
                                const std::string& otherPath);
 
-// A place as JSON: degrees (north and west positive), radians, the shown texts, and the
-// country, prefix or grid square it was given by.
+// A place as JSON: degrees (north and west positive, and the longitude east positive), radians,
+// the shown texts, and the country, prefix or grid square it was given by.
 CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare = "");

@@ -27,7 +27,8 @@ constexpr const char* kDataFilesAndStatus =
     "the data directory is looked for only when a command needs one of them.\n"
     "Exit status: 0 when done, 1 when something failed (a file that cannot be read or\n"
     "written, a data directory that cannot be used, the output that cannot be written),\n"
-    "2 for bad input; the reason is one line on standard error. See tarvolin-calc(1).";
+    "2 for bad input, 3 when calls read by \"call -\" were not found (each has its row); the\n"
+    "reason is one line on standard error. See tarvolin-calc(1).";
 
 std::string Description() {
   return std::string(kSummary) + DataDirectoryHelpText() + kDataFilesAndStatus;
@@ -105,6 +106,8 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
     return Report(session, std::string(error.what()) + " (see --help)", kExitInputError);
   } catch (const InputError& error) {
     return Report(session, error.what(), kExitInputError);
+  } catch (const PartlyNotFound& error) {
+    return Report(session, error.what(), kExitSomeNotFound);
   } catch (const CommandFailure& error) {
     return Report(session, error.what(), kExitFailure);
   } catch (const std::ios_base::failure&) {

@@ -45,5 +45,12 @@ struct CommandFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Everything was written, but some of what was asked for was not there (calls from stdin without
+// an entity): the message goes to stderr and the program exits with 3.
+struct PartlyNotFound : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kExitSomeNotFound = 3;
 inline constexpr int kExitInputError = 2;
 inline constexpr int kExitFailure = 1;

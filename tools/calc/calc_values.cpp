@@ -1,5 +1,6 @@
 #include "tools/calc/calc_values.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -51,6 +52,18 @@ bool ReadCoordinate(std::string text, char positive, char negative, double limit
   return true;
 }
 
+// "MM-DD" of a day the calendar has.
+bool ReadMonthDay(const std::string& text, const CalendarTables& calendar, CalcDate& date) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos || !ReadWhole(text.substr(0, dash), date.month) || date.month < 1 ||
+      date.month > 12 || !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 ||
+      date.day > calendar.daysInMonth(date.month)) {
+    return false;
+  }
+  date.dayOfYear = calendar.daysBeforeMonth(date.month) + date.day;
+  return true;
+}
+
 }  // namespace
 
 bool ReadNumber(const std::string& text, double& value) {
@@ -69,6 +82,7 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
   }
   if (!text.empty() && text[0] == kCallMark) {
     const std::string call = text.substr(1);
+    CheckCallLength(argument, call);
     if (!IsCallSignText(call)) Refuse(argument, "a call sign of letters, digits and \"/\" after \":\"", text);
     location.place = CallPlace(argument, call, session);
     return location;
@@ -117,15 +131,30 @@ int ReadMonth(const std::string& argument, const std::string& text) {
 }
 
 CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar) {
-  const std::size_t dash = text.find('-');
   CalcDate date;
-  if (dash == std::string::npos || !ReadWhole(text.substr(0, dash), date.month) || date.month < 1 ||
-      date.month > 12 || !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 ||
-      date.day > calendar.daysInMonth(date.month)) {
-    Refuse(argument, "a date MM-DD of the year", text);
-  }
-  date.dayOfYear = calendar.daysBeforeMonth(date.month) + date.day;
+  if (!ReadMonthDay(text, calendar, date)) Refuse(argument, "a date MM-DD or YYYY-MM-DD of the year", text);
   return date;
+}
+
+CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const CalendarDate& today) {
+  CalcDay day;
+  const bool iso = std::count(dateText.begin(), dateText.end(), '-') == 2;
+  if (iso) {
+    if (!yearText.empty()) {
+      throw InputError("--year: not with --date " + Quoted(dateText) + ", which names its year; give --date MM-DD");
+    }
+    const std::string year = dateText.substr(0, dateText.find('-'));
+    if (year.size() != 4 || !ReadWhole(year, day.year) || day.year < 1) {
+      Refuse("--date", "a date MM-DD or YYYY-MM-DD (year 0001 ... 9999)", dateText);
+    }
+  } else {
+    day.year = ReadYear("--year", yearText, today);
+  }
+  day.state = StateForYear(day.year);
+  if (!ReadMonthDay(iso ? dateText.substr(5) : dateText, day.state.calendar, day.date)) {
+    Refuse("--date", "a date MM-DD or YYYY-MM-DD of the year", dateText);
+  }
+  return day;
 }
 
 std::string DateText(const CalendarDate& date) {

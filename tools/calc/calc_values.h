@@ -34,6 +34,16 @@ struct CalcDate {
 };
 CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar);
 
+// The calculation day of --date and --year: "MM-DD" in the year of --year (the current year when
+// `yearText` is empty), or "YYYY-MM-DD", which names its year itself and so is refused beside a
+// --year. The state holds that year's calendar tables.
+struct CalcDay {
+  int year = 2000;
+  ProgramState state;
+  CalcDate date;
+};
+CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const CalendarDate& today);
+
 // A date as --date takes it, "MM-DD": the default, today's date in UTC.
 std::string DateText(const CalendarDate& date);
 
@@ -41,10 +51,12 @@ std::string DateText(const CalendarDate& date);
 int UtcHour(std::time_t now);
 
 // The help of the options whose default is the current date or hour in UTC.
-inline constexpr const char* kDateHelp = "Calculation date MM-DD; today's date (UTC) by default";
+inline constexpr const char* kDateHelp =
+    "Calculation date MM-DD (of --year) or YYYY-MM-DD; today's date (UTC) by default";
 inline constexpr const char* kMonthHelp = "Month 1 ... 12; the current month (UTC) by default";
 inline constexpr const char* kYearHelp = "Year (leap years); the current year (UTC) by default";
 inline constexpr const char* kHourHelp = "UTC hour 0 ... 23; the current hour by default";
+inline constexpr const char* kTimeHelp = "UTC time HH:MM instead of --hour: its hour is taken";
 
 // The month 1 ... 12.
 int ReadMonth(const std::string& argument, const std::string& text);

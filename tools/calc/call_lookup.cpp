@@ -24,7 +24,15 @@ const CallTable& CountryFile(const CalcSession& session) {
   return *table;
 }
 
+void CheckCallLength(const std::string& argument, const std::string& call) {
+  if (call.size() > kLongestCallSign) {
+    throw InputError(argument + ": expected a call sign of at most " + std::to_string(kLongestCallSign) +
+                     " characters, got " + std::to_string(call.size()));
+  }
+}
+
 CallResolution LookUpCall(const std::string& argument, const std::string& call, const CalcSession& session) {
+  CheckCallLength(argument, call);
   if (!IsCallSignText(call)) {
     throw InputError(argument + ": expected a call sign of letters, digits and \"/\", got " + Quoted(call));
   }

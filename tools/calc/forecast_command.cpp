@@ -60,9 +60,10 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   }
   const CalcFlux flux = ReadSolarActivity(arguments.flux, arguments.sunspots);
   const ForecastModel model = ReadModel("--model", arguments.model);
-  const int year = ReadYear("--year", arguments.year, session.today);
-  const ProgramState state = StateForYear(year);
-  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
+  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
+  const ProgramState& state = day.state;
+  const CalcDate& date = day.date;
+  const int year = day.year;
 
   const PathForecast forecast = ComputePathForecast(
       {model, year}, tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude, arguments.longPath, date.month,

@@ -20,9 +20,9 @@ struct GrayLineArguments {
 
 void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session) {
   const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
-  const int year = ReadYear("--year", arguments.year, session.today);
-  const ProgramState state = StateForYear(year);
-  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
+  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
+  const ProgramState& state = day.state;
+  const CalcDate& date = day.date;
   const auto table = LoadPrefixTable(session);
 
   std::vector<GrayLinePlace> places;
@@ -74,7 +74,7 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
                            {"timeText", FormatClock(entry.time)}});
       }
       WriteJson(out, {{"place", PlaceJson(location.place, location.gridSquare)},
-                      {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                      {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
                       {"list", arguments.sunset ? "sunset" : "sunrise"},
                       {"placeTime", arguments.sunset ? lists.sunset : lists.sunrise},
                       {"placeTimeText", placeTime},

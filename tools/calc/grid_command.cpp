@@ -7,20 +7,28 @@
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
+#include "tools/calc/home_station.h"
 
 namespace {
 
 struct GridArguments {
   std::string location;
   bool six = false;
+  bool four = false;
 };
+
+// --six, --four, or else the length of Config.dat's grid squares.
+bool SquareOfSix(const GridArguments& arguments, const CalcSession& session) {
+  if (arguments.six || arguments.four) return arguments.six;
+  return SixCharacterSquares(session);
+}
 
 void RunGrid(const GridArguments& arguments, const CalcSession& session) {
   const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
   const float latitude = RadToDeg(location.place.latitude);
   const float longitude = RadToDeg(location.place.longitude);
   const bool typed = !location.gridSquare.empty();
-  const std::string square = typed ? location.gridSquare : GridSquareOf(latitude, longitude, arguments.six);
+  const std::string square = typed ? location.gridSquare : GridSquareOf(latitude, longitude, SquareOfSix(arguments, session));
   const std::string line =
       typed ? GridCentreLine(square, latitude, longitude) : PointInGridLine(latitude, longitude, square);
 
@@ -30,8 +38,8 @@ void RunGrid(const GridArguments& arguments, const CalcSession& session) {
       out << line << '\n';
       break;
     case OutputForm::kCsv:
-      WriteCsvRow(out, {"grid_square", "latitude", "longitude", "line"});
-      WriteCsvRow(out, {square, FloatField(latitude), FloatField(longitude), line});
+      WriteCsvRow(out, {"grid_square", "latitude", "longitude", "longitude_east", "line"});
+      WriteCsvRow(out, {square, FloatField(latitude), FloatField(longitude), FloatField(EastLongitude(longitude)), line});
       break;
     case OutputForm::kJson: {
       CalcJson place = PlaceJson(location.place);
@@ -48,6 +56,8 @@ void AddGridCommand(CLI::App& app, CalcSession& session) {
   CLI::App* command =
       app.add_subcommand("grid", "The grid square of LOCATION, or the centre of LOCATION given as a grid square");
   command->add_option("LOCATION", arguments->location, "LOCATION")->required();
-  command->add_flag("--six", arguments->six, "Six-character grid square (subsquare letters)");
+  CLI::Option* six = command->add_flag("--six", arguments->six, "Six-character grid square (subsquare letters)");
+  command->add_flag("--four", arguments->four, "Four-character grid square")->excludes(six);
+  command->footer("Without --six or --four the square has the grid-square length of Config.dat (--config), 4 without one.");
   command->callback([arguments, &session] { RunGrid(*arguments, session); });
 }

@@ -7,6 +7,7 @@
 #include "tools/calc/calc_data_files.h"
 #include "ui/field_editor.h"
 #include "geo/angles.h"
+#include "numtext/number_text.h"
 
 bool HasHomeStation(const CalcSession& session) {
   return !session.configPath.empty() || FileExists(HomeStationFile(session));
@@ -30,4 +31,11 @@ ReportPlace ReadHomeStation(const std::string& argument, const CalcSession& sess
   place.latitude = DegToRad(latitude);
   place.longitude = DegToRad(longitude);
   return place;
+}
+
+bool SixCharacterSquares(const CalcSession& session) {
+  if (!HasHomeStation(session)) return false;
+  Config config;
+  std::string message;
+  return ReadConfigFile(HomeStationFile(session), config, message) && NumericValue(config.gridDigits) > 4;  // as at start-up
 }

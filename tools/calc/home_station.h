@@ -12,3 +12,7 @@ bool HasHomeStation(const CalcSession& session);
 // them at start-up. InputError naming the argument and the file when it cannot be read, holds
 // no coordinate fields, or a coordinate out of range.
 ReportPlace ReadHomeStation(const std::string& argument, const CalcSession& session);
+
+// The grid-square length of Config.dat (--config), read as the program reads it at start-up:
+// true for 6 characters. 4 when there is no Config.dat or it cannot be read.
+bool SixCharacterSquares(const CalcSession& session);

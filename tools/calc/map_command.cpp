@@ -60,15 +60,19 @@ MapMoment ReadMoment(const MapArguments& arguments, const CalcSession& session) 
   gmtime_r(&session.now, &utc);
   const CalendarDate today = {utc.tm_mon + 1, utc.tm_mday, utc.tm_year + 1900};
   MapMoment moment;
-  moment.year = ReadYear("--year", arguments.year, today);
-  const ProgramState state = StateForYear(moment.year);
+  CalcDay day;
   if (arguments.date.empty()) {
-    moment.date.month = today.month;
-    moment.date.day = std::min(today.day, state.calendar.daysInMonth(today.month));  // Feb 29 of another year
-    moment.date.dayOfYear = state.calendar.daysBeforeMonth(moment.date.month) + moment.date.day;
+    day.year = ReadYear("--year", arguments.year, today);
+    day.state = StateForYear(day.year);
+    day.date.month = today.month;
+    day.date.day = std::min(today.day, day.state.calendar.daysInMonth(today.month));  // Feb 29 of another year
+    day.date.dayOfYear = day.state.calendar.daysBeforeMonth(day.date.month) + day.date.day;
   } else {
-    moment.date = ReadDate("--date", arguments.date, state.calendar);
+    day = ReadDay(arguments.date, arguments.year, today);
   }
+  const ProgramState& state = day.state;
+  moment.year = day.year;
+  moment.date = day.date;
   moment.hours = arguments.time.empty() ? static_cast<float>(utc.tm_hour + utc.tm_min / 60.0)
                                         : ReadUtcTime("--time", arguments.time);
   const int minutes = static_cast<int>(std::lround(double{moment.hours} * 60));
@@ -90,7 +94,7 @@ MapPath ReadPath(const MapArguments& arguments, const CalcSession& session) {
   MapPath path;
   path.from = PointOf(from);
   path.to = PointOf(to);
-  path.points = GreatCirclePoints(path.from, path.to, arguments.longPath);
+  path.strokes = GreatCircleStrokes(path.from, path.to, arguments.longPath);
   return path;
 }
 
@@ -141,10 +145,11 @@ void WriteMapReport(const MapArguments& arguments, const CalcSession& session, c
       break;
     }
     case OutputForm::kCsv:
-      WriteCsvRow(out, {"prefix", "latitude", "longitude", "sun_altitude", "side"});
+      WriteCsvRow(out, {"prefix", "latitude", "longitude", "longitude_east", "sun_altitude", "side"});
       for (const MapEntry& entry : scene.entries) {
         WriteCsvRow(out, {entry.prefix, FloatField(RadToDeg(entry.place.latitude)),
                           FloatField(RadToDeg(entry.place.longitude)),
+                          FloatField(EastLongitude(RadToDeg(entry.place.longitude))),
                           FloatField(RadToDeg(SunAltitude(scene.subsolar, entry.place))), SideName(entry.side)});
       }
       break;
@@ -154,6 +159,7 @@ void WriteMapReport(const MapArguments& arguments, const CalcSession& session, c
         entries.push_back({{"prefix", entry.prefix},
                            {"latitude", RadToDeg(entry.place.latitude)},
                            {"longitude", RadToDeg(entry.place.longitude)},
+                           {"longitudeEast", EastLongitude(RadToDeg(entry.place.longitude))},
                            {"sunAltitude", RadToDeg(SunAltitude(scene.subsolar, entry.place))},
                            {"side", SideName(entry.side)}});
       }
@@ -232,7 +238,7 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<MapArguments>();
   CLI::App* command = app.add_subcommand(
       "map", "Day-night world map with the gray line (the sun 0 ... 6 degrees below the horizon), as SVG");
-  command->add_option("--date", arguments->date, "Date MM-DD; today (UTC) by default");
+  command->add_option("--date", arguments->date, "Date MM-DD (of --year) or YYYY-MM-DD; today (UTC) by default");
   command->add_option("--time", arguments->time, "UTC time HH:MM; the current time by default");
   command->add_option("--year", arguments->year, "Year; the current one by default");
   command->add_option("--svg", arguments->svgPath, "The SVG file to write (default map.svg)")->type_name("PATH");

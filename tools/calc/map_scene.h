@@ -2,12 +2,17 @@
 // What a map draws over its picture, as places on the Earth: the sun, the edges of the gray-line
 // band, a great-circle path and the marked database entries. Angles are radians, latitude north
 // positive, longitude WEST positive.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "geo/great_circle.h"
 #include "sun/sun_altitude.h"
+
+// One stroke of a line: places with longitudes in -pi ... pi, drawn one after the other. A line
+// that crosses the 180 degree meridian is cut there into strokes that end and start on it.
+using MapStroke = std::vector<GeoPoint>;
 
 struct MapEntry {
   std::string prefix;
@@ -18,7 +23,7 @@ struct MapEntry {
 struct MapPath {
   GeoPoint from;
   GeoPoint to;
-  std::vector<GeoPoint> points;  // from ... to
+  std::vector<MapStroke> strokes;  // from ... to
 };
 
 struct MapScene {
@@ -26,8 +31,8 @@ struct MapScene {
   std::string moment;                // "Mar 20, 2023 at 12:00 UTC"
   std::string credit;                // the pictures' source; empty when drawn without them
   GeoPoint subsolar;
-  std::vector<GeoPoint> terminator;  // closed ring: the sun on the horizon
-  std::vector<GeoPoint> bandEdge;    // closed ring: the sun GrayLineBandDepth degrees below it
+  std::vector<MapStroke> terminator; // closed line: the sun on the horizon
+  std::vector<MapStroke> bandEdge;   // closed line: the sun GrayLineBandDepth degrees below it
   std::optional<MapPath> path;
   std::vector<MapEntry> entries;
 };
@@ -41,11 +46,20 @@ struct DrawnMap {
 // Fills the scene's terminator and band edge from its subsolar point.
 void AddSunLines(MapScene& scene);
 
-// `count` points, one every 360 / count degrees of bearing, at distance angle `distance` from the
-// subsolar point: the line where the sun stands pi/2 - distance high (DestinationPoint).
-std::vector<GeoPoint> SunRing(const GeoPoint& subsolar, float distance, int count);
+// A line on the Earth: its place at each t from 0 to 1.
+using EarthCurve = std::function<GeoPoint(double t)>;
+
+// The curve at `steps` + 1 evenly spaced t, longitudes brought into -pi ... pi, cut where it
+// crosses the 180 degree meridian; the place of each crossing is found by halving the step
+// around it, so both strokes end on the meridian at the curve's own latitude. A closed curve
+// (its place at 1 is its place at 0) has its last stroke joined to its first.
+std::vector<MapStroke> CutAtDateLine(const EarthCurve& curve, int steps, bool closed);
+
+// The line where the sun stands pi/2 - distance high: the circle at distance angle `distance`
+// from the subsolar point (DestinationPoint on every bearing), cut at the date line.
+std::vector<MapStroke> SunCircle(const GeoPoint& subsolar, float distance);
 
 // The great circle from `from` to `to`, a point at least every degree, both ends included: the
 // short path, or with `longPath` the long path, leaving on the opposite bearing and going round
-// the other way.
-std::vector<GeoPoint> GreatCirclePoints(const GeoPoint& from, const GeoPoint& to, bool longPath);
+// the other way; cut at the date line.
+std::vector<MapStroke> GreatCircleStrokes(const GeoPoint& from, const GeoPoint& to, bool longPath);

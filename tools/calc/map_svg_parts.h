@@ -23,14 +23,27 @@ void BeginMapSvg(std::ostringstream& svg, double width, double height, const Map
 // The PNG picture as an <image> of its own size at (x, y), embedded as a data: URI.
 void MapPicture(std::ostringstream& svg, double x, double y, int width, int height, const std::string& png);
 
-// Path data through the projected places; a step longer than `longestStep` (the map's wrap, or
-// the antipode of an azimuthal map) starts a new line. `closed` joins the last place to the first.
-std::string ProjectedLine(const std::vector<GeoPoint>& places, const MapProjection& project, double longestStep,
-                          bool closed);
+// Path data through the projected places of the strokes, one after the other; a step longer
+// than `longestStep` (from one edge of the world map to the other, or across the antipode of an
+// azimuthal map) starts a new line.
+std::string ProjectedLine(const std::vector<MapStroke>& strokes, const MapProjection& project, double longestStep);
+
+// The rectangle, in document coordinates, that labels stay inside.
+struct MapBounds {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The box a label of font size 10 takes at (x, y) with this text-anchor ("start", "middle",
+// "end"), `characters` code page 437 characters long.
+MapBounds LabelArea(double x, double y, const std::string& anchor, std::size_t characters);
 
 // The gray-line band's edges, the subsolar point, the path with its ends and the entries, with
-// the ids and classes the maps' readers look for.
-void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProjection& project, double longestStep);
+// the ids and classes the maps' readers look for. An entry's label goes beside its mark where it
+// covers no other label or mark, nor the map's own labels of `otherLabels`, and stays inside
+// `bounds`; where no such place is left, the mark goes without its label (the entries are listed
+// on stdout). Gray-line entries are labelled first.
+void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProjection& project, double longestStep,
+                const MapBounds& bounds, const std::vector<MapBounds>& otherLabels = {});
 
 // The credit line at (x, y) and the end of the document.
 void EndMapSvg(std::ostringstream& svg, double x, double y, const MapScene& scene);

@@ -20,6 +20,7 @@ struct RadialArguments {
   std::string date;
   std::string year;
   std::string hour;
+  std::string time;  // --time HH:MM, instead of --hour
   std::string hops;
   std::string svgPath;
 };
@@ -28,10 +29,12 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
   const CalcFlux flux = ReadSolarActivity(arguments.flux, arguments.sunspots);
   const ForecastModel model = ReadModel("--model", arguments.model);
-  const int year = ReadYear("--year", arguments.year, session.today);
-  const ProgramState state = StateForYear(year);
-  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
-  const int hour = ReadHour("--hour", arguments.hour);
+  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
+  const ProgramState& state = day.state;
+  const CalcDate& date = day.date;
+  const int year = day.year;
+  const int hour = arguments.time.empty() ? ReadHour("--hour", arguments.hour)
+                                         : static_cast<int>(ReadUtcTime("--time", arguments.time));
   const float hops = ReadHops("--hops", arguments.hops);
 
   const RadialForecast forecast =
@@ -79,7 +82,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
                             {"fotText", PatternNumber("###.#", forecast.fot[i])}});
       }
       WriteJson(out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
-                      {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                      {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
                       {"hour", hour},
                       {"model", ForecastModelName(model)},
                       {"hopNumber", hops},
@@ -109,7 +112,8 @@ void AddRadialCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--ssn", arguments->sunspots, kSsnHelp);
   command->add_option("--model", arguments->model, kModelHelp);
   command->add_option("--date", arguments->date, kDateHelp);
-  command->add_option("--hour", arguments->hour, kHourHelp);
+  CLI::Option* hour = command->add_option("--hour", arguments->hour, kHourHelp);
+  command->add_option("--time", arguments->time, kTimeHelp)->excludes(hour);
   command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();
   command->add_option("--year", arguments->year, kYearHelp);
   command->add_option("--svg", arguments->svgPath, "Also draw a polar chart of MUF and FOT into this SVG file");

@@ -55,7 +55,7 @@ std::string WorldMapSvg(const MapScene& scene, int width, int height, const std:
   svg << "<rect x=\"" << Number(kLeft) << "\" y=\"" << Number(kTop) << "\" width=\"" << width << "\" height=\""
       << height << "\" fill=\"none\" stroke=\"#555555\"/>\n";
 
-  SceneLines(svg, scene, project, w / 2);
+  SceneLines(svg, scene, project, w / 2, {kLeft, kTop, kLeft + w, kTop + h});
   EndMapSvg(svg, kLeft + w, kTop + h + 32, scene);
   return svg.str();
 }

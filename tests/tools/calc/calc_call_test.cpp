@@ -20,7 +20,13 @@ const std::string kCountryFile =
     "    VP9,\n"                                                                  // 4
     "    VP9[x];\n"                                                               // 5
     "Japan:                    25:  45:  AS:   36.40:  -138.38:    -9.0:  JA:\n"   // 6
-    "    JA,JE;\n";                                                               // 7
+    "    JA,JE;\n"                                                                // 7
+    "India:                    22:  41:  AS:   22.50:   -77.58:    -5.5:  VU:\n"   // 8
+    "    VU;\n"                                                                  // 9
+    "New Zealand:              32:  60:  OC:  -41.83:  -173.27:   -12.0:  ZL:\n"   // 10
+    "    ZL;\n"                                                                  // 11
+    "Hawaii:                   31:  61:  OC:   21.12:   157.48:    10.0:  KH6:\n"  // 12
+    "    KH6;\n";                                                                // 13
 
 // The home station as the set-up dialog writes it: 40 N, 75 W.
 const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
@@ -62,7 +68,7 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
   EXPECT_EQ(text.out,
             "Call: W1AW\n"
             "Entity: United States (K)\n"
-            "Continent: NA   CQ Zone: 5   ITU Zone: 8   Local Time: UTC-5\n"
+            "Continent: NA   CQ Zone: 5   ITU Zone: 8   Local Time: 07:00 (UTC-5)\n"
             "Position: 41.71 N., 72.73 W.\n"
             "S/P Bearing =  44 Degrees\n"
             "S/P Distance =    167 Statute Miles\n"
@@ -71,7 +77,7 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
             "\n"
             "Call: K1ABC/VP9\n"
             "Entity: Bermuda (VP9)\n"
-            "Continent: NA   CQ Zone: 5   ITU Zone: 11   Local Time: UTC-4\n"
+            "Continent: NA   CQ Zone: 5   ITU Zone: 11   Local Time: 08:00 (UTC-4)\n"
             "Position: 32.32 N., 64.73 W.\n"
             "S/P Bearing =  130 Degrees\n"
             "S/P Distance =    780 Statute Miles\n"
@@ -83,10 +89,12 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
 
   const CalcResult csv = RunCalcWith(files.With({"--csv", "--km", "call", "JA1ABC", "W1ABC/MM"}));
   EXPECT_EQ(Lines(csv.out), (std::vector<std::string>{
-                                "call,status,entity,prefix,continent,cq_zone,itu_zone,utc_offset,latitude,longitude,"
-                                "short_bearing,short_miles,long_bearing,long_miles,short_km,long_km\r",
-                                "JA1ABC,found,Japan,JA,AS,25,45,9,36.4,-138.38,333,6748,153,18125,10860,29169\r",
-                                "W1ABC/MM,maritime mobile,,,,,,,,,,,,,,\r"}));
+                                "call,status,entity,prefix,continent,cq_zone,itu_zone,utc_offset,local_time,latitude,"
+                                "longitude,longitude_east,short_bearing,short_miles,long_bearing,long_miles,short_km,"
+                                "long_km\r",
+                                "JA1ABC,found,Japan,JA,AS,25,45,9,21:00,36.4,-138.38,138.38,333,6748,153,18125,10860,"
+                                "29169\r",
+                                "W1ABC/MM,maritime mobile,,,,,,,,,,,,,,,,\r"}));
 
   const nlohmann::json json = nlohmann::json::parse(RunCalcWith(files.With({"--json", "call", "W6XYZ"})).out);
   const nlohmann::json& call = json["calls"][0];
@@ -95,7 +103,10 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
   EXPECT_EQ(call["cqZone"], 3);  // the zones of W6, not of the entity
   EXPECT_EQ(call["ituZone"], 6);
   EXPECT_EQ(call["utcOffset"], -5);
+  EXPECT_EQ(call["localTime"], "07:00");
   EXPECT_EQ(call["place"]["latitudeText"], "37.53 N.");
+  EXPECT_FLOAT_EQ(call["place"]["longitude"].get<float>(), 91.67f);
+  EXPECT_FLOAT_EQ(call["place"]["longitudeEast"].get<float>(), -91.67f);
   EXPECT_TRUE(call["shortPath"].contains("miles"));
   EXPECT_FALSE(call["shortPath"].contains("km"));
   EXPECT_EQ(json["home"]["latitudeText"], "40.00 N.");
@@ -112,6 +123,69 @@ TEST(CalcCall, CallsFromStdinOneALine) {
   EXPECT_EQ(lines[3].substr(0, 23), "VP9/K1ABC,found,Bermuda");
 }
 
+// The clock at the session's 12:00 UTC, for whole and part-hour offsets and across midnight.
+TEST(CalcCall, LocalTimeIsTheEntitysClockBesideItsOffset) {
+  CallFiles files;
+  const struct {
+    const char* call;
+    const char* shown;
+  } cases[] = {{"JA1ABC", "21:00 (UTC+9)"}, {"VU2ABC", "17:30 (UTC+5.5)"}, {"ZL1ABC", "00:00 (UTC+12)"},
+               {"KH6ABC", "02:00 (UTC-10)"}, {"W1AW", "07:00 (UTC-5)"}};
+  for (const auto& c : cases) {
+    const CalcResult result = RunCalcWith(files.With({"call", c.call}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("   Local Time: " + std::string(c.shown) + "\n"), std::string::npos) << result.out;
+  }
+}
+
+// A batch goes on past the calls it cannot place: each line has its row, the count goes to
+// stderr and the status says some were not found.
+TEST(CalcCall, BatchFromStdinGivesEveryLineARowWithItsStatus) {
+  CallFiles files;
+  const std::string input = "K1ABC\nQQ1ABC\nK1-ABC\n" + std::string(200000, 'W') + "\nW1ABC/MM\n\nja1abc";
+  const CalcResult csv = RunCalcWith(files.With({"--csv", "call", "-"}), input);
+  EXPECT_EQ(csv.status, 3);
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 7u) << csv.out;
+  const std::string cut(32, 'W');  // of a line too long, its first 32 characters
+  const std::vector<std::string> starts = {"K1ABC,found,", "QQ1ABC,not found,", "K1-ABC,malformed,",
+                                           cut + ",too long,", "W1ABC/MM,maritime mobile,", "JA1ABC,found,"};
+  for (std::size_t i = 0; i < starts.size(); ++i) EXPECT_EQ(rows[i + 1].rfind(starts[i], 0), 0u) << rows[i + 1];
+  EXPECT_LT(csv.out.size(), 2000u) << "the long line is not written whole";
+  const std::vector<std::string> errors = Lines(csv.err);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back(), "tarvolin-calc: call: 3 of 6 calls from stdin not found (no entity, malformed or longer "
+                           "than 32 characters)");
+
+  const CalcResult text = RunCalcWith(files.With({"call", "-"}), "QQ1ABC\nK1ABC\n");
+  EXPECT_EQ(text.status, 3);
+  EXPECT_EQ(text.out.rfind("Call: QQ1ABC\nEntity: none (not found)\n\nCall: K1ABC\n", 0), 0u) << text.out;
+
+  const CalcResult all = RunCalcWith(files.With({"call", "-"}), "K1ABC\nW1ABC/AM\n");
+  EXPECT_EQ(all.status, 0) << "a mobile call is not a call not found";
+  EXPECT_EQ(all.err.find("not found"), std::string::npos) << all.err;
+}
+
+// With stdin, --json writes JSON Lines: every call an object on a line of its own.
+TEST(CalcCall, JsonOverStdinIsOneObjectALine) {
+  CallFiles files;
+  const CalcResult result = RunCalcWith(files.With({"--json", "call", "W1AW", "-"}), "JA1ABC\nQQ9\n");
+  EXPECT_EQ(result.status, 3);
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  std::vector<nlohmann::json> calls;
+  for (const std::string& line : lines) calls.push_back(nlohmann::json::parse(line));
+  EXPECT_EQ(calls[0]["call"], "W1AW");
+  EXPECT_EQ(calls[0]["matched"], "=W1AW");
+  EXPECT_EQ(calls[1]["entity"], "Japan");
+  EXPECT_EQ(calls[1]["localTime"], "21:00");
+  EXPECT_EQ(calls[1]["shortPath"]["bearing"], 333);
+  EXPECT_FLOAT_EQ(calls[1]["place"]["longitudeEast"].get<float>(), 138.38f);
+  EXPECT_EQ(calls[1]["lines"][0], "Call: JA1ABC");
+  EXPECT_EQ(calls[2]["status"], "not found");
+  EXPECT_FALSE(calls[2].contains("entity"));
+}
+
 TEST(CalcCall, BadCallsAndCountryFilesGetOneLineAndNoOutput) {
   CallFiles files;
   files.directory.Write("empty.dat", "");
@@ -125,8 +199,10 @@ TEST(CalcCall, BadCallsAndCountryFilesGetOneLineAndNoOutput) {
       {{"call", "K1ABC", ""}, "", "CALL: expected a call sign of letters, digits and \"/\", got \"\""},
       {{"call", "K1-ABC"}, "", "CALL: expected a call sign of letters, digits and \"/\", got \"K1-ABC\""},
       {{"call", "K1ABC//P"}, "", "CALL: expected a call sign of letters, digits and \"/\", got \"K1ABC//P\""},
-      {{"call", "-"}, "K1ABC\nJA1ABC\nK1 ABC\n", "stdin line 3: expected a call sign of letters, digits and \"/\", got \"K1 ABC\""},
-      {{"call", "-"}, "K1ABC\n\nZZ9ZZ\n", "stdin line 3: no entity for \"ZZ9ZZ\""},
+      {{"call", std::string(33, 'K')}, "", "CALL: expected a call sign of at most 32 characters, got 33"},
+      {{"call", "-", "QQ1ABC"}, "K1ABC\n", "CALL: no entity for \"QQ1ABC\""},  // before any row of stdin
+      {{"--cty", files.directory.Path("none.dat"), "call", "-"}, "K1ABC\n", "--cty: "},
+      {{"bearing", "40,75", ":" + std::string(1000000, 'K')}, "", "TO: expected a call sign of at most 32 characters"},
       {{"--cty", files.directory.Path("none.dat"), "call", "K1ABC"}, "", "--cty: " + files.directory.Path("none.dat") + ": "},
       {{"--cty", files.directory.Path(""), "call", "K1ABC"}, "", "--cty: " + files.directory.Path("")},  // a directory
       {{"--cty", files.directory.Path("empty.dat"), "call", "K1ABC"}, "", "--cty: expected a country file, found no entries"},
@@ -156,12 +232,12 @@ TEST(CalcCall, InstalledCountryFileByDefault) {
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(Lines(result.out),
             (std::vector<std::string>{"Call: VP2EAA", "Entity: Anguilla (VP2E)",
-                                      "Continent: NA   CQ Zone: 8   ITU Zone: 11   Local Time: UTC-4",
+                                      "Continent: NA   CQ Zone: 8   ITU Zone: 11   Local Time: 08:00 (UTC-4)",
                                       "Position: 18.23 N., 63.00 W.", "", "Call: EA8/G4XYZ/P",
                                       "Entity: Canary Islands (EA8)",
-                                      "Continent: AF   CQ Zone: 33   ITU Zone: 36   Local Time: UTC+0",
+                                      "Continent: AF   CQ Zone: 33   ITU Zone: 36   Local Time: 12:00 (UTC+0)",
                                       "Position: 28.32 N., 15.85 W.", "", "Call: DX0JP", "Entity: Spratly Islands (1S)",
-                                      "Continent: AS   CQ Zone: 26   ITU Zone: 50   Local Time: UTC+8",
+                                      "Continent: AS   CQ Zone: 26   ITU Zone: 50   Local Time: 20:00 (UTC+8)",
                                       "Position: 9.88 N., 114.23 E."}));
 }
 
@@ -180,8 +256,17 @@ TEST(CalcHome, TheHomeStationOfConfigDat) {
   ASSERT_EQ(home.status, 0) << home.err;
   EXPECT_EQ(home.out, RunCalcWith({"bearing", "40,75", "51.5,.1"}).out);
   directory.Write("sydney.dat", "\"33.90 S.\",\"151.20 E.\",\"N\",\"\",\"6\"\r\n");
-  EXPECT_EQ(RunCalcWith({"--config", directory.Path("sydney.dat"), "grid", "home"}).out,
-            "33.90 S., 151.20 E. is in Grid QF56\n");
+  // A grid square without --six or --four has the length of Config.dat's squares.
+  const std::string sydney = directory.Path("sydney.dat");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string shown;
+  } squares[] = {{{"--config", sydney, "grid", "home"}, "33.90 S., 151.20 E. is in Grid QF56OC"},
+                 {{"--config", sydney, "grid", "-33.9,-151.2"}, "33.90 S., 151.20 E. is in Grid QF56OC"},
+                 {{"--config", sydney, "grid", "home", "--four"}, "33.90 S., 151.20 E. is in Grid QF56"},
+                 {{"grid", "home"}, "40.00 N., 75.00 W. is in Grid FN20"},  // CONFIG.DAT: 4 characters
+                 {{"grid", "home", "--six"}, "40.00 N., 75.00 W. is in Grid FN20MA"}};
+  for (const auto& c : squares) EXPECT_EQ(RunCalcWith(c.arguments).out, c.shown + "\n") << c.arguments.back();
   // The great-circle map is centred on home unless it is given a centre.
   const CalcResult map = RunCalcWith({"--json", "--config", directory.Path("sydney.dat"), "map", "--azimuthal", "--width",
                                       "200", "--pictures", directory.Path("none"), "--svg", directory.Path("map.svg")});
@@ -212,8 +297,9 @@ TEST(CalcKilometres, BesideEveryDistance) {
   EXPECT_EQ(Lines(bearing.out)[3], "S/P Distance =  3,534 Statute Miles (5,687 km)");
   EXPECT_EQ(Lines(bearing.out)[5], "L/P Distance = 21,339 Statute Miles (34,342 km)");
   EXPECT_EQ(RunCalcWith({"--csv", "bearing", "40,75", "51.5,.1", "--km"}).out,
-            "from_latitude,from_longitude,to_latitude,to_longitude,short_bearing,short_miles,long_bearing,long_miles,"
-            "short_km,long_km\r\n40,75,51.5,0.1,51,3534,231,21339,5687,34342\r\n");
+            "from_latitude,from_longitude,from_longitude_east,to_latitude,to_longitude,to_longitude_east,short_bearing,"
+            "short_miles,long_bearing,long_miles,short_km,long_km\r\n40,75,-75,51.5,0.1,-0.1,51,3534,231,21339,5687,"
+            "34342\r\n");
   const nlohmann::json json = nlohmann::json::parse(RunCalcWith({"--json", "--km", "bearing", "40,75", "51.5,.1"}).out);
   EXPECT_EQ(json["longPath"]["km"], 34342);
 

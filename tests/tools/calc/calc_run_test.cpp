@@ -29,8 +29,8 @@ TEST(CalcBearing, WorkedPathsInTextAndCsv) {
             "S/P Distance =  3,534 Statute Miles\nL/P Bearing =  231 Degrees\nL/P Distance = 21,339 Statute Miles\n");
   const CalcResult csv = RunCalcWith({"bearing", "45.5,122.6", "35.7,-139.7", "--csv"});
   EXPECT_EQ(csv.out,
-            "from_latitude,from_longitude,to_latitude,to_longitude,short_bearing,short_miles,long_bearing,long_miles\r\n"
-            "45.5,122.6,35.7,-139.7,301,4845,121,20028\r\n");
+            "from_latitude,from_longitude,from_longitude_east,to_latitude,to_longitude,to_longitude_east,short_bearing,"
+            "short_miles,long_bearing,long_miles\r\n45.5,122.6,-122.6,35.7,-139.7,139.7,301,4845,121,20028\r\n");
 }
 
 TEST(CalcLocations, EveryFormNamesTheSamePlace) {
@@ -304,6 +304,18 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "24", "--hops", "2"}, "--hour: expected"},
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "9", "--hops", "0.9"}, "--hops: expected"},
       {{"--db", directory.Path("none.dat"), "grayline", "40,75", "--date", "03-21"}, "--db: "},
+      // ISO dates that do not exist, and an ISO date beside a --year.
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "2025-02-30"},
+       "--date: expected a date MM-DD or YYYY-MM-DD of the year, got \"2025-02-30\""},
+      {{"radial", "34,118", "--flux", "150", "--hops", "2", "--date", "2023-02-29"}, "--date: expected a date"},
+      {{"--db", db, "grayline", "40,75", "--date", "2025-13-01"}, "--date: expected a date"},
+      {{"--db", db, "grayline", "40,75", "--date", "25-03-20"}, "--date: expected a date MM-DD or YYYY-MM-DD (year"},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "2025-03-20", "--year", "2024"},
+       "--year: not with --date \"2025-03-20\", which names its year"},
+      {{"--db", db, "grayline", "40,75", "--year", "2024", "--date", "2025-03-20"}, "--year: not with --date"},
+      {{"map", "--date", "2025-03-20", "--year", "2025", "--svg", directory.Path("map.svg")}, "--year: not with --date"},
+      {{"radial", "34,118", "--flux", "150", "--hops", "2", "--time", "24:00"}, "--time: expected a UTC time HH:MM"},
+      {{"radial", "34,118", "--flux", "150", "--hops", "2", "--time", "10:00", "--hour", "10"}, "--time"},
       {{"import-cty", directory.Path("none.dat"), directory.Path("out.dat")}, "CTY.DAT: "},
       {{"import-cty", directory.Path("empty.txt"), directory.Path("out.dat")}, "CTY.DAT: expected a country file"},
       {{"--db", "", "bearing", "40,75", "@W"}, "--db: expected a file, got \"\""},
@@ -322,6 +334,36 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
     EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
   }
   EXPECT_FALSE(directory.Exists("out.dat"));
+}
+
+// "YYYY-MM-DD" names the same day as "MM-DD" with --year, and --time the hour of its clock.
+TEST(CalcDates, IsoDatesAndTimesNameTheSameDayAndHour) {
+  TempDirectory directory;
+  directory.Write("Dx.dat", SmallPrefixFile());
+  const std::string db = directory.Path("Dx.dat");
+  const struct {
+    std::vector<std::string> iso, plain;
+  } cases[] = {
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "2024-02-29"},
+       {"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "02-29", "--year", "2024"}},
+      {{"radial", "34,118", "--flux", "150", "--hops", "2", "--date", "2023-12-21", "--time", "15:40"},
+       {"radial", "34,118", "--flux", "150", "--hops", "2", "--date", "12-21", "--year", "2023", "--hour", "15"}},
+      {{"--db", db, "grayline", "40,75", "--date", "2025-03-20", "--sunset"},
+       {"--db", db, "grayline", "40,75", "--date", "03-20", "--year", "2025", "--sunset"}},
+      {{"--json", "map", "--date", "2024-02-29", "--time", "06:00", "--width", "200", "--svg", directory.Path("a.svg")},
+       {"--json", "map", "--date", "02-29", "--year", "2024", "--time", "06:00", "--width", "200", "--svg",
+        directory.Path("a.svg")}},
+  };
+  for (const auto& c : cases) {
+    const CalcResult iso = RunCalcWith(c.iso), plain = RunCalcWith(c.plain);
+    ASSERT_EQ(iso.status, 0) << iso.err;
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(iso.out, plain.out) << c.iso.front();
+  }
+  const nlohmann::json radial = nlohmann::json::parse(RunCalcWith(
+      {"--json", "radial", "34,118", "--flux", "150", "--hops", "2", "--date", "2023-12-21", "--time", "15:40"}).out);
+  EXPECT_EQ(radial["date"]["year"], 2023);
+  EXPECT_EQ(radial["date"]["dayOfYear"], 355);
 }
 
 TEST(CalcHelp, EachSubcommandHasHelp) {

@@ -75,10 +75,12 @@ inline SvgDocument ParseSvgDocument(const std::string& text) {
   return reading.document;
 }
 
-// The points of path data made of "M x y" and "L x y" steps; `lines` counts the M steps.
+// The points of path data made of "M x y" and "L x y" steps; `lines` counts the M steps, and
+// `strokes` holds the points of each line.
 struct PathData {
   std::vector<std::pair<double, double>> points;
   int lines = 0;
+  std::vector<std::vector<std::pair<double, double>>> strokes;
 };
 inline PathData ReadPathData(const std::string& d) {
   PathData data;
@@ -91,7 +93,9 @@ inline PathData ReadPathData(const std::string& d) {
     const double y = std::strtod(end, &end);
     p = end;
     if (step == 'M') ++data.lines;
+    if (step == 'M' || data.strokes.empty()) data.strokes.emplace_back();
     data.points.emplace_back(x, y);
+    data.strokes.back().emplace_back(x, y);
   }
   return data;
 }
