@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/calc_in_process.h"
 #include "files/safe_save.h"
 #include "prefixdb/call_resolver.h"
 #include "tools/calc/calc_run.h"
@@ -70,17 +71,7 @@ void BM_CallCommand100kFromStdin(benchmark::State& state) {
   const std::string calls = ManyCalls();
   const std::string config = (std::filesystem::temp_directory_path() / "tarvolin-bench-Config.dat").string();
   std::ofstream(config, std::ios::binary) << "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
-  for (auto _ : state) {
-    std::istringstream in(calls);
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcSession session;
-    session.in = &in;
-    session.out = &out;
-    session.err = &err;
-    if (RunCalc({"--config", config, "--csv", "call", "-"}, session) != 0) state.SkipWithError(err.str().c_str());
-    benchmark::DoNotOptimize(out.str().size());
-  }
+  for (auto _ : state) RunCalcOnStdin(state, {"--config", config, "--csv", "call", "-"}, calls);
   std::filesystem::remove(config);
 }
 BENCHMARK(BM_CallCommand100kFromStdin)->Unit(benchmark::kMillisecond);

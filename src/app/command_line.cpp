@@ -5,6 +5,7 @@
 #include "app/forecast_model_option.h"
 #include "app/kilometres_option.h"
 #include "app/program_data_directory.h"
+#include "app/rotator_option.h"
 #include "tarvolin_version.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptionRows[] = {
-    {"--dir", nullptr, "DIR", "keep the data files in DIR (made when it is missing)",
+    {"--dir", nullptr, "DIR", "keep the data files in DIR (made when missing)",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
        if (value.empty()) {
          message = "--dir: expected a directory, got \"\"";
@@ -34,12 +35,17 @@ constexpr OptionRow kOptionRows[] = {
        std::vector<std::string> words = {"--model", value};
        return TakeForecastModelOption(words, options.ituForecast, message);
      }},
-    {"--km", nullptr, nullptr, "show every distance in kilometres instead of statute miles",
+    {"--km", nullptr, nullptr, "distances in kilometres, not statute miles",
      [](ProgramOptions& options, const std::string&, std::string& message) {
        // Given again, the option's own rule refuses it.
        std::vector<std::string> words = {"--km"};
        if (options.kilometres) words.push_back("--km");
        return TakeKilometresOption(words, options.kilometres, message);
+     }},
+    {"--rotator", nullptr, "MODEL[:DEVICE]", "turn the antenna to Bearing-Distance's heading",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       std::vector<std::string> words = {"--rotator", value};
+       return TakeRotatorOption(words, options.rotatorGiven, options.rotator, message);
      }},
     {"--help", "-h", nullptr, "show this help and exit",
      [](ProgramOptions& options, const std::string&, std::string&) { return options.help = true; }},

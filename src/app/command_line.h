@@ -11,6 +11,8 @@ struct ProgramOptions {
   std::string dataDirectory;  // --dir DIR; empty when not given
   bool ituForecast = false;   // --model itu (classic: false)
   bool kilometres = false;    // --km
+  bool rotatorGiven = false;  // --rotator MODEL[:DEVICE]
+  std::string rotator;        // its value
 };
 
 enum class CommandLineOutcome {

@@ -12,7 +12,16 @@
 
 #include "app/command_line.h"
 #include "app/program_data_directory.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
+#include "geo/screens/bearing_distance.h"
+#ifdef TARVOLIN_WITH_ROTATOR
+#include "app/rotator/rotator_at_bearing.h"
+#else
+#include <unistd.h>
+
+#include <filesystem>
+#endif
 #include "files/directory_lock.h"
 #include "ui/platform/curses_session.h"
 #include "ui/platform/platform.h"
@@ -49,6 +58,21 @@ int main(int argc, char** argv) {
   }
   State().ituForecast = options.ituForecast;
   State().kilometres = options.kilometres;
+  if (options.rotatorGiven) {
+#ifdef TARVOLIN_WITH_ROTATOR
+    RotatorChoice choice;
+    if (!ReadRotatorChoice(options.rotator, choice, message)) return Fail("--rotator: " + message, 2);
+    TheMenuFunctions().bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
+#else
+    // hamlib cannot be linked into a wholly static program: its twin with the C library
+    // shared, built beside it, has the rotator, and takes the same arguments.
+    std::error_code ignored;
+    const std::string twin =
+        (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "tarvolin-preloadable").string();
+    execv(twin.c_str(), argv);
+    return Fail("--rotator needs " + twin + " beside this program (hamlib cannot be linked statically)", 1);
+#endif
+  }
   // A file-size limit then makes a write fail, so the save says so and keeps the table,
   // instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);

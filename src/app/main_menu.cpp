@@ -53,7 +53,7 @@ void RunFunction(int function) {
 
 MenuFunctions BuiltMenuFunctions() {
   MenuFunctions functions;
-  functions.bearingDistance = RunBearingDistance;
+  functions.bearingDistance = [] { RunBearingDistance(); };
   functions.beamHeadingChart = PrintBeamHeadingChart;
   functions.gridLocator = RunGridLocator;
   functions.grayLine = RunGrayLine;

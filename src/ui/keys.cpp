@@ -37,6 +37,14 @@ bool PollKey(KeyCode& key) {
   return true;
 }
 
+bool EscapeWaiting() {
+  KeyCode key;
+  while (PollKey(key)) {
+    if (IsOrdinaryKey(key, kKeyEscape)) return true;
+  }
+  return false;
+}
+
 KeyCode ReadKey() {
   KeyCode key;
   ReadKey(key);

@@ -46,6 +46,8 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
       {{"--model", "x"}, kBadUsage, "", "--model: expected classic or itu, got \"x\""},
       {{"--model"}, kBadUsage, "", "--model: expected MODEL after it"},
       {{"--km", "--km"}, kBadUsage, "", "--km is given twice"},
+      {{"--rotator", "2:localhost:4533", "--rotator=1"}, kBadUsage, "", "--rotator is given twice"},
+      {{"--rotator"}, kBadUsage, "", "--rotator: expected MODEL[:DEVICE] after it"},
       {{"--km=1"}, kBadUsage, "", "--km takes no value, got \"1\""},
       {{"--km", "5"}, kBadUsage, "", "--km takes no value, got \"5\""},
       {{"--dir", "d", "5"}, kBadUsage, "", "unexpected argument \"5\" (see tarvolin --help)"},

@@ -2,7 +2,9 @@
 // it ends with status 0, 1 or 2 and never stops otherwise. The first two bytes give the length
 // of the file that follows, written as ./Dx.dat (the default --db) and ./cty.dat; the rest is
 // the arguments, separated by NUL bytes. A "/" in an argument becomes "_", so that every file
-// the commands write lands in the run's own directory.
+// the commands write lands in the run's own directory. "rotate" is left out: it reaches a
+// rotator outside the process (a rotctld, a serial port), and hamlib's simulated one turns for
+// many seconds; its own tests run it against a real rotctld.
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -48,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFile("Dx.dat", rest.substr(0, fileLength));
   WriteFile("cty.dat", rest.substr(0, fileLength));
 
-  const int status = RunCalcWith(ArgumentsOf(rest.substr(fileLength))).status;
+  const std::vector<std::string> arguments = ArgumentsOf(rest.substr(fileLength));
+  for (const std::string& argument : arguments) {
+    if (argument == "rotate") return 0;
+  }
+  const int status = RunCalcWith(arguments).status;
   FUZZ_CHECK(status == 0 || status == 1 || status == 2);
   return 0;
 }

@@ -94,7 +94,7 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
     bash -c 'source /usr/share/bash-completion/bash_completion; source "$0"; COMP_WORDS=("${@}"); COMP_CWORD=$(($# - 1));
              COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}; _tarvolin_calc; echo "${COMPREPLY[*]}"' "$completion" "$@"
   }
-  [ "$(complete_words tarvolin-calc gr)" = "grid grayline" ] || fail "completion of gr: $(complete_words tarvolin-calc gr)"
+  [ "$(complete_words tarvolin-calc gr)" = "grid grayline grayline-path" ] || fail "completion of gr: $(complete_words tarvolin-calc gr)"
   [ "$(complete_words tarvolin-calc --km forecast --l)" = "--long" ] || fail "completion of forecast --l"
 else
   fail "bash-completion is not installed (test.sh installs it)"

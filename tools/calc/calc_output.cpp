@@ -51,6 +51,12 @@ void WriteJson(std::ostream& out, const CalcJson& document) {
   out << utf8.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
 }
 
+void WriteJsonLine(std::ostream& out, const CalcJson& document) {
+  CalcJson utf8 = document;
+  TurnStringsIntoUtf8(utf8);
+  out << utf8.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
+}
+
 float EastLongitude(float westDegrees) { return westDegrees == 0 ? 0.0f : -westDegrees; }
 
 bool WriteFileWhole(const std::string& path, const std::string& contents, const CalcSession& session) {

@@ -49,3 +49,6 @@ void RefuseTwoOnStandardOutput(const std::string& option, const std::string& pat
 // A place as JSON: degrees (north and west positive, and the longitude east positive), radians,
 // the shown texts, and the country, prefix or grid square it was given by.
 CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare = "");
+
+// A document on one line, ended by a line end (one object a line); strings in UTF-8 as above.
+void WriteJsonLine(std::ostream& out, const CalcJson& document);

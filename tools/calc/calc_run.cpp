@@ -15,7 +15,9 @@
 namespace {
 
 constexpr const char* kSummary =
-    "Bearings, sun tables, gray-line lists, MUF/FOT forecasts and maps from the command line.\n"
+    "Bearings, sun tables, gray-line lists, MUF/FOT forecasts and maps from the command line; DX-cluster\n"
+    "spots, the entities an ADIF log still needs, the gray line of two places, the antenna rotator\n"
+    "(hamlib) and NOAA's solar data.\n"
     "A LOCATION is LAT,LON in degrees (north and west positive, e.g. -33.9,-151.2) or with\n"
     "N/S/E/W after the degrees (40.5N,75W), a 4- or 6-character grid square (FN20, FN20MA),\n"
     "@PREFIX, an entry of the prefix database (--db), :CALL, the entity of a call sign in the\n"
@@ -94,6 +96,11 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddImportCtyCommand(app, session);
   AddCallCommand(app, session);
   AddMapCommand(app, session);
+  AddSpotsCommand(app, session);
+  AddNeededCommand(app, session);
+  AddGrayLinePathCommand(app, session);
+  AddSolarCommand(app, session);
+  AddRotateCommand(app, session);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {

@@ -247,3 +247,11 @@ int ReadPixels(const std::string& argument, const std::string& text, int low, in
   }
   return pixels;
 }
+
+int ReadWholeInRange(const std::string& argument, const std::string& text, int low, int high) {
+  int value = 0;
+  if (!ReadWhole(text, value) || value < low || value > high) {
+    Refuse(argument, "a whole number " + std::to_string(low) + " ... " + std::to_string(high), text);
+  }
+  return value;
+}

@@ -86,7 +86,8 @@ ForecastModel ReadModel(const std::string& argument, const std::string& text);
 inline constexpr const char* kModelHelp =
     "Forecast model: classic (the program's own formulas, the default) or itu (CCIR maps, ITU-R basic MUF)";
 inline constexpr const char* kSsnHelp = "Sunspot number 0 ... 300, instead of --flux";
-inline constexpr const char* kFluxHelp = "10.7 cm solar flux, 65 ... 350 (or give --ssn)";
+inline constexpr const char* kFluxHelp =
+    "10.7 cm solar flux, 65 ... 350 (or give --ssn); by default the flux kept in Solar.dat";
 
 // A whole UTC hour 0 ... 23.
 int ReadHour(const std::string& argument, const std::string& text);
@@ -99,3 +100,6 @@ float ReadUtcTime(const std::string& argument, const std::string& text);
 
 // A whole number of pixels, low ... high.
 int ReadPixels(const std::string& argument, const std::string& text, int low, int high);
+
+// A whole number low ... high.
+int ReadWholeInRange(const std::string& argument, const std::string& text, int low, int high);

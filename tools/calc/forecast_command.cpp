@@ -9,6 +9,7 @@
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/kilometres.h"
+#include "tools/calc/solar_store.h"
 #include "tools/calc/svg_chart.h"
 
 namespace {
@@ -58,7 +59,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   if (tx.place.latitude == rx.place.latitude && tx.place.longitude == rx.place.longitude) {
     throw InputError("RX: expected a place other than TX, got the same point");
   }
-  const CalcFlux flux = ReadSolarActivity(arguments.flux, arguments.sunspots);
+  const CalcFlux flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
   const ForecastModel model = ReadModel("--model", arguments.model);
   const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
   const ProgramState& state = day.state;

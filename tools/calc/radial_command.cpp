@@ -8,6 +8,7 @@
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/kilometres.h"
+#include "tools/calc/solar_store.h"
 #include "tools/calc/svg_chart.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct RadialArguments {
 
 void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
-  const CalcFlux flux = ReadSolarActivity(arguments.flux, arguments.sunspots);
+  const CalcFlux flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
   const ForecastModel model = ReadModel("--model", arguments.model);
   const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
   const ProgramState& state = day.state;

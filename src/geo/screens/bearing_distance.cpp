@@ -1,6 +1,8 @@
 #include "geo/screens/bearing_distance.h"
 
 #include "geo/bearing_distance_report.h"
+#include "numtext/number_text.h"
+#include "ui/show_screen_now.h"
 #include "geo/screens/another_or_exit.h"
 #include "geo/screens/shown_distance_unit.h"
 #include "ui/program_state.h"
@@ -14,6 +16,21 @@ constexpr int kWindowRight = 60;
 constexpr int kWindowBottom = 19;
 constexpr int kTextColumn = 24;
 constexpr int kFirstTextRow = 7;
+
+constexpr const char* kRotatorPrompt = " (A)nother   (R) Turn to S/P   (L) Turn to L/P   < ESC > to Exit ";
+
+// The result's question with a rotator: A and Esc as without one, R and L turn the antenna
+// and say how it went on the status line, and the question stays.
+bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& figures) {
+  return AskAnotherOrExit(kRotatorPrompt, [&](const KeyCode& key) {
+    if (!IsOrdinaryKey(key, 'R') && !IsOrdinaryKey(key, 'L')) return false;
+    const float bearing = IsOrdinaryKey(key, 'R') ? figures.shortBearing : figures.longBearing;
+    ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees.... Please Wait ");
+    ShowScreenNow();  // the turn takes a while: the operator sees it start
+    ShowStatus(turner(bearing));
+    return true;
+  });
+}
 
 }  // namespace
 
@@ -31,14 +48,19 @@ void ShowBearingDistance(const Location& transmitter, const Location& receiver) 
   SetNormalColours();
 }
 
-void RunBearingDistance() {
+void RunBearingDistance(const AntennaTurner& turner) {
   ProgramState& state = State();
-  do {
+  for (;;) {
     state.escapeFlag = false;
     Location transmitter;
     Location receiver;
     ChooseTxRxLocations(transmitter, receiver);
     if (state.escapeFlag) return;
     ShowBearingDistance(transmitter, receiver);
-  } while (AskAnotherOrExit());
+    if (!turner) {
+      if (!AskAnotherOrExit()) return;
+      continue;
+    }
+    if (!AskAnotherTurnOrExit(turner, MakeBearingDistanceReport(transmitter, receiver).figures)) return;
+  }
 }

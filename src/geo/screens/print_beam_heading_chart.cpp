@@ -11,15 +11,6 @@
 
 namespace {
 
-// True when Esc was waiting; every other key waiting is dropped.
-bool EscapeWaiting() {
-  KeyCode key;
-  while (PollKey(key)) {
-    if (IsOrdinaryKey(key, kKeyEscape)) return true;
-  }
-  return false;
-}
-
 BeamHeadingEntry EntryOf(const PrefixRecord& record) {
   return BeamHeadingEntry{record.prefix, record.country, record.continent, record.latitude, record.longitude};
 }

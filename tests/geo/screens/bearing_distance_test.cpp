@@ -35,7 +35,9 @@ class BearingDistanceTest : public ::testing::Test {
     Keys({kEnterKey});
   }
   // Runs until the keys run out; the last screen is the one waiting for the next key.
-  void Run() { ranOut = f.session.RunUntilKeysRunOut(RunBearingDistance); }
+  void Run(const AntennaTurner& turner = {}) {
+    ranOut = f.session.RunUntilKeysRunOut([&] { RunBearingDistance(turner); });
+  }
   const Screen& Last() const { return f.session.platform.KeyScreens().back(); }
   // The text of a result row from column 24 to the window's right edge.
   std::string ResultRow(int row) const { return Trim(ScreenText(Last(), row, row, 24, 60)); }
@@ -133,6 +135,36 @@ TEST_F(BearingDistanceTest, TheResultTakesOnlyAAndEsc) {
   EXPECT_FALSE(ranOut);
   EXPECT_EQ(f.session.platform.BeepCount(), 3);
   EXPECT_EQ(ResultRow(11), "S/P Bearing =  51 Degrees");  // the result stays as it was
+}
+
+// With a rotator, R and L turn to the two bearings and say how it went on the status line; a
+// failure leaves the screen as it was and the keys still work. Without one, R and L beep (above).
+TEST_F(BearingDistanceTest, WithARotatorRAndLTurnAndTheStatusLineSaysHow) {
+  std::vector<float> turned;
+  const AntennaTurner turner = [&](float bearing) {
+    turned.push_back(bearing);
+    return turned.size() == 1 ? std::string(" Antenna at 51 Degrees ") : std::string(" Rotator: refused ");
+  };
+  TypeLatLon("40", "75");
+  TypeLatLon("51.5", ".1");
+  Keys({"R", "l", "X", kEscapeKey});
+  Run(turner);
+  EXPECT_FALSE(ranOut);  // Esc ended it
+  EXPECT_GE(f.KeyShowing(24, " Antenna at 51 Degrees "), 0);
+  EXPECT_EQ(turned, (std::vector<float>{51, 231}));
+  EXPECT_GE(f.KeyShowing(24, " Rotator: refused "), 0);
+  EXPECT_GE(f.KeyShowing(24, " (A)nother   (R) Turn to S/P   (L) Turn to L/P   < ESC > to Exit "), 0);
+  EXPECT_EQ(f.session.platform.BeepCount(), 1);  // the X
+  EXPECT_EQ(ResultRow(15), "L/P Bearing =  231 Degrees");
+}
+
+TEST_F(BearingDistanceTest, WithoutARotatorRAndLBeep) {
+  TypeLatLon("40", "75");
+  TypeLatLon("51.5", ".1");
+  Keys({"R", "L"});
+  Run();
+  EXPECT_EQ(f.session.platform.BeepCount(), 2);
+  EXPECT_TRUE(f.Shows(RowText(Last(), 24), " (A)nother  < ESC > to Exit "));
 }
 
 }  // namespace

@@ -32,16 +32,8 @@ const std::string kCountryFile =
 const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
 
 // A directory with the country file and a Config.dat, and the options that name them.
-struct CallFiles {
-  TempDirectory directory;
-  CallFiles() {
-    directory.Write("cty.dat", kCountryFile);
-    directory.Write("Config.dat", kConfig);
-  }
-  std::vector<std::string> With(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), {"--cty", directory.Path("cty.dat"), "--config", directory.Path("Config.dat")});
-    return arguments;
-  }
+struct CallFiles : CountryAndHomeFiles {
+  CallFiles() : CountryAndHomeFiles(kCountryFile, kConfig) {}
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "prefixdb/prefix_file.h"
+#include "support/temp_directory.h"
 #include "tools/calc/calc_run.h"
 
 struct CalcResult {
@@ -73,3 +74,17 @@ inline std::string SmallPrefixFile() {
       {"W6", "California", "N. America", 34, 118},
   });
 }
+
+// A directory with a country file (cty.dat) and a Config.dat, and the options that name them.
+struct CountryAndHomeFiles {
+  TempDirectory directory;
+  CountryAndHomeFiles(const std::string& countryFile, const std::string& config) {
+    directory.Write("cty.dat", countryFile);
+    directory.Write("Config.dat", config);
+  }
+  // The arguments after --cty and --config with the two files.
+  std::vector<std::string> With(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"--cty", directory.Path("cty.dat"), "--config", directory.Path("Config.dat")});
+    return arguments;
+  }
+};

@@ -1,0 +1,24 @@
+#include "app/rotator/rotator_at_bearing.h"
+
+#include <cmath>
+
+#include "numtext/number_text.h"
+#include "ui/keys.h"
+#include "ui/show_screen_now.h"
+#include "ui/window.h"
+
+AntennaTurner RotatorTurner(const RotatorChoice& choice) {
+  return [choice](float bearing) {
+    // While it turns, the status line follows it, and Esc stops it there.
+    const auto progress = [bearing](float azimuth) {
+      ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees, now at" +
+                 ShownNumber(RoundHalfEven(azimuth)) + "   < ESC > Stops ");
+      ShowScreenNow();
+      return !EscapeWaiting();
+    };
+    const RotatorOutcome outcome = TurnRotator(choice, bearing, RotatorTiming{}, progress);
+    if (!outcome.done) return " Rotator: " + outcome.message + " ";
+    return std::string(outcome.stopped ? " Antenna Stopped at" : " Antenna at") +
+           ShownNumber(RoundHalfEven(outcome.azimuth)) + "Degrees ";
+  };
+}

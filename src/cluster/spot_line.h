@@ -1,0 +1,49 @@
+#pragma once
+// One line of a DX cluster as servers send it:
+//   DX de W3LPL:     14025.0  JA1ABC       CQ up 2                        1234Z FN20
+// the spotter before the colon, the frequency in kHz, the DX station's call, a comment, the
+// UTC time HHMMZ and, on some servers, a trailing Maidenhead locator (the spotter's).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Lines longer than this are not read as spots.
+inline constexpr std::size_t kMaxSpotLineLength = 160;
+// The frequencies a spot may carry, kHz: 160 m up to the end of the VHF range (300 MHz).
+inline constexpr double kLowestSpotKhz = 1800;
+inline constexpr double kHighestSpotKhz = 300000;
+
+struct DxSpot {
+  std::string spotter;        // as sent, without the colon ("W3LPL", "DL8LAS-#")
+  double frequencyKhz = 0;    // kHz
+  std::string frequencyText;  // as sent ("14025.0")
+  std::string dxCall;         // upper case
+  std::string comment;        // outer blanks removed; may be empty
+  int hour = 0;               // UTC 0 ... 23
+  int minute = 0;             // 0 ... 59
+  std::string locator;        // the trailing locator, upper case; empty when there is none
+};
+
+enum class SpotLineKind {
+  kSpot,              // a spot, read whole
+  kOtherLine,         // not a spot line (a greeting, an announcement, a prompt)
+  kTooLong,           // a spot line longer than kMaxSpotLineLength
+  kControlCharacter,  // a spot line with a control character in it
+  kFrequencyOutside,  // a spot whose frequency lies outside kLowestSpotKhz ... kHighestSpotKhz
+  kMalformed,         // "DX de" but no frequency, call or time where they belong
+};
+
+struct SpotLineReading {
+  SpotLineKind kind = SpotLineKind::kOtherLine;
+  DxSpot spot;  // filled for kSpot
+};
+
+// Reads one line, without its line end (a trailing carriage return is allowed and ignored).
+SpotLineReading ReadSpotLine(std::string_view line);
+
+// The line with every control character (below 32, and 127) left out: how a line that is not
+// a spot is passed on.
+std::string WithoutControlCharacters(std::string_view line);
+
+// Why a spot line was skipped, for the count on stderr ("too long"); empty for kSpot and kOtherLine.
+const char* SkippedSpotReason(SpotLineKind kind);

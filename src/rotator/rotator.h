@@ -1,0 +1,45 @@
+#pragma once
+// Turning the antenna rotator with hamlib: the rotator model and its port, a turn to a
+// bearing, and where the rotator says it is once it has stopped. Bearings are degrees clockwise
+// from true north.
+#include <chrono>
+#include <functional>
+#include <string>
+
+// hamlib's model numbers of the two rotators the program names.
+inline constexpr int kNetworkRotatorModel = 2;  // a rotctld over the network
+inline constexpr int kDummyRotatorModel = 1;    // hamlib's simulated rotator
+inline constexpr const char* kDefaultRotatorPort = "localhost:4533";
+
+struct RotatorChoice {
+  int model = kNetworkRotatorModel;
+  std::string port = kDefaultRotatorPort;  // a host:port for the network model, else a device
+};
+
+// "MODEL[:DEVICE]": hamlib's model number, then optionally the port ("2:192.0.2.1:4533",
+// "601:/dev/ttyUSB0"). Without a port the network model talks to localhost:4533 and other
+// models take hamlib's own default. False with a message for any other text.
+bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::string& message);
+
+struct RotatorOutcome {
+  bool done = false;
+  bool stopped = false;  // done, stopped on the way because `progress` asked for it
+  std::string message;  // on failure: one line saying what went wrong
+  float azimuth = 0;    // where the rotator said it was at the end, degrees
+  float elevation = 0;
+};
+
+// How long a turn may take, and how often the position is asked for while it turns.
+struct RotatorTiming {
+  std::chrono::milliseconds limit{180000};
+  std::chrono::milliseconds poll{250};
+  std::chrono::milliseconds answer{3000};  // the most a rotator may take to answer one request
+};
+
+// Turns to the bearing and waits until the rotator has stopped: it did not move between two
+// polls within one degree of the bearing, or for three polls in a row anywhere else.
+// `progress`, when given, hears each position while it turns; when it gives false the rotator
+// is stopped there (done and stopped). A rotator that cannot be reached, refuses the bearing or
+// does not stop within the limit gives done = false and the reason.
+RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing = {},
+                           const std::function<bool(float azimuth)>& progress = {});

@@ -1,0 +1,66 @@
+// The Bearing-Distance result with --rotator, against a real rotctld: R turns the antenna and
+// the status line follows it, Esc stops it on the way, a rotator that is gone is told there.
+#include "app/rotator/rotator_at_bearing.h"
+
+#include <gtest/gtest.h>
+
+#include "support/dialog_fixture.h"
+#include "support/rotctld.h"
+#include "support/screen_text.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
+
+namespace {
+
+const std::string kDown = ExtendedKeyText(kScanDown);
+
+// From 40 N 75 W to 60 N 74 W: the short path leaves at 1 degree, the long path at 181.
+void TypePath(DialogFixture& f) {
+  for (const auto& [latitude, longitude] : {std::pair{"40", "75"}, std::pair{"60", "74"}}) {
+    f.session.platform.AddKeys({kDown, kDown, kDown, kEnterKey});
+    f.TypeEntries({latitude, longitude});
+  }
+}
+
+bool ShownBetweenKeys(const DialogFixture& f, const std::string& text) {
+  for (const Screen& screen : f.session.platform.ShownBetweenKeys()) {
+    if (f.Shows(RowText(screen, 24), text)) return true;
+  }
+  return false;
+}
+
+TEST(RotatorAtBearing, RTurnsTheAntennaAndTheStatusLineSaysWhereItStopped) {
+  Rotctld daemon;
+  ASSERT_TRUE(daemon.Running());
+  DialogFixture f;
+  TypePath(f);
+  f.session.platform.AddKeys({"R"});
+  f.session.RunUntilKeysRunOut([&] { RunBearingDistance(RotatorTurner(daemon.Choice())); });
+  EXPECT_TRUE(ShownBetweenKeys(f, " Turning the Antenna to 1 Degrees, now at"));
+  EXPECT_TRUE(f.Shows(f.LastRow(24), " Antenna at 1 Degrees ")) << f.LastRow(24);
+}
+
+TEST(RotatorAtBearing, EscStopsTheTurnAndAGoneRotatorIsToldOnTheStatusLine) {
+  auto daemon = std::make_unique<Rotctld>();
+  ASSERT_TRUE(daemon->Running());
+  const RotatorChoice choice = daemon->Choice();
+  DialogFixture f;
+  TypePath(f);
+  f.session.platform.AddKeys({"L"});
+  f.session.platform.AddPolledKeys({"", "", kEscapeKey});  // Esc at the third look, on the way to 181
+  f.session.RunUntilKeysRunOut([&] { RunBearingDistance(RotatorTurner(choice)); });
+  EXPECT_TRUE(f.Shows(f.LastRow(24), " Antenna Stopped at ")) << f.LastRow(24);
+  EXPECT_FALSE(f.Shows(f.LastRow(24), " 181 ")) << f.LastRow(24);
+
+  daemon.reset();
+  DialogFixture again;
+  TypePath(again);
+  again.session.platform.AddKeys({"R"});
+  again.session.RunUntilKeysRunOut([&] { RunBearingDistance(RotatorTurner(choice)); });
+  EXPECT_TRUE(again.Shows(again.LastRow(24), " Rotator: the rotator at " + choice.port + " cannot be reached"))
+      << again.LastRow(24);
+  // The result stays, and the keys still work.
+  EXPECT_EQ(Trim(ScreenText(again.session.platform.KeyScreens().back(), 11, 11, 24, 60)), "S/P Bearing =  1 Degrees");
+}
+
+}  // namespace

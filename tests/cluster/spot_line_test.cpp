@@ -1,0 +1,66 @@
+// Reading DX-cluster lines: the forms servers send, and the lines that are not spots.
+#include "cluster/spot_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SpotCase {
+  const char* line;
+  SpotLineKind kind;
+  const char* call;
+  double khz;
+  int hour;
+  int minute;
+  const char* locator;
+  const char* comment;
+};
+
+TEST(SpotLine, ReadsTheFormsServersSend) {
+  const SpotCase cases[] = {
+      {"DX de W3LPL:     14025.0  JA1ABC       CQ up 2                        1234Z FN20", SpotLineKind::kSpot,
+       "JA1ABC", 14025.0, 12, 34, "FN20", "CQ up 2"},
+      {"DX de K1TTT:      7005.5  vp2eaa       big signal                     0102Z\r", SpotLineKind::kSpot,
+       "VP2EAA", 7005.5, 1, 2, "", "big signal"},
+      {"DX de DL8LAS-#:  21074.0  K1ABC/VP9                                   2359Z JO31LK", SpotLineKind::kSpot,
+       "K1ABC/VP9", 21074.0, 23, 59, "JO31LK", ""},
+      {"dx de G4ABC:144300.0 F4XYZ tropo 1800Z", SpotLineKind::kSpot, "F4XYZ", 144300.0, 18, 0, "", "tropo"},
+      {"DX de W1AW:   14200.0  K1ABC  QSX 14195 1200Z  0000Z", SpotLineKind::kSpot, "K1ABC", 14200, 0, 0, "",
+       "QSX 14195 1200Z"},
+  };
+  for (const SpotCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const SpotLineReading reading = ReadSpotLine(c.line);
+    ASSERT_EQ(reading.kind, c.kind);
+    EXPECT_EQ(reading.spot.dxCall, c.call);
+    EXPECT_EQ(reading.spot.frequencyKhz, c.khz);
+    EXPECT_EQ(reading.spot.hour, c.hour);
+    EXPECT_EQ(reading.spot.minute, c.minute);
+    EXPECT_EQ(reading.spot.locator, c.locator);
+    EXPECT_EQ(reading.spot.comment, c.comment);
+  }
+}
+
+TEST(SpotLine, OtherLinesAndDamagedSpotsAreToldApart) {
+  const std::pair<std::string, SpotLineKind> cases[] = {
+      {"Hello W1AW, welcome to the cluster", SpotLineKind::kOtherLine},
+      {"", SpotLineKind::kOtherLine},
+      {"W1AW de N1MM-1 21-Dec-2026 0712Z >", SpotLineKind::kOtherLine},
+      {"DX de W3LPL:  14025.0  JA1ABC  CQ\a 1234Z", SpotLineKind::kControlCharacter},
+      {"DX de W3LPL:  14025.0  JA1ABC  " + std::string(200, 'x') + " 1234Z", SpotLineKind::kTooLong},
+      {"DX de W3LPL:  137.0  JA1ABC  LF 1234Z", SpotLineKind::kFrequencyOutside},
+      {"DX de W3LPL:  432100.0  JA1ABC  UHF 1234Z", SpotLineKind::kFrequencyOutside},
+      {"DX de W3LPL:  14025.0  JA1ABC  CQ", SpotLineKind::kMalformed},
+      {"DX de W3LPL:  14025.0  JA1ABC  2460Z", SpotLineKind::kMalformed},
+      {"DX de W3LPL:  fourteen  JA1ABC  1234Z", SpotLineKind::kMalformed},
+      {"DX de W3LPL  14025.0  JA1ABC  1234Z", SpotLineKind::kMalformed},
+      {"DX de W3LPL:  1234Z", SpotLineKind::kMalformed},
+  };
+  for (const auto& [line, kind] : cases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(ReadSpotLine(line).kind, kind);
+  }
+  EXPECT_EQ(WithoutControlCharacters("DX\a de\x1b[2J W1AW\x7f"), "DX de[2J W1AW");
+}
+
+}  // namespace
