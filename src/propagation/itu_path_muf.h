@@ -43,7 +43,7 @@ struct ItuPath {
   double hopKm = 0;
   int pointCount = 1;
   std::array<ItuControlPoint, 2> points{};
-  // The share of the long-path rule in the MUF: 0 up to 7,000 km, 1 from 9,000 km.
+  // The share of the long-path rule in the MUF: 0 up to 4,000 km, 1 from 9,000 km.
   double longPathWeight = 0;
   int eHopCount = 0;        // 0: no E mode (longer than 4,000 km), 1 or 2 hops
   std::array<ItuControlPoint, 2> ePoints{};  // the midpoints of the E hops (the field unused)

@@ -1,6 +1,6 @@
 // The monkey: random keys across the whole program on the scripted terminal, starting again
 // after every quit. A new seed or another number of keys:
-//   TARVOLIN_MONKEY_SEED=12345 TARVOLIN_MONKEY_KEYS=1000000 build/tarvolin_tests --gtest_filter='Monkey.*'
+//   TARVOLIN_MONKEY_SEED=12345 TARVOLIN_MONKEY_KEYS=1000000 build/tests/tarvolin_tests --gtest_filter='Monkey.*'
 #include <gtest/gtest.h>
 
 #include <cstdio>

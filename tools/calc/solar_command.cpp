@@ -99,7 +99,7 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   }
   if (!bulletin.flux) throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
   const SolarData merged = MergeSolarBulletin(kept, bulletin);
-  // The backup beside the file, whatever points the directory's path holds.
+  // A linked Solar.dat is saved through to its file, with the backup beside that file.
   const SaveTarget target = SaveTargetOf(SolarFileName(session));
   SaveOutcome outcome;
   SaveFileSafely(target.file, target.backup, EncodeSolarFile(merged), BackupRule::kPreviousFile, outcome);

@@ -1,6 +1,7 @@
 // tarvolin-calc in the operator's daily loop: cluster spots, the log's needed entities, the
 // gray line of two places and NOAA's solar data.
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -309,6 +310,18 @@ TEST(CalcSolar, BulletinsAreKeptAndTheForecastsUseThem) {
   result = RunCalcWith({"solar", "-"}, noK);
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "Solar flux 163 on 2023-06-15\nA index 12 on 2023-06-15\nK index 2.67 on 2023-06-14\n");
+}
+
+TEST(CalcSolar, ALinkedSolarFileIsSavedThroughToItsFile) {
+  TempDirectory directory;
+  directory.WorkInside();
+  directory.Write("Config.dat", kConfig);
+  std::filesystem::create_directory(directory.Path("kept"));
+  std::filesystem::create_symlink("kept/solar.txt", directory.Path("Solar.dat"));
+  ASSERT_EQ(RunCalcWith({"solar", "-"}, kAlert).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(directory.Path("Solar.dat")));
+  EXPECT_EQ(directory.Read("kept/solar.txt"),
+            "\"flux\",\"163\",\"2023-06-14\"\r\n\"a\",\"12\",\"2023-06-14\"\r\n\"k\",\"2.67\",\"2023-06-14\"\r\n");
 }
 
 TEST(CalcSolar, OldOrMissingSolarDataIsSaid) {
