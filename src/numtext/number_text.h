@@ -30,6 +30,3 @@ std::int16_t RoundToInt16(double value);
 // minus sign, digits and at most one decimal point); 0 when it does not begin with one.
 double NumericValue(const std::string& text);
 
-// True when the text begins with a number with at least one digit; false for "", "-", "." and
-// "-.", whose numeric value is 0 only because there is no number.
-bool BeginsWithNumber(const std::string& text);

@@ -49,5 +49,3 @@ double NumericValue(const std::string& text) {
   }
   return value + 0.0;  // + 0.0 turns "-0" into 0
 }
-
-bool BeginsWithNumber(const std::string& text) { return LeadingNumberOf(text).hasDigit; }

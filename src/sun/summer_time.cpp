@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -54,13 +53,6 @@ int SundayOf(int year, unsigned month, unsigned n) {
   return static_cast<int>(static_cast<unsigned>(year_month_day{day}.day()));
 }
 
-// Days of the year before the first of `month` (1 ... 12), Gregorian leap years.
-int DaysBeforeMonth(int month, int year) {
-  static constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return kDaysBefore[month - 1] + (leap && month > 2 ? 1 : 0);
-}
-
 }  // namespace
 
 std::optional<SummerTimePeriod> SummerTimeTable(int year, const std::string& rule) {
@@ -81,27 +73,8 @@ std::optional<SummerTimePeriod> SummerTimeTable(int year, const std::string& rul
   return SummerTimePeriod{3, SundayOf(y, 3, 0), 10, SundayOf(y, 10, 0)};
 }
 
-UtcHour CurrentUtcHour(float dayOfYear, int localHour, float homeLongitude, const std::string& rule,
-                       int year) {
-  // The program's zone estimate: the next whole hour above longitude / 15 for west longitudes.
-  double zone = 0;
-  if (std::isfinite(homeLongitude)) {
-    zone = std::fmod(std::floor(double{homeLongitude} / 15) + 1, 24);
-  }
-  int u = (localHour % 24) + static_cast<int>(zone);
-  if (const std::optional<SummerTimePeriod> p = SummerTimeTable(year, rule)) {
-    const int y = std::clamp(year, -32767, 32767);
-    const double start = DaysBeforeMonth(p->startMonth, y) + p->startDay;
-    const double end = DaysBeforeMonth(p->endMonth, y) + p->endDay;
-    if (start <= dayOfYear && dayOfYear <= end) u -= 1;
-  }
-  if (u > 23) u -= 24;
-  if (u < 0) u += 24;
-  u = ((u % 24) + 24) % 24;  // only an hour or longitude out of range needs this
-  return UtcHourOf(u);
-}
-
 UtcHour UtcHourOf(int hour) {
+  hour = ((hour % 24) + 24) % 24;
   char text[16];
   std::snprintf(text, sizeof text, "%02d", hour);
   return {static_cast<float>(hour), text};

@@ -1,7 +1,6 @@
 #pragma once
-// Summer time under the configured rule, and the present UTC hour from the local clock hour.
+// Summer time under the configured rule, and the UTC hour as the forecasts hold it.
 // Rules: "U" (North America), "E" (Europe); any other rule text ("N") has no summer time.
-// Longitudes are degrees, WEST positive.
 #include <optional>
 #include <string>
 
@@ -20,19 +19,12 @@ struct SummerTimePeriod {
 // +-32767). No value for a rule other than "U" or "E".
 std::optional<SummerTimePeriod> SummerTimeTable(int year, const std::string& rule);
 
-// The present UTC hour and its two-digit text ("04", "22").
+// A UTC hour and its two-digit text ("04", "22").
 struct UtcHour {
   float hour = 0;  // whole number 0 ... 23
   std::string text;
 };
 
-// A whole UTC hour 0 ... 23 with its two-digit text.
+// A whole UTC hour 0 ... 23 with its two-digit text; an hour out of range is taken round the
+// clock by whole days.
 UtcHour UtcHourOf(int hour);
-
-// UTC hour from the local clock hour (0 ... 23) on day of the year `dayOfYear` of `year`: the
-// zone is floor(homeLongitude / 15) + 1 hours (degrees, west positive), one hour less in
-// summer time under `rule`. Always 0 ... 23: an hour or longitude out of range is taken round
-// the clock by whole days, a NaN or infinite longitude counts as zone 0, a NaN day has no
-// summer time.
-UtcHour CurrentUtcHour(float dayOfYear, int localHour, float homeLongitude, const std::string& rule,
-                       int year);

@@ -1,5 +1,6 @@
 #include "sun/sun_times.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -48,7 +49,10 @@ float IntoDay(float t) {
 
 SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime,
                          float& sunrise, float& sunset, float& dayLength) {
-  const float k = static_cast<float>(std::tan(double{declination}) * std::tan(double{latitude}));
+  // 90 degrees as a 32-bit radian value lies just beyond pi/2, where the tangent changes sign
+  // and a pole took the other hemisphere's season: a latitude is held at the pole (a NaN stays).
+  const double phi = std::clamp(double{latitude}, -geo::kHalfPi, geo::kHalfPi);
+  const float k = static_cast<float>(std::tan(double{declination}) * std::tan(phi));
   if (k >= 1) {
     sunset = 0;
     return SunTimesOutcome::NeverSets;

@@ -23,7 +23,8 @@ SunPositionValues SunPosition(float dayOfYear);
 // Sunrise and sunset (UTC hours, 0 ... 24) and day length (hours) at a point (radians, west
 // positive) for a declination (radians) and equation of time (hours). Normal writes all three.
 // NeverSets writes only sunset = 0, NeverRises only sunrise = 0; the other values keep what the
-// caller passed. A NaN latitude or declination gives Normal with NaN times; a NaN longitude or
+// caller passed. A pole (and a latitude beyond one) has the day or night of its hemisphere's
+// season. A NaN latitude or declination gives Normal with NaN times; a NaN longitude or
 // equation of time gives NaN times where the sun rises and sets. Other times lie in 0 ... 24.
 SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime,
                          float& sunrise, float& sunset, float& dayLength);

@@ -37,6 +37,8 @@ bool PollKey(KeyCode& key) {
   return true;
 }
 
+void DropWaitingKeys() { ThePlatform().DropWaitingKeys(); }
+
 bool EscapeWaiting() {
   KeyCode key;
   while (PollKey(key)) {

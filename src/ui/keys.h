@@ -37,6 +37,8 @@ void ReadKey(KeyCode& key);
 // Looks for a key already waiting, without waiting: true with it in key (as ReadKey gives it)
 // when there was one, false with key unchanged otherwise.
 bool PollKey(KeyCode& key);
+// Drops every key typed and not read yet, so that none reaches the next screen.
+void DropWaitingKeys();
 // True when Esc was waiting, without waiting; every other key waiting is dropped.
 bool EscapeWaiting();
 bool IsExtendedKey(const KeyCode& key, int scanCode);

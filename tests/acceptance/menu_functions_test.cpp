@@ -87,17 +87,17 @@ TEST_F(AcceptanceOnAFixedDate, RadialMufAroundHome) {
   ASSERT_SHOWS(*terminal, " MUF ");
   terminal->Keys({"Down", "Down", "Enter"});
   EnterFluxAndAcceptDate(*terminal);
-  // The local clock's 15:00 at 75 W. with summer time, as the program estimates the zone.
-  ASSERT_SHOWS(*terminal, "Calculation Time is 20:00 UTC");
+  // The clock's UTC hour, 15:00.
+  ASSERT_SHOWS(*terminal, "Calculation Time is 15:00 UTC");
   terminal->Keys({"Enter"});
   ChooseHome(*terminal);
   ASSERT_SHOWS(*terminal, "No. of Hops (1 -");
   terminal->Type("2");
   terminal->Keys({"Enter"});
-  ASSERT_SHOWS(*terminal, "2 Hop Radial MUF for 20:00 UTC on Mar 16");
+  ASSERT_SHOWS(*terminal, "2 Hop Radial MUF for 15:00 UTC on Mar 16");
   EXPECT_SHOWS(*terminal, "Hop Length =  2486 Miles       Path Length =  4972 Miles");
   EXPECT_SHOWS(*terminal, "Bearing  MUF   FOT      Bearing  MUF   FOT      Bearing  MUF   FOT");
-  EXPECT_SHOWS(*terminal, "0      10.0   7.2       120    41.7  34.8       240    38.4  32.1");
+  EXPECT_SHOWS(*terminal, "0      10.7   7.8       120    40.0  36.1       240    19.4  17.5");
   EXPECT_SHOWS(*terminal, "(A)nother    (P)rint    < ESC > to Exit");
   LeaveToMainMenu(*terminal);
   QuitFromMainMenu();

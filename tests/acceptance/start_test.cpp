@@ -1,6 +1,6 @@
 // The program's start in tmux: the first start with no files, a start with the starter
-// database at 80 x 25 and at a larger size, the frame and colours as the terminal shows them,
-// and a terminal made too small and then large again.
+// database at 80 x 25, at 80 x 24 and at a larger size, the frame and colours as the terminal
+// shows them, and a terminal made too small and then large again.
 #include <filesystem>
 
 #include "acceptance/acceptance_fixture.h"
@@ -143,7 +143,7 @@ TEST_F(Acceptance, TooSmallTerminalShowsANoticeAndTheScreenComesBackWhenItGrows)
   }));
   const std::string before = terminal->Screen();
   terminal->Resize(70, 20);
-  ASSERT_SHOWS(*terminal, "Please enlarge the terminal to 80 x 25");
+  ASSERT_SHOWS(*terminal, "Please enlarge the terminal to 80 x 24");
   terminal->Resize(80, 25);
   ASSERT_TRUE(terminal->WaitUntil([&](const std::vector<std::string>&) { return terminal->Screen() == before; }))
       << "expected the menu as it was:\n" << before << "\n" << ScreenMessage(*terminal);
@@ -152,5 +152,55 @@ TEST_F(Acceptance, TooSmallTerminalShowsANoticeAndTheScreenComesBackWhenItGrows)
   ASSERT_SHOWS(*terminal, " MUF ");
   terminal->Keys({"Escape"});
   ASSERT_SHOWS(*terminal, " MAIN MENU ");
+  QuitFromMainMenu();
+}
+
+// At 24 rows the screen shows without its bottom frame row: rows 1 to 24, the status line last.
+TEST_F(Acceptance, At24RowsTheScreenShowsWithoutItsBottomFrameRowAndIsRedrawnWhenTheTerminalChanges) {
+  PutStationFiles();
+  StartAtMainMenu();
+  // A window open: the Grid Locator's answer for home.
+  Pick(5);
+  ASSERT_SHOWS(*terminal, " TARGET LOCATION ");
+  terminal->Keys({"Enter"});
+  ASSERT_SHOWS(*terminal, "40.00 N., 75.00 W. is in Grid FN20");
+  ASSERT_SHOWS(*terminal, "(A)nother  < ESC > to Exit");
+  const std::vector<std::string> full = terminal->Lines();
+  ASSERT_EQ(full.size(), 25u);
+  const std::vector<std::string> top24(full.begin(), full.begin() + 24);
+
+  terminal->Resize(80, 24);
+  EXPECT_TRUE(terminal->WaitUntil([&](const std::vector<std::string>& lines) { return lines == top24; }))
+      << ScreenMessage(*terminal);
+  EXPECT_EQ(TmuxTerminal::TextAt(terminal->Lines(), 24, 27, 26), "(A)nother  < ESC > to Exit");
+  terminal->Resize(80, 25);
+  EXPECT_TRUE(terminal->WaitUntil([&](const std::vector<std::string>& lines) { return lines == full; }))
+      << ScreenMessage(*terminal);
+  // Still the same screen underneath: A asks for the target again.
+  terminal->Keys({"a"});
+  ASSERT_SHOWS(*terminal, " TARGET LOCATION ");
+  terminal->Keys({"Escape"});
+  ASSERT_SHOWS(*terminal, " MAIN MENU ");
+  QuitFromMainMenu();
+}
+
+TEST_F(Acceptance, A24RowTerminalShowsTheMainMenuAtStartAndOneColumnOrRowLessShowsTheNotice) {
+  PutStationFiles();
+  StartAtMainMenu(80, 24);
+  const std::vector<std::string> lines = terminal->Lines();
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_EQ(TmuxTerminal::TextAt(lines, 1, 1, 3), "╒══");
+  EXPECT_EQ(TmuxTerminal::TextAt(lines, 4, 20, 40), "╒═════════════ MAIN MENU ══════════════╕");
+  EXPECT_EQ(TmuxTerminal::TextAt(lines, 24, 1, 1), "│");
+  EXPECT_EQ(TmuxTerminal::TextAt(lines, 24, 80, 1), "│");
+  EXPECT_EQ(TmuxTerminal::TextAt(lines, 24, 22, 37), " < Esc > < Up ↑ > < Dn ↓ > < Enter > ");
+  for (const auto& [columns, rows] : {std::pair{79, 24}, std::pair{80, 23}}) {
+    SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+    terminal->Resize(columns, rows);
+    ASSERT_SHOWS(*terminal, "Please enlarge the terminal to 80 x 24");
+  }
+  terminal->Resize(80, 24);
+  EXPECT_TRUE(terminal->WaitUntil([&](const std::vector<std::string>& now) { return now == lines; }))
+      << ScreenMessage(*terminal);
   QuitFromMainMenu();
 }

@@ -64,6 +64,13 @@ TEST(Monkey, ScreenCheckFindsNanAndInfButNotWords) {
   screen.cursorVisible = true;
   screen.cursorColumn = 81;
   EXPECT_NE(ScreenFaults(screen), "");
+  // The bottom row may hold the frame's edge (with the browser's junction), never a text.
+  Screen bottom;
+  for (int column = 1; column <= kScreenColumns; ++column) bottom.cells[24][column - 1].character = 205;
+  bottom.cells[24][20].character = 207;
+  EXPECT_EQ(ScreenFaults(bottom), "");
+  bottom.cells[24][30].character = 'x';
+  EXPECT_NE(ScreenFaults(bottom), "");
 }
 
 // Keys from a list; as it hands out key number `at` (from 0) it does something to the program or its files.

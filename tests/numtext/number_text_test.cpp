@@ -170,9 +170,4 @@ TEST(NumericValue, NumberAtTheStartOfTheText) {
   EXPECT_FALSE(std::signbit(NumericValue("-0")));
 }
 
-TEST(BeginsWithNumber, NeedsADigitInTheLeadingNumber) {
-  for (const char* text : {"0", "-0", ".5", "-.5", "9-", "12.", "  7"}) EXPECT_TRUE(BeginsWithNumber(text)) << text;
-  for (const char* text : {"", " ", "-", ".", "-.", ".-", "--5", "A1"}) EXPECT_FALSE(BeginsWithNumber(text)) << text;
-}
-
 }  // namespace

@@ -57,69 +57,17 @@ TEST(SummerTimeTable, OtherRulesAndExtremeYears) {
   EXPECT_TRUE(SummerTimeTable(0, "E").has_value());
 }
 
-TEST(CurrentUtcHour, PublishedExamples) {
-  struct Case {
-    const char* name;
-    float day;
-    int localHour;
-    float longitude;
-    const char* rule;
-    int year;
-    float hour;
+TEST(UtcHourOf, TwoDigitTextRoundTheClock) {
+  const struct {
+    int hour;
+    float shown;
     const char* text;
-  };
-  const Case cases[] = {
-      {"122.6 W, U, summer", 200, 14, 122.6f, "U", 1995, 22, "22"},
-      {"118.2 W, no summer time", 200, 20, 118.2f, "N", 1995, 4, "04"},
-      {"13.4 E, E, summer, past midnight", 200, 0, -13.4f, "E", 1995, 23, "23"},
-      // 1995 "U": day 92 (April 2) to day 302 (October 29), both ends inclusive.
-      {"first summer day", 92, 14, 122.6f, "U", 1995, 22, "22"},
-      {"day before", 91, 14, 122.6f, "U", 1995, 23, "23"},
-      {"last summer day", 302, 14, 122.6f, "U", 1995, 22, "22"},
-      {"day after", 303, 14, 122.6f, "U", 1995, 23, "23"},
-      // 2026 "E": March 29 (day 88) to October 25 (day 298).
-      {"2026 E start", 88, 9, -13.4f, "E", 2026, 8, "08"},
-      {"2026 E before", 87, 9, -13.4f, "E", 2026, 9, "09"},
-      // 2000 is a leap year: "E" ends September 24, day 268.
-      {"leap year end", 268, 9, -13.4f, "E", 2000, 8, "08"},
-      {"leap year after", 269, 9, -13.4f, "E", 2000, 9, "09"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const UtcHour u = CurrentUtcHour(c.day, c.localHour, c.longitude, c.rule, c.year);
-    EXPECT_EQ(u.hour, c.hour);
+  } cases[] = {{0, 0, "00"}, {9, 9, "09"}, {23, 23, "23"}, {24, 0, "00"}, {47, 23, "23"}, {-1, 23, "23"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    const UtcHour u = UtcHourOf(c.hour);
+    EXPECT_EQ(u.hour, c.shown);
     EXPECT_EQ(u.text, c.text);
-  }
-}
-
-TEST(CurrentUtcHour, BadInputStaysOnTheClock) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  const float inf = std::numeric_limits<float>::infinity();
-  struct Case {
-    float day;
-    int localHour;
-    float longitude;
-    float hour;  // -1: any hour 0 ... 23
-  };
-  const Case cases[] = {
-      {200, 14, nan, 13},  // zone 0, summer time
-      {200, 14, -inf, 13},
-      {nan, 14, 0, 15},  // zone 1, no summer time
-      {100, 14, 1e30f, -1},
-      {100, 14, -1e30f, -1},
-      {100, 47, 0, 23},  // 47 + 1 - 1 = 47: hour 23 of the next day
-      {100, -5, 0, 19},
-      {100, 14, 400, 16},  // zone floor(26.7) + 1 = 27, 3 hours into the next day
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.day << " " << c.localHour << " " << c.longitude);
-    const UtcHour u = CurrentUtcHour(c.day, c.localHour, c.longitude, "E", 2026);
-    EXPECT_GE(u.hour, 0);
-    EXPECT_LE(u.hour, 23);
-    EXPECT_EQ(u.text.size(), 2u);
-    if (c.hour >= 0) {
-      EXPECT_EQ(u.hour, c.hour);
-    }
   }
 }
 

@@ -86,6 +86,27 @@ TEST(SunTimes, PolarDayAndNightTouchOnlyTheirOwnValue) {
   EXPECT_EQ(length, 7);
 }
 
+// Regression: 90 degrees, as its 32-bit radian value, lies beyond pi/2, and the pole took the
+// other hemisphere's season (darkness at the North Pole in June).
+TEST(SunTimes, APoleHasItsHemispheresSeason) {
+  const struct {
+    float latitude;  // degrees
+    float dayOfYear;
+    SunTimesOutcome outcome;
+  } cases[] = {
+      {90, 172, SunTimesOutcome::NeverSets},   {90, 355, SunTimesOutcome::NeverRises},
+      {-90, 172, SunTimesOutcome::NeverRises}, {-90, 355, SunTimesOutcome::NeverSets},
+      {89.99f, 172, SunTimesOutcome::NeverSets}, {-89.99f, 355, SunTimesOutcome::NeverSets},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.latitude << " on day " << c.dayOfYear);
+    const SunPositionValues sun = SunPosition(c.dayOfYear);
+    float rise = 5, set = 6, length = 7;
+    EXPECT_EQ(SunTimes(DegToRad(c.latitude), DegToRad(75), sun.declination, sun.equationOfTime, rise, set, length),
+              c.outcome);
+  }
+}
+
 TEST(SunTimesShown, NoTimeIsKeptWhereTheSunDoesNotRiseOrSet) {
   const float lat = DegToRad(70), lon = DegToRad(-20);
   const struct {

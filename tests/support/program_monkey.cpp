@@ -425,7 +425,7 @@ void ChooseMachine(KeySource& source, MonkeyPlatform& platform) {
   today.month = 1 + static_cast<int>(source.Choose(12));
   today.day = 1 + static_cast<int>(source.Choose(static_cast<unsigned>(DaysIn(today.month, today.year))));
   platform.SetToday(today);
-  platform.SetLocalHour(static_cast<int>(source.Choose(24)));
+  platform.SetUtcClockHour(static_cast<int>(source.Choose(24)));
   platform.SetMonochrome(source.Choose(4) == 0);
   platform.SetPrinterFails(source.Choose(8) == 0);
 }
@@ -572,6 +572,13 @@ std::string ScreenFaults(const Screen& screen) {
       if (isUpper(at(row, column)) && isUpper(at(row, column + 1)) && isUpper(at(row, column + 2))) continue;
       const std::string text = RowText(screen, row);
       return "row " + std::to_string(row) + " shows \"" + text.substr(column - 1, length) + "\": " + text;
+    }
+  }
+  // An 80 x 24 terminal shows every row but the last: that one holds the frame's edge only.
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const unsigned char c = static_cast<unsigned char>(at(kScreenRows, column));
+    if (c != 0 && c != ' ' && c != 205 && c != 207 && c != 212 && c != 190) {
+      return "row 25, which an 80 x 24 terminal does not show, holds text: " + RowText(screen, kScreenRows);
     }
   }
   if (screen.cursorVisible && (screen.cursorRow < 1 || screen.cursorRow > kScreenRows || screen.cursorColumn < 1 ||

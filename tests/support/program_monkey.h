@@ -90,5 +90,6 @@ struct MonkeyResult {
 // has no keys left or a check fails. Leaves the program's shared state as a fresh start has it.
 MonkeyResult RunProgramMonkey(KeySource& source, StartState start);
 
-// The faults a shown screen has: "nan" or "inf" on it, a cursor off the screen; empty when none.
+// The faults a shown screen has: "nan" or "inf" on it, a text on the bottom row (an 80 x 24
+// terminal leaves it out), a cursor off the screen; empty when none.
 std::string ScreenFaults(const Screen& screen);

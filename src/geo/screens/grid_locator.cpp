@@ -21,6 +21,9 @@ constexpr int kMenuRow = 10;
 constexpr int kWindowLeft = 19;
 constexpr int kWindowTop = 9;
 constexpr int kWindowRight = 59;
+// With 6-character squares the longest answer, "AA00AA is centered at 89.98 S., 179.96 W.",
+// has 41 characters, centred from column 20 to 60: the window reaches one column further.
+constexpr int kSixCharacterWindowRight = 60;
 constexpr int kWindowBottom = 11;
 constexpr int kAnswerRow = 10;
 
@@ -71,7 +74,7 @@ void ShowAnswer(const Target& target) {
           ? PointInGridLine(target.latitude, target.longitude,
                             GridSquareOf(target.latitude, target.longitude, State().sixDigitGrid))
           : GridCentreLine(target.typedSquare, target.latitude, target.longitude);
-  OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
+  OpenWindow(kWindowLeft, kWindowTop, State().sixDigitGrid ? kSixCharacterWindowRight : kWindowRight, kWindowBottom);
   CenterText(kAnswerRow, line);
 }
 

@@ -15,8 +15,8 @@ BeamHeadingEntry EntryOf(const PrefixRecord& record) {
   return BeamHeadingEntry{record.prefix, record.country, record.continent, record.latitude, record.longitude};
 }
 
-// Prints one page from entry r on; r is then the first entry of the next page. False when a
-// printer write failed.
+// Prints one page from entry r on, ended by the page-break text as a line of its own; r is then
+// the first entry of the next page. False when a printer write failed.
 bool PrintPage(const Location& origin, int page, int& r) {
   ProgramState& state = State();
   const PrefixTable& table = ThePrefixTable();
@@ -34,7 +34,7 @@ bool PrintPage(const Location& origin, int page, int& r) {
     }
     if (r++ % kBeamHeadingEntriesPerPage == 0) break;
   }
-  return EndReportPage();
+  return EndReportPageAsLine();
 }
 
 }  // namespace
@@ -47,10 +47,12 @@ void PrintBeamHeadingChart() {
   if (state.escapeFlag) return;
   int r = 1;
   for (int page = 1;; ++page) {
-    if (!PrintPage(origin, page, r)) {
-      ReadKey();  // the printer's message stays until the operator has seen it
-      return;
-    }
-    if (state.escapeFlag || r > ThePrefixTable().recordCount) return;
+    const bool printed = PrintPage(origin, page, r);
+    if (printed && !state.escapeFlag && r <= ThePrefixTable().recordCount) continue;
+    // Keys typed while the chart printed are dropped: none reaches the menu after it (an Esc
+    // there would ask to quit), nor takes the printer's message away unseen.
+    DropWaitingKeys();
+    if (!printed) ReadKey();  // the printer's message stays until the operator has seen it
+    return;
   }
 }

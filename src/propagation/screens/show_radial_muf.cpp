@@ -37,17 +37,12 @@ constexpr int kTableColumn = 9;
 
 const std::string kHourKeys = " < Enter > Accept       (C)hange       ";
 
-// The hour field: a number whose floor is 0 ... 23. A text without a digit (a lone "." or "-")
-// beeps like one out of range, though its value would be 0. False after Esc.
+// The hour field: a number whose floor is 0 ... 23; a lone "." or "-" has the value 0, so it is
+// hour 0. False after Esc.
 bool EnterHour(UtcHour& hour) {
   const auto inRange = [](double v) { return std::floor(v) >= 0 && std::floor(v) <= 23; };
   double value = 0;
-  std::string typed;
-  for (;;) {
-    if (!EnterNumber("Hours (0-23):", kHourFieldWidth, inRange, value, typed)) return false;
-    if (BeginsWithNumber(typed)) break;
-    Beep();
-  }
+  if (!EnterNumber("Hours (0-23):", kHourFieldWidth, inRange, value)) return false;
   hour = UtcHourOf(static_cast<int>(std::floor(value)));
   return true;
 }
@@ -143,7 +138,7 @@ void ShowRadialMuf() {
     CalculationDate date;
     EnterCalculationDate(date);
     if (state.escapeFlag) return;
-    UtcHour hour = CurrentUtcHour(date.dayOfYear);
+    UtcHour hour = CurrentUtcHour();
     if (!ConfirmHour(hour)) return;
     Location centre;
     ChooseLocation("", ChooserMode::Single, centre);

@@ -53,8 +53,4 @@ void EnterCalculationDate(CalculationDate& date) {
   }
 }
 
-UtcHour CurrentUtcHour(float dayOfYear) {
-  const ProgramState& state = State();
-  return CurrentUtcHour(dayOfYear, ThePlatform().LocalHour(), state.homeLongitude, state.summerTimeRule,
-                        state.currentYear);
-}
+UtcHour CurrentUtcHour() { return UtcHourOf(ThePlatform().UtcClockHour()); }

@@ -3,7 +3,7 @@
 #include "sun/calculation_date.h"
 #include "sun/summer_time.h"
 
-// Shows "Calculation Date is Jun 15" for today's date (system clock) and waits: Enter accepts
+// Shows "Calculation Date is Jun 15" for today's date (system clock, UTC) and waits: Enter accepts
 // it, C asks for a new month ("Mon (1-12):") and then a new day ("DAY (1 - 30):"), Esc leaves.
 // A typed value outside its limits (its leading number; a lone "." or "-" is 0) beeps and is
 // asked again. Esc in
@@ -13,7 +13,6 @@
 // after Esc escapeFlag is true and date is unchanged. The work area is cleared either way.
 void EnterCalculationDate(CalculationDate& date);
 
-// The present UTC hour (whole number 0 ... 23) and its two-digit text, from the local clock
-// hour, the home longitude (degrees, west positive) and the summer-time rule of the current
-// year, for a calculation date on day of the year dayOfYear.
-UtcHour CurrentUtcHour(float dayOfYear);
+// The present UTC hour (whole number 0 ... 23) and its two-digit text, from the system clock's
+// UTC: the machine knows UTC, so neither the home longitude nor the summer-time rule enters.
+UtcHour CurrentUtcHour();

@@ -29,10 +29,14 @@ class Platform {
   // A key already waiting, in the same form, without waiting for one: the empty text when
   // none is there.
   virtual std::string PollKey() = 0;
+  // Drops every key typed and not read yet, an Esc or key sequence still arriving included
+  // (for which it waits the short time that tells an Esc alone from one starting a sequence).
+  virtual void DropWaitingKeys() = 0;
   virtual void Beep() = 0;
 
+  // Today's date and the present hour (0-23) in UTC, whatever the machine's time zone.
   virtual CalendarDate Today() = 0;
-  virtual int LocalHour() = 0;                  // 0-23, local clock
+  virtual int UtcClockHour() = 0;
   virtual double MonotonicSeconds() = 0;        // for timed waits
   virtual void Sleep(double seconds) = 0;       // blocks, never spins
 

@@ -6,9 +6,7 @@
 
 PrinterFile::PrinterFile(std::string path) : path_(std::move(path)) {}
 
-PrinterFile::~PrinterFile() {
-  if (file_ != nullptr) std::fclose(file_);
-}
+PrinterFile::~PrinterFile() { Close(); }
 
 PrintResult PrinterFile::PrintLine(const std::string& line) { return Append(line + "\r\n"); }
 
@@ -26,11 +24,13 @@ PrintResult PrinterFile::Append(const std::string& bytes) {
   return {};
 }
 
+void PrinterFile::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
 PrintResult PrinterFile::Failure(int error) {
   // Start again with a fresh open next time: the operator may have fixed the cause.
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  Close();
   return {false, path_ + ": " + std::strerror(error)};
 }

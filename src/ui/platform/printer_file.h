@@ -18,6 +18,10 @@ class PrinterFile {
 
   PrintResult PrintLine(const std::string& line);
   PrintResult PrintPageBreak(const std::string& pageBreak);
+  // Lets the file go until the next write, which opens the path again. The terminal does so
+  // whenever it waits for a key, so each report is written to the file that has the printer's
+  // name then: reports after the operator renamed or removed it are not lost in the old file.
+  void Close();
 
  private:
   // Writes and flushes the bytes, opening the file on first use.

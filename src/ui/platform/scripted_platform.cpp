@@ -74,6 +74,12 @@ std::string ScriptedPlatform::PollKey() {
   return polledKeys_[nextPolledKey_++];
 }
 
+void ScriptedPlatform::DropWaitingKeys() {
+  for (; nextPolledKey_ < polledKeys_.size(); ++nextPolledKey_) {
+    if (!polledKeys_[nextPolledKey_].empty()) ++droppedKeyCount_;
+  }
+}
+
 void ScriptedPlatform::Sleep(double seconds) {
   sleeps_.push_back(seconds);
   if (seconds > 0) timer_ += seconds;

@@ -41,6 +41,9 @@ class ScriptedPlatform : public Platform {
   // waiting at that look. After the last entry no key is ever waiting.
   void AddPolledKeys(const std::vector<std::string>& keys);
   int PollCount() const { return pollCount_; }
+  // Dropping the waiting keys takes every polled key not looked at yet; this counts the keys
+  // (not the "" entries) dropped so.
+  int DroppedKeyCount() const { return droppedKeyCount_; }
   bool RanOutOfKeys() const { return ranOutOfKeys_; }
 
   // Screens kept at every key read, in order; the last one is the screen of the read that
@@ -60,7 +63,7 @@ class ScriptedPlatform : public Platform {
   void SetPrinterFailure(const std::string& message) { printerFailure_ = message; }
 
   void SetToday(CalendarDate date) { today_ = date; }
-  void SetLocalHour(int hour) { localHour_ = hour; }
+  void SetUtcClockHour(int hour) { utcClockHour_ = hour; }
   void SetMonotonicSeconds(double seconds) { timer_ = seconds; }
   const std::vector<double>& Sleeps() const { return sleeps_; }
   double SleptSeconds() const;
@@ -70,9 +73,10 @@ class ScriptedPlatform : public Platform {
   void Show(const Screen& screen) override;
   std::string WaitForKey(const Screen& screen) override;
   std::string PollKey() override;
+  void DropWaitingKeys() override;
   void Beep() override { ++beepCount_; }
   CalendarDate Today() override { return today_; }
-  int LocalHour() override { return localHour_; }
+  int UtcClockHour() override { return utcClockHour_; }
   double MonotonicSeconds() override { return timer_; }
   void Sleep(double seconds) override;  // advances the timer at once
   bool IsMonochrome() override { return monochrome_; }
@@ -88,6 +92,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> polledKeys_;
   std::size_t nextPolledKey_ = 0;
   int pollCount_ = 0;
+  int droppedKeyCount_ = 0;
   std::vector<Screen> keyScreens_;
   Screen lastShown_;
   std::vector<Screen> shownBetweenKeys_;
@@ -96,7 +101,7 @@ class ScriptedPlatform : public Platform {
   std::vector<PrintedItem> printed_;
   std::string printerFailure_;
   CalendarDate today_{1, 1, 2000};
-  int localHour_ = 12;
+  int utcClockHour_ = 12;
   double timer_ = 0;
   std::vector<double> sleeps_;
   bool monochrome_ = false;

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr const char* kTooSmall = "Please enlarge the terminal to 80 x 25";
+// A terminal of 24 rows shows the screen without its bottom frame row; none smaller shows it.
+constexpr int kFewestRows = kScreenRows - 1;
+constexpr const char* kTooSmall = "Please enlarge the terminal to 80 x 24";
 
 chtype LineDrawingCharacter(LineSymbol symbol) {
   switch (symbol) {
@@ -63,7 +65,7 @@ void TerminalDisplay::SendNow(const std::string& bytes) {
   std::fflush(stdout);
 }
 
-bool TerminalDisplay::Fits() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+bool TerminalDisplay::Fits() const { return LINES >= kFewestRows && COLS >= kScreenColumns; }
 
 void TerminalDisplay::Resized() {
   placedLines_ = placedColumns_ = -1;
@@ -81,7 +83,7 @@ void TerminalDisplay::Show(const Screen& screen) {
   }
   if (placedLines_ < 0) Place();
 
-  for (int row = 0; row < kScreenRows; ++row) {
+  for (int row = 0; row < shownRows_; ++row) {
     for (int column = 0; column < kScreenColumns; ++column) {
       const Cell& cell = screen.cells[row][column];
       if (shownValid_ && cell == shown_.cells[row][column]) continue;
@@ -101,7 +103,7 @@ void TerminalDisplay::ShowCursor(const Screen& screen) {
     cursorLook_ = cursorLook;
     shapeSent_ = nullptr;  // showing the cursor may have reset its blinking: ask again
   }
-  if (screen.cursorRow >= 1 && screen.cursorRow <= kScreenRows && screen.cursorColumn >= 1 &&
+  if (screen.cursorRow >= 1 && screen.cursorRow <= shownRows_ && screen.cursorColumn >= 1 &&
       screen.cursorColumn <= kScreenColumns) {
     wmove(window_, screen.cursorRow - 1, screen.cursorColumn - 1);
   }
@@ -138,10 +140,11 @@ void TerminalDisplay::Place() {
   werase(stdscr);
   wnoutrefresh(stdscr);
   messageShown_ = false;
-  const int top = (LINES - kScreenRows) / 2;
+  shownRows_ = LINES < kScreenRows ? kFewestRows : kScreenRows;
+  const int top = (LINES - shownRows_) / 2;
   const int left = (COLS - kScreenColumns) / 2;
   if (window_ != nullptr) delwin(window_);
-  window_ = newwin(kScreenRows, kScreenColumns, top, left);
+  window_ = newwin(shownRows_, kScreenColumns, top, left);
   placedLines_ = LINES;
   placedColumns_ = COLS;
   shownValid_ = false;

@@ -1,6 +1,7 @@
 #pragma once
-// Copies the 80 x 25 screen to the terminal: centred in a larger terminal, a short
-// message instead while the terminal is smaller. It keeps one window and writes only
+// Copies the 80 x 25 screen to the terminal: centred in a larger terminal; on a terminal of
+// exactly 24 rows without its last row (the bottom edge of the outer frame; the status line is
+// row 24); a short message instead while the terminal is smaller. It keeps one window and writes only
 // the cells that changed since the last copy, so curses sends only the changed rows.
 // The cursor is an underline, or a block while typing inserts: asked for by its shape where
 // the terminal can show shapes, else as the visible and the very visible cursor.
@@ -22,7 +23,7 @@ class TerminalDisplay {
   void Show(const Screen& screen);
   // After a resize: place the screen afresh and draw every cell at the next Show.
   void Resized();
-  // False while the terminal is smaller than 80 x 25.
+  // False while the terminal is smaller than 80 x 24.
   bool Fits() const;
 
  private:
@@ -39,6 +40,7 @@ class TerminalDisplay {
   _win_st* window_ = nullptr;
   int placedLines_ = -1;
   int placedColumns_ = -1;
+  int shownRows_ = kScreenRows;  // the screen's rows the window holds: 25, or 24 on 24 rows
   bool messageShown_ = false;
   bool shownValid_ = false;  // shown_ matches the window
   Screen shown_;

@@ -21,11 +21,11 @@ namespace {
 constexpr double kEscapeFollowUp = 0.020;
 constexpr double kPollInterval = 0.005;
 
-std::tm LocalNow() {
+std::tm UtcNow() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return utc;
 }
 
 int MillisecondsUntil(double deadline, double now) {
@@ -87,6 +87,7 @@ void TerminalPlatform::Show(const Screen& screen) {
 }
 
 std::string TerminalPlatform::WaitForKey(const Screen& screen) {
+  printer_.Close();  // the next report opens Printer.txt afresh
   Show(screen);
   if (!display_) throw std::logic_error("the terminal is closed");
   InputWait wait = InputWait::Quiet;
@@ -127,6 +128,19 @@ std::string TerminalPlatform::PollKey() {
   return {};
 }
 
+void TerminalPlatform::DropWaitingKeys() {
+  if (!display_) throw std::logic_error("the terminal is closed");
+  for (;;) {
+    EndOnSignal();
+    ReadPendingInput();
+    decoder_.Expire(MonotonicSeconds());
+    while (decoder_.NextKey()) {
+    }
+    // Something held (an Esc, a sequence under way) is waited for until the decoder decides it.
+    if (!decoder_.Deadline() || WaitForInput() == InputWait::Closed) return;
+  }
+}
+
 int TerminalPlatform::ReadPendingInput() {
   int valuesRead = 0;
   for (;;) {
@@ -163,11 +177,11 @@ void TerminalPlatform::Beep() {
 }
 
 CalendarDate TerminalPlatform::Today() {
-  const std::tm local = LocalNow();
-  return {local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
+  const std::tm utc = UtcNow();
+  return {utc.tm_mon + 1, utc.tm_mday, utc.tm_year + 1900};
 }
 
-int TerminalPlatform::LocalHour() { return LocalNow().tm_hour; }
+int TerminalPlatform::UtcClockHour() { return UtcNow().tm_hour; }
 
 double TerminalPlatform::MonotonicSeconds() {
   using namespace std::chrono;

@@ -30,9 +30,10 @@ class TerminalPlatform : public Platform {
   void Show(const Screen& screen) override;
   std::string WaitForKey(const Screen& screen) override;
   std::string PollKey() override;
+  void DropWaitingKeys() override;
   void Beep() override;
   CalendarDate Today() override;
-  int LocalHour() override;
+  int UtcClockHour() override;
   double MonotonicSeconds() override;
   void Sleep(double seconds) override;
   bool IsMonochrome() override;

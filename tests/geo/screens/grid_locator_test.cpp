@@ -25,9 +25,11 @@ class GridLocatorTest : public ::testing::Test {
   ~GridLocatorTest() override { ThePrefixTable() = PrefixTable{}; }
 };
 
-// The answer window's line at the last key read.
+// The answer window's line at the last key read: columns 19 to 59, or to 60 in the wider window
+// of 6-character squares.
 std::string Answer(const DialogFixture& f) {
-  return Trim(ScreenText(f.session.platform.KeyScreens().back(), kAnswerRow, kAnswerRow, 19, 59));
+  const int right = State().sixDigitGrid ? 60 : 59;
+  return Trim(ScreenText(f.session.platform.KeyScreens().back(), kAnswerRow, kAnswerRow, 19, right));
 }
 
 TEST_F(GridLocatorTest, EveryWayGivesItsAnswerLine) {
@@ -60,6 +62,36 @@ TEST_F(GridLocatorTest, EveryWayGivesItsAnswerLine) {
     EXPECT_EQ(Answer(f), c.answer);
     EXPECT_TRUE(f.Shows(RowText(f.session.platform.KeyScreens().back(), 24), " (A)nother  < ESC > to Exit "));
     EXPECT_TRUE(f.Shows(f.RowAtKey(0, 8), " TARGET LOCATION "));
+  }
+}
+
+// Regression: the longest 6-character answer (41 characters, centred from column 20) wrote over
+// the window's right frame in column 60; that window is one column wider.
+TEST_F(GridLocatorTest, TheLongestAnswerStaysInsideItsWindow) {
+  const struct {
+    bool six;
+    const char* square;
+    const char* window;  // rows 8 to 12, columns 18 to 62
+  } cases[] = {
+      {true, "AA00AA", R"(╒══════════════════════════════════════════╕ 
+│                                          │ 
+│ AA00AA is centered at 89.98 S., 179.96 W.│ 
+│                                          │ 
+╘══════════════════════════════════════════╛ )"},
+      {false, "AA00", R"(╒═════════════════════════════════════════╕  
+│                                         │  
+│ AA00 is centered at 89.50 S., 179.00 W. │  
+│                                         │  
+╘═════════════════════════════════════════╛  )"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.square);
+    DialogFixture f;
+    State().sixDigitGrid = c.six;
+    f.session.platform.AddKeys(Pick(5));
+    f.TypeEntries({c.square});
+    EXPECT_TRUE(f.session.RunUntilKeysRunOut(RunGridLocator));
+    EXPECT_EQ(ScreenText(f.session.platform.KeyScreens().back(), 8, 12, 18, 62), c.window);
   }
 }
 

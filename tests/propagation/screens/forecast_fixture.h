@@ -25,10 +25,10 @@ struct ForecastFixture : DialogFixture {
   }
 
   // The keys go to the session's platform, or to the one a test put in its place, which gets
-  // the same date and local hour.
+  // the same date and UTC hour.
   void UsePlatform(ScriptedPlatform& platform) {
     platform.SetToday(session.platform.Today());
-    platform.SetLocalHour(session.platform.LocalHour());
+    platform.SetUtcClockHour(session.platform.UtcClockHour());
     SetPlatform(&platform);
     keys = &platform;
   }

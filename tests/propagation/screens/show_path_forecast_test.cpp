@@ -100,22 +100,30 @@ TEST(ShowPathForecast, LongPathTakesTheOtherWayRound) {
   }
 }
 
-TEST(ShowPathForecast, PolarEndsInLateJuneHaveNoSunriseOrSunset) {
+TEST(ShowPathForecast, PolarEndsHaveNoSunriseOrSunset) {
   const struct {
+    const char* month;
     const char* latitude;
+    const char* date;
     const char* sunLine;
-  } cases[] = {{"70", "24 Hour Daylight at this Latitude"}, {"-70", "24 Hour Darkness at this Latitude"}};
+  } cases[] = {
+      {"6", "70", "Date is Jun 25", "24 Hour Daylight at this Latitude"},
+      {"6", "-70", "Date is Jun 25", "24 Hour Darkness at this Latitude"},
+      {"6", "90", "Date is Jun 25", "24 Hour Daylight at this Latitude"},
+      {"12", "90", "Date is Dec 25", "24 Hour Darkness at this Latitude"},
+      {"6", "-90", "Date is Jun 25", "24 Hour Darkness at this Latitude"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.latitude);
+    SCOPED_TRACE(c.date + std::string(" at ") + c.latitude);
     ForecastFixture f;
     f.Type({"150"});
     f.Keys({"C"});
-    f.Type({"6", "25"});
+    f.Type({c.month, "25"});
     f.Keys({kEnterKey});
     f.LatLon(c.latitude, "118");
     f.LatLon("51.5", ".1");
     EXPECT_TRUE(f.Run(ShortPath));
-    EXPECT_EQ(f.Text(2, 2, 5, 18), "Date is Jun 25");
+    EXPECT_EQ(f.Text(2, 2, 5, 18), c.date);
     EXPECT_EQ(f.Text(5, 5, 5, 79), c.sunLine + std::string(75 - std::string(c.sunLine).size(), ' '));
     EXPECT_EQ(f.Text(8, 8, 5, 14), "Sunrise = ");
   }

@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kMessageRow = 10;  // the confirmation's text and every field's prompt
 
-// Home at 0 degrees (zone 1, no summer time) and the local clock at 8: the present UTC hour is 9.
+// Home at 0 degrees and the clock at 09 UTC: the present UTC hour is 9.
 struct RadialFixture : ForecastFixture {
   RadialFixture() {
     State().homeLongitude = 0;
-    session.platform.SetLocalHour(8);
+    session.platform.SetUtcClockHour(9);
   }
   // The text centred on the row of the last screen, with blanks on both sides.
   bool ShowsCentred(int row, const std::string& text) const {
@@ -131,16 +131,31 @@ TEST(ShowRadialMuf, AChangedHourIsCheckedAndNotConfirmedAgain) {
   f.UpToTheHour();
   f.Keys({"C", kEscapeKey});  // Esc in the hour field: the confirmation again, same hour
   f.Keys({"C"});
-  f.Type({"A", ".", "-", "24", "-1", "7"});
+  f.Type({"A", "24", "-1", "7"});
   f.CentreAndHops("2");
   EXPECT_TRUE(f.Run(ShowRadialMuf));
-  EXPECT_EQ(f.Beeps(), 5);
+  EXPECT_EQ(f.Beeps(), 3);
   const int first = f.KeyShowing(kMessageRow, "Calculation Time is 09:00 UTC");
   ASSERT_GE(first, 0);
   EXPECT_TRUE(f.Shows(f.RowAtKey(std::size_t(first) + 1, kMessageRow), "Hours (0-23):"));
   EXPECT_EQ(f.KeyShowing(kMessageRow, "Calculation Time is 09:00 UTC", std::size_t(first) + 1), first + 2);
   EXPECT_EQ(f.KeyShowing(kMessageRow, "Calculation Time is 07:00 UTC"), -1);
   EXPECT_TRUE(f.Shows(f.Text(3, 3), " 2 Hop Radial MUF for 7:00 UTC on Mar 16"));
+}
+
+// A lone "." or "-" has the numeric value 0, like any text without a number: hour 0.
+TEST(ShowRadialMuf, ALoneDotOrMinusInTheHourFieldIsHourZero) {
+  for (const char* typed : {".", "-", "-."}) {
+    SCOPED_TRACE(typed);
+    RadialFixture f;
+    f.UpToTheHour();
+    f.Keys({"C"});
+    f.Type({typed});
+    f.CentreAndHops("2");
+    EXPECT_TRUE(f.Run(ShowRadialMuf));
+    EXPECT_EQ(f.Beeps(), 0);
+    EXPECT_TRUE(f.Shows(f.Text(3, 3), " 2 Hop Radial MUF for 0:00 UTC on Mar 16"));
+  }
 }
 
 TEST(ShowRadialMuf, EscAtEachStep) {

@@ -90,30 +90,30 @@ TEST_F(EnterCalculationDateTest, EscAtTheDateLeavesTheOutputAlone) {
   EXPECT_EQ(ScreenText(TheScreen(), 2, 23, 2, 79), ScreenText(Screen{}, 2, 23, 2, 79));
 }
 
-TEST(CurrentUtcHour, FromTheLocalClockTheHomeLongitudeAndTheRule) {
+// The hour is the clock's UTC hour as it stands: the home longitude and the summer-time rule
+// once made a guess of the zone from them, hours out on a machine that keeps UTC.
+TEST(CurrentUtcHour, IsTheClocksUtcHourWhateverTheHomeAndRule) {
   const struct {
     float longitude;
     const char* rule;
-    int localHour;
-    float dayOfYear;
-    int year;
-    float hour;
+    int clockHour;
     const char* text;
   } cases[] = {
-      {122.6f, "U", 14, 200, 1995, 22, "22"},
-      {118.2f, "N", 20, 200, 1995, 4, "04"},
-      {-13.4f, "E", 0, 200, 1995, 23, "23"},
-      {-13.4f, "E", 0, 10, 1995, 0, "00"},
+      {71.06f, "U", 5, "05"},   // Boston in summer: the old guess said 10
+      {-6.8f, "E", 5, "05"},    // 6.8 E in summer: the old guess was an hour out
+      {122.6f, "U", 21, "21"},  // 14:00 PDT is 21 UTC, not 22
+      {0, "N", 0, "00"},
+      {-13.4f, "E", 23, "23"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     DialogFixture f;
     State().homeLongitude = c.longitude;
     State().summerTimeRule = c.rule;
-    State().currentYear = static_cast<std::int16_t>(c.year);
-    f.session.platform.SetLocalHour(c.localHour);
-    const UtcHour u = CurrentUtcHour(c.dayOfYear);
-    EXPECT_EQ(u.hour, c.hour);
+    State().currentYear = 2026;
+    f.session.platform.SetUtcClockHour(c.clockHour);
+    const UtcHour u = CurrentUtcHour();
+    EXPECT_EQ(u.hour, static_cast<float>(c.clockHour));
     EXPECT_EQ(u.text, c.text);
   }
 }

@@ -90,6 +90,32 @@ TEST_F(SunriseTableTest, PolarDaysFromTheDayTheRuleGives) {
   }
 }
 
+TEST_F(SunriseTableTest, APoleHasDaylightOrDarknessAllMonth) {
+  const struct {
+    float latitude;
+    int month;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {90, 6, "Jun  1    24 Hr. Daylight", "Jun 30    24 Hr. Daylight"},
+      {90, 12, "Dec  1    24 Hr. Darkness", "Dec 31    24 Hr. Darkness"},
+      {-90, 6, "Jun  1    24 Hr. Darkness", "Jun 30    24 Hr. Darkness"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    DialogFixture fresh;
+    FillFixedTables(State(), CalendarDate{6, 15, 2023});
+    State().currentMonth = c.month;
+    State().homeLatitude = c.latitude;
+    State().homeLongitude = 0;
+    fresh.session.platform.AddKey(kEnterKey);
+    fresh.session.RunUntilKeysRunOut(RunSunriseTable);
+    const Screen& table = fresh.session.platform.KeyScreens().at(1);
+    EXPECT_EQ(At(table, 7, 5), c.first);
+    EXPECT_EQ(At(table, c.month == 6 ? 20 : 21, 43), c.last);
+  }
+}
+
 TEST_F(SunriseTableTest, FebruaryHas29DaysInALeapYearAnd28Otherwise) {
   for (const int year : {2024, 2023}) {
     SCOPED_TRACE(year);

@@ -67,6 +67,13 @@ TEST(CalcSun, MonthOfDayLines) {
   EXPECT_EQ(lines[0], "Jun Sunrise Table for 40.00 N., 75.00 W.");
   EXPECT_EQ(lines[4], "Jun  1    09:38:57      00:16:10");
   EXPECT_EQ(lines[24], "Jun 21    09:36:31      00:26:27");
+  // A pole has the day or night of its hemisphere's season.
+  EXPECT_EQ(Lines(RunCalcWith({"sun", "90,0", "--month", "6"}).out).at(4), "Jun  1    24 Hr. Daylight");
+  EXPECT_EQ(Lines(RunCalcWith({"sun", "90N,0", "--month", "12"}).out).at(34), "Dec 31    24 Hr. Darkness");
+  EXPECT_EQ(Lines(RunCalcWith({"forecast", "90,0", "40,75", "--flux", "100", "--date", "06-21"}).out).at(3),
+            "24 Hour Daylight at this Latitude");
+  EXPECT_EQ(Lines(RunCalcWith({"forecast", "90,0", "40,75", "--flux", "100", "--date", "12-21"}).out).at(3),
+            "24 Hour Darkness at this Latitude");
   // --year decides February's length.
   EXPECT_EQ(Lines(RunCalcWith({"sun", "40,75", "--month", "2", "--year", "2024"}).out).size(), 4u + 29u);
   EXPECT_EQ(Lines(RunCalcWith({"sun", "40,75", "--month", "2"}).out).size(), 4u + 28u);

@@ -49,6 +49,33 @@ TEST_F(PrinterFileTest, AppendsLinesWithCrLfAndThePageBreakAsItStands) {
   EXPECT_EQ(Contents(path), "earlier report\r\n  Bearing 123\r\n\r\n\fnext page\r\ntail\r\n");
 }
 
+// Regression: reports printed after Printer.txt was renamed or removed went into the file still
+// held open, lost with it. Closed between reports, the next one opens the name afresh.
+TEST_F(PrinterFileTest, AfterCloseAFileRenamedOrRemovedIsLeftAndANewOneIsMade) {
+  const std::string path = Path("Printer.txt");
+  const std::string old = Path("Printer.old");
+  for (const bool renamed : {true, false}) {
+    SCOPED_TRACE(renamed ? "renamed" : "removed");
+    std::filesystem::remove(path);
+    std::filesystem::remove(old);
+    PrinterFile printer(path);
+    EXPECT_TRUE(printer.PrintLine("first report").ok);
+    EXPECT_TRUE(printer.PrintPageBreak("\f").ok);
+    printer.Close();
+    if (renamed) {
+      std::filesystem::rename(path, old);
+    } else {
+      std::filesystem::remove(path);
+    }
+    EXPECT_TRUE(printer.PrintLine("second report").ok);
+    EXPECT_TRUE(printer.PrintPageBreak("\f").ok);
+    EXPECT_EQ(Contents(path), "second report\r\n\f");
+    if (renamed) {
+      EXPECT_EQ(Contents(old), "first report\r\n\f");
+    }
+  }
+}
+
 TEST_F(PrinterFileTest, ReportsAFileThatCannotBeOpenedAndCarriesOn) {
   // Tests may run as root, where a read-only directory would not stop the write.
   std::filesystem::create_directory(Path("Printer.txt"));
