@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds the program when needed and runs it in its data directory.
+# Builds the two programs when needed, quietly, and runs the full-screen one with the arguments
+# given. It finds its data directory as installed (see tarvolin --help); the converter's notes
+# on the starter database are in build/starter/import-cty.log, the build's output in
+# build/build.log.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+build="$here/build"
 "$here/tools/install-deps.sh"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j "$(nproc)" --target tarvolin tarvolin-starter >/dev/null
-data="${XDG_DATA_HOME:-$HOME/.local/share}/tarvolin"
-mkdir -p "$data"
-# A first run gets the starter prefix database, unless a database or its backup (any case) is there.
-starter="$here/build/starter/Dx.dat"
-if [ -f "$starter" ] && [ -z "$(find "$data" -maxdepth 1 \( -iname 'dx.dat' -o -iname 'dx.bak' \) -print -quit)" ]; then
-  cp -p "$starter" "$data/Dx.dat.new" && mv "$data/Dx.dat.new" "$data/Dx.dat"
+mkdir -p "$build"
+log="$build/build.log"
+if ! { cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$build" -j "$(nproc)" --target tarvolin tarvolin-calc tarvolin-starter; } >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "run.sh: the build failed; the whole output is in $log" >&2
+  exit 1
 fi
-cd "$data"
-exec "$here/build/tarvolin"
+echo "Built $("$build/tarvolin" --version) and tarvolin-calc in build/ (its output in build/build.log)"
+exec "$build/tarvolin" "$@"

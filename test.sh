@@ -4,7 +4,7 @@
 # last line sums up all three, "N passed, M failed", and the exit status is 1 when any failed.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh --tests
 jobs=${TARVOLIN_JOBS:-$(nproc)}
 
 passed=0
@@ -37,10 +37,10 @@ run_counted() {
 }
 
 # A build that fails gives no count either, and the next build still runs.
-run_counted build bash -c 'cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+run_counted build bash -c 'cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_TESTS=ON -DTARVOLIN_BENCH=ON >/dev/null &&
   cmake --build build -j "$1" && cd build && ctest --output-on-failure -j "$1"' _ "$jobs"
 
-run_counted build-sanitize bash -c 'cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARVOLIN_SANITIZE=ON >/dev/null &&
+run_counted build-sanitize bash -c 'cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARVOLIN_SANITIZE=ON -DTARVOLIN_TESTS=ON >/dev/null &&
   cmake --build build-sanitize -j "$1" && cd build-sanitize &&
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$1"' _ "$jobs"
 

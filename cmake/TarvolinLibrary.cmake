@@ -34,3 +34,17 @@ endfunction()
 function(tarvolin_screens name)
   tarvolin_library(${name}_screens DEPENDS ${name} ui ${ARGN})
 endfunction()
+
+# tarvolin_find_optional(package ON|AUTO result): result is ON when the package is found. ON
+# requires it; AUTO says in one line that what needs it is left out.
+function(tarvolin_find_optional package wanted result)
+  if(wanted STREQUAL "AUTO")
+    find_package(${package} QUIET)
+    if(NOT ${package}_FOUND)
+      message(STATUS "${package} not found: left out (install it, or see test.sh)")
+    endif()
+  else()
+    find_package(${package} REQUIRED)
+  endif()
+  set(${result} ${${package}_FOUND} PARENT_SCOPE)
+endfunction()

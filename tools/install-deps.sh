@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# As root it runs apt-get; otherwise it prints the command to run and fails.
+# Installs the Debian packages that are missing: those that building and running the two
+# programs need, and with --tests also those of the tests, the benchmarks and the fuzz targets
+# (./test.sh asks for them). As root it runs apt-get; otherwise it prints the command to run
+# and fails.
+#   tools/install-deps.sh [--tests]
 set -euo pipefail
-packages=(cmake g++ libncurses-dev libhamlib-dev libhamlib-utils ncurses-base ncurses-bin tmux faketime libgtest-dev libbenchmark-dev hamradio-files libcli11-dev nlohmann-json3-dev libexpat1-dev libturbojpeg0-dev libpng-dev xplanet-images clang-14 libclang-rt-14-dev)
+# Building and running: the compiler and CMake, the terminal library, the command-line and
+# JSON headers of tarvolin-calc, the map pictures' decoder and encoder, the country file the
+# starter database is made from, the day and night pictures, and hamlib for the rotator.
+packages=(cmake g++ libncurses-dev ncurses-base ncurses-bin libcli11-dev nlohmann-json3-dev libturbojpeg0-dev
+          libpng-dev hamradio-files xplanet-images libhamlib-dev)
+# Tests, benchmarks and fuzzing: GoogleTest, Google Benchmark, the SVG reader of the chart tests,
+# tmux and libfaketime for the acceptance tests, hamlib's utilities, clang and its sanitizer
+# runtime for the fuzz targets, man and groff for the man pages, bash-completion for the
+# completion, util-linux for unshare.
+test_packages=(libgtest-dev libbenchmark-dev libexpat1-dev tmux faketime libhamlib-utils clang-14 libclang-rt-14-dev
+               man-db groff bash-completion util-linux)
+case ${1:-} in
+  --tests) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -17,4 +35,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+apt-get install -y -qq "${missing[@]}" >/dev/null

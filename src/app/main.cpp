@@ -1,15 +1,18 @@
-// The program's entry: the lock on the data directory, the real terminal, start-up and the
-// main menu until the operator quits.
+// The program's entry: the command line, the data directory and its lock, the real terminal,
+// start-up and the main menu until the operator quits.
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "app/forecast_model_option.h"
-#include "app/kilometres_option.h"
+#include "app/command_line.h"
+#include "app/program_data_directory.h"
 #include "app/main_menu.h"
-#include "app/rotator_option.h"
 #include "app/startup.h"
 #include "geo/screens/bearing_distance.h"
 #ifdef TARVOLIN_WITH_ROTATOR
@@ -20,28 +23,45 @@
 #include <filesystem>
 #endif
 #include "files/directory_lock.h"
+#include "ui/platform/curses_session.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal_platform.h"
 #include "ui/program_state.h"
 
+namespace {
+
+// Help and version go to stdout; output that cannot be written is a failure.
+int Print(const std::string& text) {
+  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  if (written) return 0;
+  std::fprintf(stderr, "tarvolin: the output could not be written\n");
+  return 1;
+}
+
+int Fail(const std::string& message, int status) {
+  std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
+  return status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // Read before anything else, so --help, --version and a bad option touch neither the
+  // terminal nor the data directory.
+  ProgramOptions options;
   std::string message;
-  bool rotatorGiven = false;
-  std::string rotator;
-  if (!TakeForecastModelOption(arguments, State().ituForecast, message) ||
-      !TakeKilometresOption(arguments, State().kilometres, message) ||
-      !TakeRotatorOption(arguments, rotatorGiven, rotator, message)) {
-    std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
-    return 2;
+  switch (ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, message)) {
+    case CommandLineOutcome::kHelp: return Print(HelpText());
+    case CommandLineOutcome::kVersion: return Print(VersionText());
+    case CommandLineOutcome::kBadUsage: return Fail(message, 2);
+    case CommandLineOutcome::kRun: break;
   }
-  if (rotatorGiven) {
+  State().ituForecast = options.ituForecast;
+  State().kilometres = options.kilometres;
+  if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;
-    if (!ReadRotatorChoice(rotator, choice, message)) {
-      std::fprintf(stderr, "tarvolin: --rotator: %s\n", message.c_str());
-      return 2;
-    }
+    if (!ReadRotatorChoice(options.rotator, choice, message)) return Fail("--rotator: " + message, 2);
     TheMenuFunctions().bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
 #else
     // hamlib cannot be linked into a wholly static program: its twin with the C library
@@ -50,21 +70,33 @@ int main(int argc, char** argv) {
     const std::string twin =
         (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "tarvolin-preloadable").string();
     execv(twin.c_str(), argv);
-    std::fprintf(stderr, "tarvolin: --rotator needs %s beside this program (hamlib cannot be linked statically)\n",
-                 twin.c_str());
-    return 1;
+    return Fail("--rotator needs " + twin + " beside this program (hamlib cannot be linked statically)", 1);
 #endif
   }
   // A file-size limit then makes a write fail, so the save says so and keeps the table,
   // instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The program's files are then plain names in its working directory.
+  DataDirectory directory;
+  std::string notice;
+  if (!OpenDataDirectory(DataDirectorySourcesOf(options.dataDirectory), InstalledStarterDatabase(), directory,
+                         message, notice)) {
+    return Fail(message, 1);
+  }
+  if (!notice.empty()) std::fprintf(stderr, "tarvolin: %s\n", notice.c_str());
+  // Before the lock: a run without a terminal leaves no lock file behind.
+  try {
+    RequireTerminal();
+  } catch (const std::exception& error) {
+    return Fail(error.what(), 1);
+  }
+  if (chdir(directory.path.c_str()) != 0) {
+    return Fail("data directory " + directory.path + " cannot be entered: " + std::strerror(errno), 1);
+  }
   // Held until the program ends, however it ends; taken before the screen is, so that a
   // second Tarvolin says why on the operator's shell.
   DirectoryLock lock;
-  if (!lock.Take(".", message)) {
-    std::fprintf(stderr, "tarvolin: %s\n", message.c_str());
-    return 1;
-  }
+  if (!lock.Take(".", message)) return Fail(message, 1);
   try {
     TerminalPlatform terminal;
     SetPlatform(&terminal);
@@ -73,7 +105,6 @@ int main(int argc, char** argv) {
     return status;
   } catch (const std::exception& error) {
     // The terminal has been given back by now; the reason goes to the operator's shell.
-    std::fprintf(stderr, "tarvolin: %s\n", error.what());
-    return 1;
+    return Fail(error.what(), 1);
   }
 }

@@ -15,6 +15,7 @@
 #include "ui/os_services.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"
+#include "ui/release_text.h"
 #include "ui/window.h"
 
 namespace {
@@ -22,7 +23,7 @@ void ShowTitleWindow() {
   State().escapeFlag = false;
   OpenWindow(20, 7, 60, 17);
   CenterText(8, "Tarvolin");
-  CenterText(10, " Release 1.33 ");
+  CenterText(10, ReleaseText());
 }
 
 // Removes what saves that were killed left beside the data files and their backups, under the

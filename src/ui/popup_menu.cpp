@@ -2,13 +2,14 @@
 
 #include "ui/keys.h"
 #include "ui/program_state.h"
+#include "ui/release_text.h"
 #include "ui/window.h"
 
 namespace {
 
 constexpr int kMenuLeft = 21;
 constexpr int kMenuRight = 58;
-const std::string kNameAndRelease = std::string(" Tarvolin    ") + " Release 1.33 ";
+const std::string kNameAndRelease = " Tarvolin    " + ReleaseText();
 
 // Item i lies on every second row from the first item's row.
 int ItemRow(int row, int item) { return row + 2 * (item - 1); }

@@ -81,7 +81,8 @@ void ExpectMainMenuDrawn(TmuxTerminal& terminal, int top, int left) {
 }  // namespace
 
 TEST_F(Acceptance, FirstStartWithoutFilesLeadsThroughTheSetUpAndTheDatabaseRecovery) {
-  terminal = std::make_unique<TmuxTerminal>(data.Path(""));
+  // An empty directory is the data directory only when it is named.
+  terminal = std::make_unique<TmuxTerminal>(data.Path(""), 80, 25, std::map<std::string, std::string>{{"TARVOLIN_DIR", data.Path("")}});
   ASSERT_SHOWS(*terminal, "File Config.dat Not Found");
   EXPECT_SHOWS(*terminal, "Trying Backup...");
   ASSERT_SHOWS(*terminal, "You must first create a Config. file");

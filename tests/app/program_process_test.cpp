@@ -71,6 +71,11 @@ class ProgramOnTerminal {
   // status as waitpid gives it.
   int EndWith(int signal) {
     kill(pid_, signal);
+    return WaitForEnd();
+  }
+
+  // Waits for the program to end (killing it after ten seconds); the status as waitpid gives it.
+  int WaitForEnd() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (waitpid(pid_, &status_, WNOHANG) == 0) {
       ReadSome(10);  // the program's last bytes must not block it
@@ -126,14 +131,13 @@ TEST_F(ProgramProcess, ASecondProgramInTheSameDirectoryIsRefusedBeforeTheScreen)
   DirectoryLock first;  // as the first program holds it
   std::string message;
   ASSERT_TRUE(first.Take(directory.Path(""), message)) << message;
-  const std::string command = "cd " + directory.Path("") + " && " + kProgram + " >out.txt 2>err.txt </dev/null";
-  const int raw = std::system(command.c_str());
+  ProgramOnTerminal second(directory.Path(""));
+  const int raw = second.WaitForEnd();
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(directory.Read("err.txt"),
-            "tarvolin: another Tarvolin is using the data files in this directory (" +
-                std::filesystem::canonical(directory.Path("")).string() + " is locked)\n");
-  EXPECT_EQ(directory.Read("out.txt"), "");
+  // The one line, and nothing drawn on the terminal.
+  EXPECT_EQ(second.Output(), "tarvolin: another Tarvolin is using the data files in this directory (" +
+                                 std::filesystem::canonical(directory.Path("")).string() + " is locked)\r\n");
   EXPECT_EQ(directory.Read("Dx.dat"), std::string(3 * 134, 'r'));
 }
 

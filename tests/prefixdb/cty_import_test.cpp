@@ -218,10 +218,12 @@ TEST_F(InstalledCountryFile, TheSearchFindsEveryEntityWhosePrefixWasChosen) {
   ThePrefixTable() = PrefixTable{};
 }
 
-// The converter program writes a loadable file, and nothing at all when there is nothing to write.
+// The converter (tarvolin-calc import-cty) writes a loadable file, and nothing at all when there
+// is nothing to write.
 TEST(ImportCtyProgram, WritesTheWholeFileOrNone) {
-  const std::string program = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-import-cty";
-  ASSERT_TRUE(std::filesystem::exists(program));
+  const std::string calc = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc";
+  ASSERT_TRUE(std::filesystem::exists(calc));
+  const std::string program = calc + " import-cty";
   TempDirectory dir;
   dir.Write("cty.dat", kFixture);
   dir.Write("bad.dat", "Broken Entry: xx: 68: AF: -53.08: -73.50: -5.0: ZZ:\n    ZZ;\n");

@@ -80,7 +80,7 @@ std::string PaneScript(const std::string& directory, const std::string& harness,
          "ulimit -c 0\n"
          "cd " + Quoted(directory) + " || exit 1\n"
          "stty -g > " + Quoted(harness + "/stty.before") + "\n"
-         "env" + variables + " sh -c 'echo $$ > \"$0\"; exec \"$@\"' " + Quoted(harness + "/program.pid") + words +
+         "env -u XDG_DATA_HOME -u TARVOLIN_DIR HOME=" + Quoted(harness + "/home") + variables + " sh -c 'echo $$ > \"$0\"; exec \"$@\"' " + Quoted(harness + "/program.pid") + words +
          "\n"
          "status=$?\n"
          "stty -g > " + Quoted(harness + "/stty.after") + "\n"

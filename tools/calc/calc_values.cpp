@@ -14,6 +14,7 @@
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/solar_activity.h"
+#include "tools/calc/calc_data_files.h"
 #include "tools/calc/call_lookup.h"
 #include "tools/calc/home_station.h"
 #include "tools/calc/prefix_lookup.h"
@@ -94,7 +95,7 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
     if (prefix.empty()) Refuse(argument, "a prefix after @", text);
     const auto table = LoadPrefixTable(session);
     const int index = FindPrefix(*table, prefix);
-    if (index == 0) throw InputError(argument + ": no prefix " + Quoted(prefix) + " in " + session.dbPath);
+    if (index == 0) throw InputError(argument + ": no prefix " + Quoted(prefix) + " in " + PrefixDatabaseFile(session));
     const PrefixRecord& record = table->records(index);
     const GeoPoint place = PlaceOfDegrees(record.latitude, record.longitude);
     location.place.latitude = place.latitude;

@@ -2,15 +2,11 @@
 
 #include "app/config_file.h"
 #include "files/file_exists.h"
-#include "files/file_names.h"
+#include "tools/calc/calc_data_files.h"
 #include "ui/field_editor.h"
 #include "geo/angles.h"
 #include "geo/place_on_globe.h"
 #include "numtext/number_text.h"
-
-std::string HomeStationFile(const CalcSession& session) {
-  return session.configPath.empty() ? ResolveFileName(kConfigFileName) : session.configPath;
-}
 
 bool HasHomeStation(const CalcSession& session) {
   return !session.configPath.empty() || FileExists(HomeStationFile(session));

@@ -5,9 +5,6 @@
 #include "geo/bearing_distance_report.h"
 #include "tools/calc/calc_session.h"
 
-// The file --config names, or Config.dat of the current directory (its name in any letter case).
-std::string HomeStationFile(const CalcSession& session);
-
 // Whether there is a home station to read: --config was given or that Config.dat exists.
 bool HasHomeStation(const CalcSession& session);
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/program_data_directory.h"
 #include "numtext/cp437_text.h"
 #include "tools/calc/calc_run.h"
 #include "tools/calc/calc_session.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     session.today.month = utc.tm_mon + 1;
     session.today.day = utc.tm_mday;
     session.now = now;
+    session.dataSources = DataDirectorySourcesOf("");
+    session.starterDatabase = InstalledStarterDatabase();
     const int status = RunCalc(std::vector<std::string>(argv + 1, argv + argc), session);
     // Output that did not reach its file (a full disk, a closed pipe) is no success.
     if (!std::cout.flush() && status == 0) {

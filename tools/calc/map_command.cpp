@@ -11,6 +11,7 @@
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
 #include "sun/sun_altitude.h"
+#include "app/program_data_directory.h"
 #include "tools/calc/azimuthal_map.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kDefaultCentre = kHomeLocation;
 
 constexpr const char* kPictureDirectory = "/usr/share/xplanet/images";
+constexpr const char* kInstalledPictures = "images";
 constexpr const char* kPictureCredit = "Pictures: NASA Visible Earth (Debian xplanet-images)";
 constexpr int kWorldWidth = 1024;     // default picture width of the world map
 constexpr int kAzimuthalWidth = 720;  // default disc diameter of the great-circle map
@@ -43,7 +45,7 @@ struct MapArguments {
   bool azimuthal = false;         // --azimuthal given
   std::string centre;
   bool kilometres = false;
-  std::string pictures = kPictureDirectory;
+  std::string pictures;            // --pictures; empty: the shared pictures, else the installed copy
 };
 
 // The UTC moment the map shows; what is not given comes from the session's clock.
@@ -201,7 +203,15 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
 
   MapPictures pictures = PlainPictures();
   std::string message;
-  if (LoadMapPictures(arguments.pictures, width, pictures, message)) {
+  // Without --pictures: the shared pictures, else the copy installed with the program; when
+  // neither can be read, the message is the shared pictures'.
+  bool loaded = LoadMapPictures(arguments.pictures.empty() ? kPictureDirectory : arguments.pictures, width,
+                                pictures, message);
+  std::string copyMessage;
+  if (!loaded && arguments.pictures.empty()) {
+    loaded = LoadMapPictures(InstalledDataPath(kInstalledPictures), width, pictures, copyMessage);
+  }
+  if (loaded) {
     scene.credit = kPictureCredit;
   } else {
     WriteDiagnosticLine(session, "tarvolin-calc: map drawn without pictures: " + message);
@@ -253,7 +263,8 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
       ->needs(azimuthal);
   command->add_option("--pictures", arguments->pictures,
                       "Folder of the day and night pictures earth.jpg and night.jpg (default " +
-                          std::string(kPictureDirectory) + ")")
+                          std::string(kPictureDirectory) + ", else the copy installed in share/tarvolin/" +
+                          kInstalledPictures + ")")
       ->type_name("DIR");
   command->callback([arguments, azimuthal, &session] {
     arguments->azimuthal = azimuthal->count() > 0;

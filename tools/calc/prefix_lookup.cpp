@@ -6,6 +6,7 @@
 #include "tools/calc/calc_output.h"
 #include "ui/field_editor.h"
 #include "files/safe_save.h"
+#include "tools/calc/calc_data_files.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
   FileIdentity identity;
   std::string message;
   // Only what the table takes is read, however large the file.
-  if (!ReadPrefixFileStart(session.dbPath, *table, report, identity, message)) throw InputError("--db: " + message);
+  const std::string file = PrefixDatabaseFile(session);
+  if (!ReadPrefixFileStart(file, *table, report, identity, message)) throw InputError("--db: " + message);
   if (report.truncated) {
-    WriteDiagnosticLine(session, "--db: " + session.dbPath + " holds " + std::to_string(report.recordsInFile) +
+    WriteDiagnosticLine(session, "--db: " + file + " holds " + std::to_string(report.recordsInFile) +
                                      " records, the first " + std::to_string(kMaxPrefixRecords) + " are used");
   }
   return table;

@@ -6,7 +6,7 @@
 #include "prefixdb/prefix_table.h"
 #include "tools/calc/calc_session.h"
 
-// The whole table from session.dbPath; InputError naming --db when it cannot be read.
+// The whole table from --db or Dx.dat of the data directory; InputError naming --db when it cannot be read.
 std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session);
 
 // The entry whose prefix, without outer blanks, equals `prefix` ignoring letter case; 0 when none.

@@ -83,7 +83,7 @@ void ShowKept(const SolarData& data, const CalcSession& session) {
 }
 
 void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
-  const SolarData kept = LoadSolarData();
+  const SolarData kept = LoadSolarData(session);
   if (arguments.file.empty()) {
     if (!kept.flux && !kept.aIndex && !kept.kIndex) {
       throw CommandFailure("no solar data kept here: tarvolin-calc solar FILE (or - for stdin) reads NOAA's "
@@ -100,7 +100,7 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   if (!bulletin.flux) throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
   const SolarData merged = MergeSolarBulletin(kept, bulletin);
   // A linked Solar.dat is saved through to its file, with the backup beside that file.
-  const SaveTarget target = SaveTargetOf(SolarFileName());
+  const SaveTarget target = SaveTargetOf(SolarFileName(session));
   SaveOutcome outcome;
   SaveFileSafely(target.file, target.backup, EncodeSolarFile(merged), BackupRule::kPreviousFile, outcome);
   if (!outcome.saved) throw CommandFailure(outcome.message);

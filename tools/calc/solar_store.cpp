@@ -3,12 +3,16 @@
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
+#include "app/program_data_directory.h"
+#include "tools/calc/calc_data_files.h"
 #include "tools/calc/calc_output.h"
 
-std::string SolarFileName() { return ResolveFileName(kSolarFileName); }
+std::string SolarFileName(const CalcSession& session) {
+  return DataFilePath(DataDirectoryOf(session), kSolarFileName);
+}
 
-SolarData LoadSolarData() {
-  const std::string name = SolarFileName();
+SolarData LoadSolarData(const CalcSession& session) {
+  const std::string name = SolarFileName(session);
   if (!FileExists(name)) return {};
   std::string text;
   std::string message;
@@ -25,7 +29,7 @@ std::string SolarAgeWarning(const std::string& what, const SolarValue& value, co
 
 CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session) {
   if (!fluxText.empty() || !sunspotText.empty()) return ReadSolarActivity(fluxText, sunspotText);
-  const SolarData kept = LoadSolarData();
+  const SolarData kept = LoadSolarData(session);
   if (!kept.flux) {
     throw InputError("--flux, --ssn: expected one of the two, got neither, and no solar flux is kept in " +
                      std::string(kSolarFileName) + " (tarvolin-calc solar reads NOAA's wwv.txt or DSD.txt)");

@@ -7,12 +7,12 @@
 #include "tools/calc/calc_session.h"
 #include "tools/calc/calc_values.h"
 
-// Solar.dat of the current directory (its name in any letter case), as Config.dat is found.
-std::string SolarFileName();
+// Solar.dat of the data directory (its name in any letter case), as Config.dat is found.
+std::string SolarFileName(const CalcSession& session);
 
 // The values kept in Solar.dat; none when there is no such file. CommandFailure when it is
 // there but cannot be read.
-SolarData LoadSolarData();
+SolarData LoadSolarData(const CalcSession& session);
 
 // Older than this many days, the kept values are said to be old.
 inline constexpr int kSolarDataOldDays = 3;

@@ -44,9 +44,13 @@ constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
 }  // namespace
 
-CursesSession::CursesSession() {
+void RequireTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("Tarvolin needs a terminal: its input and output must not be redirected");
+}
+
+CursesSession::CursesSession() {
+  RequireTerminal();
   tcgetattr(STDIN_FILENO, &settingsBefore_);
 
   // Only the character type is taken from the environment: it is all curses needs for UTF-8,

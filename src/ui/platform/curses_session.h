@@ -16,6 +16,11 @@ struct CursorShapes {
   std::string restore;  // the terminal's own shape again
 };
 
+// Throws std::runtime_error when the standard input or output is not a terminal; the first
+// check of CursesSession, which the program makes before it takes the lock of its data
+// directory, so that a run without a terminal leaves no lock file.
+void RequireTerminal();
+
 class CursesSession {
  public:
   // Throws std::runtime_error, with nothing sent to the terminal, when there is no usable

@@ -8,12 +8,13 @@ find_package(Curses REQUIRED)
 set(static_curses "$<BOOL:$<TARGET_PROPERTY:TARVOLIN_STATIC_CURSES>>")
 set(TARVOLIN_TERMINAL_LIBRARIES "$<${static_curses}:-Wl,-Bstatic>" ncursesw tinfo "$<${static_curses}:-Wl,-Bdynamic>")
 
-# tarvolin_link_terminal_program(target WHOLLY_STATIC|PRELOADABLE)
+# tarvolin_link_terminal_program(target WHOLLY_STATIC|PRELOADABLE|SHARED)
 # WHOLLY_STATIC links the program statically (static-pie) where the system allows it, else as
 # PRELOADABLE: only the C and math libraries shared, the C++ runtime and ncurses linked in, so
-# that LD_PRELOAD (libfaketime) still reaches it. The sanitizer build keeps every library shared.
+# that LD_PRELOAD (libfaketime) still reaches it. SHARED, as a distribution's package wants it,
+# and the sanitizer build keep every library shared.
 function(tarvolin_link_terminal_program target how)
-  if(TARVOLIN_SANITIZE)
+  if(TARVOLIN_SANITIZE OR how STREQUAL "SHARED")
     return()
   endif()
   include(CheckCXXSourceCompiles)

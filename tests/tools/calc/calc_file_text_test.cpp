@@ -88,7 +88,7 @@ TEST(CalcErrors, AnOutputThatCannotBeWrittenEndsInOneLineAndStatusOne) {
 }
 
 // An existing database is replaced only with --force, and then kept as its backup; the same
-// for the converter program.
+// for the built program.
 TEST(CalcImportCty, KeepsAnExistingDatabaseUnlessForcedAndThenAsItsBackup) {
   TempDirectory directory;
   directory.Write("cty.dat", "Japan:                    25:  45:  AS:   35.68:  -139.77:    -9.0:  JA:\n    JA,JE;\n");
@@ -108,7 +108,7 @@ TEST(CalcImportCty, KeepsAnExistingDatabaseUnlessForcedAndThenAsItsBackup) {
   EXPECT_EQ(directory.Read("Dx.dat").size(), 134u);
   EXPECT_EQ(directory.Read("Dx.BAK"), HostileDatabase());
 
-  const std::string converter = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-import-cty ";
+  const std::string converter = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc import-cty ";
   const std::string quiet = " >/dev/null 2>" + directory.Path("err");
   int raw = std::system((converter + cty + " " + target + quiet).c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 2);

@@ -25,6 +25,7 @@ inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const s
   session.err = &err;
   session.in = &in;
   session.today = {6, 15, 2023};
+  session.dataSources.option = ".";  // the test's working directory is the data directory
   session.now = 1686830400;
   CalcResult result;
   result.status = RunCalc(arguments, session);

@@ -1,0 +1,26 @@
+# cmake --install: the two programs, the starter prefix database and the maps' fallback pictures
+# under share/tarvolin, the man pages, the bash completion of tarvolin-calc, the README and the
+# licence.
+install(TARGETS tarvolin tarvolin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(starter_file ${PROJECT_BINARY_DIR}/starter/Dx.dat)
+if(EXISTS ${TARVOLIN_CTY_FILE})
+  install(FILES ${starter_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin)
+endif()
+
+# The maps take their pictures from xplanet-images; a copy of the two they use is installed with
+# the program for a machine without that package (NASA Visible Earth, not copyrighted).
+set(TARVOLIN_PICTURE_DIR /usr/share/xplanet/images CACHE PATH "Folder of earth.jpg and night.jpg, copied for the maps")
+if(EXISTS ${TARVOLIN_PICTURE_DIR}/earth.jpg AND EXISTS ${TARVOLIN_PICTURE_DIR}/night.jpg)
+  install(FILES ${TARVOLIN_PICTURE_DIR}/earth.jpg ${TARVOLIN_PICTURE_DIR}/night.jpg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin/images)
+else()
+  message(STATUS "No ${TARVOLIN_PICTURE_DIR}/earth.jpg and night.jpg: the maps' pictures are not installed")
+endif()
+
+install(FILES ${PROJECT_BINARY_DIR}/man/tarvolin.1 ${PROJECT_BINARY_DIR}/man/tarvolin-calc.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/completion/tarvolin-calc
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,0 +1,147 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+
+#include "app/forecast_model_option.h"
+#include "app/kilometres_option.h"
+#include "app/program_data_directory.h"
+#include "app/rotator_option.h"
+#include "tarvolin_version.h"
+
+namespace {
+
+// One option: its names, the name of its value (nullptr for a flag), its line in --help, and
+// what it does to the options; false with the whole one-line message when it refuses the value.
+struct OptionRow {
+  const char* name;
+  const char* shortName;
+  const char* valueName;
+  const char* help;
+  bool (*apply)(ProgramOptions& options, const std::string& value, std::string& message);
+};
+
+constexpr OptionRow kOptionRows[] = {
+    {"--dir", nullptr, "DIR", "keep the data files in DIR (made when missing)",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       if (value.empty()) {
+         message = "--dir: expected a directory, got \"\"";
+         return false;
+       }
+       options.dataDirectory = value;
+       return true;
+     }},
+    {"--model", nullptr, "MODEL", "forecast model: classic (the default) or itu",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       std::vector<std::string> words = {"--model", value};
+       return TakeForecastModelOption(words, options.ituForecast, message);
+     }},
+    {"--km", nullptr, nullptr, "distances in kilometres, not statute miles",
+     [](ProgramOptions& options, const std::string&, std::string& message) {
+       // Given again, the option's own rule refuses it.
+       std::vector<std::string> words = {"--km"};
+       if (options.kilometres) words.push_back("--km");
+       return TakeKilometresOption(words, options.kilometres, message);
+     }},
+    {"--rotator", nullptr, "MODEL[:DEVICE]", "turn the antenna to Bearing-Distance's heading",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       std::vector<std::string> words = {"--rotator", value};
+       return TakeRotatorOption(words, options.rotatorGiven, options.rotator, message);
+     }},
+    {"--help", "-h", nullptr, "show this help and exit",
+     [](ProgramOptions& options, const std::string&, std::string&) { return options.help = true; }},
+    {"--version", nullptr, nullptr, "show the version and exit",
+     [](ProgramOptions& options, const std::string&, std::string&) { return options.version = true; }},
+};
+
+const OptionRow* FindOption(const std::string& name) {
+  for (const OptionRow& row : kOptionRows) {
+    if (name == row.name || (row.shortName != nullptr && name == row.shortName)) return &row;
+  }
+  return nullptr;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// "--dir DIR" or "-h, --help": the left column of the option's help line.
+std::string OptionSynopsis(const OptionRow& row) {
+  std::string text = row.shortName != nullptr ? std::string(row.shortName) + ", " : "    ";
+  text += row.name;
+  if (row.valueName != nullptr) text += std::string(" ") + row.valueName;
+  return text;
+}
+
+}  // namespace
+
+CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, ProgramOptions& options,
+                                    std::string& message) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") {
+      if (i + 1 < arguments.size()) {
+        message = "unexpected argument " + Quoted(arguments[i + 1]) + " (see tarvolin --help)";
+        return CommandLineOutcome::kBadUsage;
+      }
+      break;
+    }
+    if (argument.size() < 2 || argument[0] != '-') {
+      // The program takes no argument of its own: a word after a flag was meant as its value.
+      const OptionRow* previous = i > 0 ? FindOption(arguments[i - 1]) : nullptr;
+      if (previous != nullptr && previous->valueName == nullptr) {
+        message = arguments[i - 1] + " takes no value, got " + Quoted(argument);
+      } else {
+        message = "unexpected argument " + Quoted(argument) + " (see tarvolin --help)";
+      }
+      return CommandLineOutcome::kBadUsage;
+    }
+    const std::size_t equals = argument.find('=');
+    const bool inlineValue = argument.starts_with("--") && equals != std::string::npos;
+    const std::string name = inlineValue ? argument.substr(0, equals) : argument;
+    const OptionRow* row = FindOption(name);
+    if (row == nullptr) {
+      message = "unknown option " + Quoted(name) + " (see tarvolin --help)";
+      return CommandLineOutcome::kBadUsage;
+    }
+    std::string value;
+    if (row->valueName == nullptr) {
+      if (inlineValue) {
+        message = name + " takes no value, got " + Quoted(argument.substr(equals + 1));
+        return CommandLineOutcome::kBadUsage;
+      }
+    } else if (inlineValue) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      message = name + ": expected " + row->valueName + " after it";
+      return CommandLineOutcome::kBadUsage;
+    }
+    if (!row->apply(options, value, message)) return CommandLineOutcome::kBadUsage;
+  }
+  if (options.help) return CommandLineOutcome::kHelp;
+  if (options.version) return CommandLineOutcome::kVersion;
+  return CommandLineOutcome::kRun;
+}
+
+std::string VersionText() { return std::string("tarvolin ") + kProgramVersion + "\n"; }
+
+std::string HelpText() {
+  std::string text = "Usage: tarvolin [OPTION]...\n"
+                     "The DX operator's full-screen utility: bearings and distances, MUF/FOT\n"
+                     "forecasts, gray-line and sunrise tables, grid squares and the prefix database,\n"
+                     "on an 80 x 25 screen. tarvolin-calc gives the same figures to scripts.\n\nOptions:\n";
+  std::size_t width = 0;
+  for (const OptionRow& row : kOptionRows) width = std::max(width, OptionSynopsis(row).size());
+  for (const OptionRow& row : kOptionRows) {
+    const std::string synopsis = OptionSynopsis(row);
+    text += "  " + synopsis + std::string(width - synopsis.size() + 2, ' ') + row.help + "\n";
+  }
+  text += "\n" + DataDirectoryHelpText() +
+          "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK,\n"
+          "Printer.txt (the printed reports) and Tarvolin.lck (the lock that keeps a\n"
+          "second Tarvolin out).\n"
+          "\nExit status: 0 after the quit; 1 when the data directory cannot be used,\n"
+          "another Tarvolin uses it or the terminal cannot be used; 2 for a bad command\n"
+          "line; 128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"
+          "See tarvolin(1).\n";
+  return text;
+}

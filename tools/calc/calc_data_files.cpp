@@ -1,0 +1,27 @@
+#include "tools/calc/calc_data_files.h"
+
+#include "app/config_file.h"
+#include "app/program_data_directory.h"
+#include "prefixdb/prefix_file.h"
+
+const std::string& DataDirectoryOf(const CalcSession& session) {
+  if (session.dataDirectory.empty()) {
+    DataDirectory directory;
+    std::string message;
+    std::string notice;
+    if (!OpenDataDirectory(session.dataSources, session.starterDatabase, directory, message, notice)) {
+      throw CommandFailure(message);
+    }
+    if (!notice.empty() && session.err != nullptr) *session.err << "tarvolin-calc: " << notice << '\n';
+    session.dataDirectory = directory.path;
+  }
+  return session.dataDirectory;
+}
+
+std::string PrefixDatabaseFile(const CalcSession& session) {
+  return session.dbPath.empty() ? DataFilePath(DataDirectoryOf(session), kPrefixFileName) : session.dbPath;
+}
+
+std::string HomeStationFile(const CalcSession& session) {
+  return session.configPath.empty() ? DataFilePath(DataDirectoryOf(session), kConfigFileName) : session.configPath;
+}
