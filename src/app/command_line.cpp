@@ -137,8 +137,8 @@ std::string HelpText() {
   }
   text += "\n" + DataDirectoryHelpText() +
           "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK,\n"
-          "Printer.txt (the printed reports) and Tarvolin.lck (the lock that keeps a\n"
-          "second Tarvolin out).\n"
+          "and Printer.txt (the printed reports). A running Tarvolin locks the\n"
+          "directory itself, which keeps a second one out.\n"
           "\nExit status: 0 after the quit; 1 when the data directory cannot be used,\n"
           "another Tarvolin uses it or the terminal cannot be used; 2 for a bad command\n"
           "line; 128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"
