@@ -2,6 +2,12 @@
 # under share/tarvolin, the man pages, the bash completion of tarvolin-calc, the README and the
 # licence.
 install(TARGETS tarvolin tarvolin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A wholly static tarvolin cannot link hamlib: it hands a --rotator run to its twin, installed
+# out of the PATH.
+get_target_property(tarvolin_link_options tarvolin LINK_OPTIONS)
+if("-static-pie" IN_LIST tarvolin_link_options)
+  install(TARGETS tarvolin-preloadable RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tarvolin)
+endif()
 
 set(starter_file ${PROJECT_BINARY_DIR}/starter/Dx.dat)
 if(EXISTS ${TARVOLIN_CTY_FILE})

@@ -66,11 +66,14 @@ int main(int argc, char** argv) {
 #else
     // hamlib cannot be linked into a wholly static program: its twin with the C library
     // shared, built beside it, has the rotator, and takes the same arguments.
+    // It stands beside the program in the build tree, and in libexec when installed.
     std::error_code ignored;
-    const std::string twin =
-        (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "tarvolin-preloadable").string();
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    const std::string twin = (here / "tarvolin-preloadable").string();
+    const std::string installedTwin = (here / TARVOLIN_TWIN_FROM_BINARY / "tarvolin-preloadable").string();
     execv(twin.c_str(), argv);
-    return Fail("--rotator needs " + twin + " beside this program (hamlib cannot be linked statically)", 1);
+    execv(installedTwin.c_str(), argv);
+    return Fail("--rotator needs " + twin + " or " + installedTwin + " (hamlib cannot be linked statically)", 1);
 #endif
   }
   // A file-size limit then makes a write fail, so the save says so and keeps the table,

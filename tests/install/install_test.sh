@@ -23,6 +23,9 @@ for file in bin/tarvolin bin/tarvolin-calc share/tarvolin/Dx.dat share/tarvolin/
   [ -f "$prefix/$file" ] || fail "$file not installed"
 done
 [ -x "$prefix/bin/tarvolin" ] && [ -x "$prefix/bin/tarvolin-calc" ] || fail "programs not executable"
+# An installed tarvolin reaches the rotator: a static one through its twin in libexec.
+rotator_error=$("$prefix/bin/tarvolin" --rotator 1 --dir "$work/rotator" </dev/null 2>&1 >/dev/null || true)
+case "$rotator_error" in *"--rotator needs"*) fail "installed tarvolin --rotator: $rotator_error" ;; esac
 cmp -s "$prefix/share/tarvolin/Dx.dat" "$build/starter/Dx.dat" || fail "installed Dx.dat is not the starter database"
 
 # The installed programs, in an empty directory with a home of their own.
