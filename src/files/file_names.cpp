@@ -7,17 +7,8 @@
 #include <cctype>
 #include <memory>
 
-namespace {
-bool SameIgnoringCase(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return i == a.size() && b[i] == '\0';
-}
-}  // namespace
+#include "numtext/plain_text.h"
+
 
 std::string BackupName(const std::string& name, const std::string& suffix) {
   const std::size_t point = name.find('.');

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "files/file_names.h"
+#include "numtext/plain_text.h"
 
 namespace {
 constexpr std::size_t kMarkLength = 6;
@@ -42,14 +43,6 @@ bool NameIsFile(const std::string& name, int fd) {
   struct stat open {};
   return lstat(name.c_str(), &byName) == 0 && fstat(fd, &open) == 0 && byName.st_dev == open.st_dev &&
          byName.st_ino == open.st_ino;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
 }
 
 // Whether entry is a name CreateTemporaryFile makes beside the file named base (the case of base

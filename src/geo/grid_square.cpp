@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geo/angles.h"
+#include "numtext/plain_text.h"
 
 namespace {
 
@@ -55,11 +56,6 @@ int PairsInPlace(const std::string& c, bool sixDigitGrid) {
   return 3;
 }
 
-std::string UpperCase(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
-
 // The centre of the unit made of the first `pairs` pairs (1 field, 2 square, 3 subsquare),
 // each coordinate rounded to .01 degree.
 GeoPoint CentreOfPairs(const std::string& c, int pairs) {
@@ -97,14 +93,14 @@ std::optional<GeoPoint> GridSquareCentre(const std::string& text, bool sixDigitG
     c += text[4];
     c += text.back();  // the sixth character is the text's last one
   }
-  c = UpperCase(c);
+  c = UpperCaseText(c);
   const int pairs = PairsInPlace(c, sixDigitGrid);
   if (pairs < (sixDigitGrid ? 3 : 2)) return std::nullopt;
   return CentreOfPairs(c, pairs);
 }
 
 std::optional<GeoPoint> TypedGridSquareCentre(const std::string& text, bool sixDigitGrid) {
-  const std::string c = UpperCase(text);
+  const std::string c = UpperCaseText(text);
   const int pairs = PairsInPlace(c, sixDigitGrid);
   if (pairs == 0) return std::nullopt;
   return CentreOfPairs(c, pairs);

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "ui/field_editor.h"
+#include "numtext/plain_text.h"
 
 namespace {
-
-char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperCaseLetter(x) == UpperCaseLetter(y); });
-}
 
 bool IsEntityEntry(const PrefixRecord& record, const CtyEntity& entity) {
   const std::string prefix = Trim(record.prefix);
@@ -58,7 +52,5 @@ std::vector<int> EntriesForCall(const PrefixTable& table, const CallTable& count
     std::vector<int> entries = EntityEntries(table, *resolution.entity);
     if (!entries.empty()) return entries;
   }
-  std::string upper = call;
-  for (char& c : upper) c = UpperCaseLetter(c);
-  return LongestPrefixEntries(table, upper);
+  return LongestPrefixEntries(table, UpperCaseText(call));
 }

@@ -20,6 +20,7 @@
 #include "tools/calc/json_text.h"
 #include "tools/calc/kilometres.h"
 #include "ui/field_editor.h"
+#include "numtext/plain_text.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ struct CallRow {
   LineFault fault = LineFault::kResolved;
   CallResolution resolution;
 };
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // One line of stdin without the blanks around it, never more than kLongestCallSign + 1
 // characters of it kept however long it is. False at the end of the input.
@@ -76,7 +72,7 @@ bool ReadCallLine(std::istream& in, std::string& text, bool& tooLong) {
 // A line of stdin as its row: looked up when it is a call sign, else marked malformed or too long.
 CallRow ResolveLine(const std::string& text, bool tooLong, const CalcSession& session) {
   CallRow row;
-  row.call = UpperCase(text);
+  row.call = UpperCaseText(text);
   if (tooLong) {
     row.fault = LineFault::kTooLong;
   } else if (!IsCallSignText(text)) {
@@ -237,7 +233,7 @@ struct EntityShown {
 std::vector<CallRow> ResolveArguments(const CallArguments& arguments, const CalcSession& session) {
   std::vector<CallRow> rows;
   for (const std::string& call : arguments.calls) {
-    if (call != "-") rows.push_back({UpperCase(call), LineFault::kResolved, LookUpCall("CALL", call, session)});
+    if (call != "-") rows.push_back({UpperCaseText(call), LineFault::kResolved, LookUpCall("CALL", call, session)});
   }
   return rows;
 }

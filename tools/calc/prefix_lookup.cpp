@@ -7,15 +7,7 @@
 #include "ui/field_editor.h"
 #include "files/safe_save.h"
 #include "tools/calc/calc_data_files.h"
-
-namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
+#include "numtext/plain_text.h"
 
 std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
   auto table = std::make_unique<PrefixTable>();
@@ -33,10 +25,10 @@ std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
 }
 
 int FindPrefix(const PrefixTable& table, const std::string& prefix) {
-  const std::string wanted = UpperCase(prefix);
+  const std::string wanted = UpperCaseText(prefix);
   for (int i = 1; i <= table.recordCount; ++i) {
     const std::string stored = Trim(table.records(i).prefix);
-    if (!stored.empty() && UpperCase(stored) == wanted) return i;
+    if (!stored.empty() && UpperCaseText(stored) == wanted) return i;
   }
   return 0;
 }
