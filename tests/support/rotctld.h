@@ -1,7 +1,9 @@
 #pragma once
 // A real rotctld (hamlib's dummy rotator, -m 1, from Debian's libhamlib-utils) for the tests,
 // on a free port of 127.0.0.1 only, started by the constructor and stopped by the destructor.
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -9,6 +11,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -38,10 +42,46 @@ inline bool Accepts(int port) {
   return connected;
 }
 
+// A port below the kernel's ephemeral range, reserved across test processes by a lock file held
+// until the daemon stops: two daemons never share a port, and a probe never meets itself.
+class PortReservation {
+ public:
+  PortReservation() {
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    std::uniform_int_distribution<int> range(20000, 32000);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      const int port = range(pick);
+      const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                               "/tarvolin-test-port-" + std::to_string(port) + ".lock";
+      const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+      if (fd < 0) continue;
+      if (flock(fd, LOCK_EX | LOCK_NB) != 0 || Accepts(port)) {
+        close(fd);
+        continue;
+      }
+      port_ = port;
+      lock_ = fd;
+      return;
+    }
+  }
+  ~PortReservation() {
+    if (lock_ >= 0) close(lock_);
+  }
+  PortReservation(const PortReservation&) = delete;
+  PortReservation& operator=(const PortReservation&) = delete;
+  int Port() const { return port_; }
+
+ private:
+  int port_ = 0;
+  int lock_ = -1;
+};
+
 // rotctld -m 1 on 127.0.0.1, with extra configuration; killed when the test ends.
 class Rotctld {
  public:
-  explicit Rotctld(const std::string& conf = "") : port_(FreeLoopbackPort()) {
+  explicit Rotctld(const std::string& conf = "") : port_(reservation_.Port()) {
+    if (port_ == 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       const std::string port = std::to_string(port_);
@@ -53,18 +93,27 @@ class Rotctld {
       }
       _exit(127);
     }
-    for (int i = 0; i < 100 && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Wait until our own daemon listens; one that has exited is never waited for.
+    for (int i = 0; i < 500 && !Accepts(port_); ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   ~Rotctld() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
+  Rotctld(const Rotctld&) = delete;
+  Rotctld& operator=(const Rotctld&) = delete;
   RotatorChoice Choice() const { return {kNetworkRotatorModel, "127.0.0.1:" + std::to_string(port_)}; }
-  bool Running() const { return pid_ > 0 && Accepts(port_); }
+  bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0 && Accepts(port_); }
 
  private:
+  PortReservation reservation_;
   int port_;
   pid_t pid_ = -1;
 };
-
