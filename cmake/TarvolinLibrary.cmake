@@ -1,15 +1,14 @@
 # tarvolin_library(name [DEPENDS lib...] [LIBS extern...])
 # Builds src/<name>/**.cpp into the static library tarvolin_<name>; headers are included as "<name>/file.h".
-# A screens/ folder below it is a library of its own (tarvolin_<name>_screens, see
-# tarvolin_screens), so the computations never link the screen kit.
+# A folder below it with a CMakeLists.txt of its own is a library of its own (screens/ is
+# tarvolin_<name>_screens, see tarvolin_screens), so the computations never link the screen kit.
 function(tarvolin_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(source IN LISTS sources)
-    file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${source})
-    if(relative MATCHES "^screens/")
-      list(REMOVE_ITEM sources ${source})
-    endif()
+  file(GLOB_RECURSE own_folders CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(folder_file IN LISTS own_folders)
+    get_filename_component(folder ${folder_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
   endforeach()
   if(sources)
     add_library(tarvolin_${name} STATIC ${sources})

@@ -4,7 +4,7 @@
 
 #include "app/forecast_model_option.h"
 #include "app/kilometres_option.h"
-#include "app/program_data_directory.h"
+#include "files/program_data_directory.h"
 #include "app/rotator_option.h"
 #include "tarvolin_version.h"
 

@@ -4,7 +4,7 @@
 //   "5.25 N.","7.50 W.","U","12","4"<CR><LF>
 #include <string>
 
-#include "app/config_file.h"
+#include "files/config_file.h"
 #include "files/safe_save.h"
 
 std::string FormatConfigLine(const Config& config);

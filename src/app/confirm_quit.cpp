@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/config_file.h"
+#include "files/config_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "prefixdb/prefix_file.h"

@@ -1,6 +1,6 @@
 #include "app/create_config_file.h"
 
-#include "app/config_file.h"
+#include "files/config_file.h"
 #include "app/config_writer.h"
 #include "geo/screens/enter_lat_lon.h"
 #include "geo/lat_lon_text.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/program_data_directory.h"
+#include "files/program_data_directory.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "geo/screens/bearing_distance.h"

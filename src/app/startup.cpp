@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "app/config_file.h"
+#include "app/apply_config.h"
+#include "files/config_file.h"
 #include "app/confirm_quit.h"
 #include "app/main_menu.h"
 #include "app/program_state_init.h"

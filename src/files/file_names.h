@@ -3,6 +3,9 @@
 // so that "Dx.Bak" and "Dx.BAK" name the same file as they always have for operators.
 #include <string>
 
+// The prefix database's file in the data directory.
+inline constexpr const char* kPrefixFileName = "Dx.dat";
+
 // The name up to and including its first "." followed by suffix ("Dx.dat", "BAK" -> "Dx.BAK").
 // A name without a point gets "." and the suffix.
 std::string BackupName(const std::string& name, const std::string& suffix);

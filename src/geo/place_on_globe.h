@@ -1,16 +1,8 @@
 #pragma once
-// Which stored coordinates a place on the globe can have. A latitude beyond 90 degrees either
-// way, a longitude beyond 180, a subnormal value (a few bits of noise next to 0), NaN and the
-// infinities come only from a damaged file: such a coordinate is damaged. Exactly 90 and 180,
-// and 0 of either sign, are places. Degrees, latitude north positive, longitude WEST positive.
+// Stored positions as places on the globe: a damaged coordinate (see base/globe_limits.h)
+// becomes NaN. Degrees, latitude north positive, longitude WEST positive.
+#include "base/globe_limits.h"
 #include "geo/great_circle.h"
-
-inline constexpr float kLatitudeLimit = 90;    // degrees either side of the equator
-inline constexpr float kLongitudeLimit = 180;  // degrees either side of Greenwich
-
-bool IsLatitudeOnGlobe(float degrees);
-bool IsLongitudeOnGlobe(float degrees);
-bool IsPlaceOnGlobe(float latitudeDegrees, float longitudeDegrees);
 
 // The coordinate itself when it is on the globe, NaN when it is damaged: every figure computed
 // from it is then NaN, which reports show as "---" and lists leave out.

@@ -1,15 +1,11 @@
 #pragma once
-// Small readings of plain ASCII text that outside data comes in: upper case, words, and
-// numbers written whole. Letter case is ASCII only.
+// Small readings of plain ASCII text that outside data comes in: words and numbers written
+// whole (upper case and case-blind comparison come from base).
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The text with a ... z turned into A ... Z.
-std::string UpperCaseText(std::string_view text);
-
-// Whether two texts are the same without regard to letter case.
-bool SameIgnoringCase(std::string_view a, std::string_view b);
+#include "base/text.h"
 
 // The words of a line, split at blanks and tabs.
 std::vector<std::string_view> WordsOf(std::string_view line);

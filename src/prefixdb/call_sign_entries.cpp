@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/field_editor.h"
+#include "base/text.h"
 #include "numtext/plain_text.h"
 
 namespace {

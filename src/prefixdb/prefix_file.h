@@ -3,9 +3,8 @@
 #include <string>
 
 #include "prefixdb/prefix_table.h"
+#include "files/file_names.h"
 #include "files/safe_save.h"
-
-inline constexpr const char* kPrefixFileName = "Dx.dat";
 
 // What a load found beyond the records it took.
 struct PrefixFileReport {

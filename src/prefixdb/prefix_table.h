@@ -7,7 +7,7 @@
 
 #include "files/file_identity.h"
 #include "prefixdb/prefix_record.h"
-#include "ui/one_based.h"
+#include "base/one_based.h"
 
 inline constexpr int kMaxPrefixRecords = 450;
 

@@ -68,10 +68,3 @@ void FieldEditor(const std::string& prompt, std::string& value, const std::strin
   SetNormalColours();
   ClearWorkArea();
 }
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}

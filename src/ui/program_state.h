@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/one_based.h"
+#include "base/one_based.h"
 
 struct CalendarTables {
   OneBased<std::string, 12> monthName;  // "Jan" ... "Dec"

@@ -1,4 +1,4 @@
-#include "app/config_file.h"
+#include "files/config_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/apply_config.h"
 #include "support/temp_directory.h"
 
 TEST(ParseConfigLine, ReadsTheFiveQuotedFields) {

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config_file.h"
+#include "app/apply_config.h"
+#include "files/config_file.h"
 #include "support/temp_directory.h"
 
 namespace {

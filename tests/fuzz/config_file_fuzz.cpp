@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/config_file.h"
+#include "app/apply_config.h"
+#include "files/config_file.h"
 #include "app/config_writer.h"
 #include "fuzz/fuzz_check.h"
 

@@ -1,7 +1,7 @@
 #include "tools/calc/calc_data_files.h"
 
-#include "app/config_file.h"
-#include "app/program_data_directory.h"
+#include "files/config_file.h"
+#include "files/program_data_directory.h"
 #include "prefixdb/prefix_file.h"
 
 const std::string& DataDirectoryOf(const CalcSession& session) {

@@ -7,7 +7,7 @@
 #include <exception>
 #include <ios>
 
-#include "app/program_data_directory.h"
+#include "files/program_data_directory.h"
 #include "tarvolin_version.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"

@@ -18,7 +18,7 @@
 #include "tools/calc/call_lookup.h"
 #include "tools/calc/home_station.h"
 #include "tools/calc/prefix_lookup.h"
-#include "ui/field_editor.h"
+#include "base/text.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "tools/calc/home_station.h"
 #include "tools/calc/json_text.h"
 #include "tools/calc/kilometres.h"
-#include "ui/field_editor.h"
+#include "base/text.h"
 #include "numtext/plain_text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/prefix_lookup.h"
-#include "ui/field_editor.h"
+#include "base/text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tools/calc/home_station.h"
 
-#include "app/config_file.h"
+#include "files/config_file.h"
 #include "files/file_exists.h"
 #include "tools/calc/calc_data_files.h"
-#include "ui/field_editor.h"
+#include "base/text.h"
 #include "geo/angles.h"
 #include "geo/place_on_globe.h"
 #include "numtext/number_text.h"

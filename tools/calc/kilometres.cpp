@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "numtext/number_text.h"
-#include "ui/field_editor.h"
+#include "base/text.h"
 
 namespace {
 const std::string kMiles = "Miles";

@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "app/program_data_directory.h"
+#include "files/program_data_directory.h"
 #include "numtext/cp437_text.h"
 #include "tools/calc/calc_run.h"
 #include "tools/calc/calc_session.h"

@@ -11,14 +11,14 @@
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
 #include "sun/sun_altitude.h"
-#include "app/program_data_directory.h"
+#include "files/program_data_directory.h"
 #include "tools/calc/azimuthal_map.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/prefix_lookup.h"
 #include "tools/calc/world_map.h"
-#include "ui/field_editor.h"
+#include "base/text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "prefixdb/prefix_file.h"
 #include "tools/calc/calc_output.h"
-#include "ui/field_editor.h"
+#include "base/text.h"
 #include "files/safe_save.h"
 #include "tools/calc/calc_data_files.h"
 #include "numtext/plain_text.h"

@@ -3,7 +3,7 @@
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
-#include "app/program_data_directory.h"
+#include "files/program_data_directory.h"
 #include "tools/calc/calc_data_files.h"
 #include "tools/calc/calc_output.h"
 

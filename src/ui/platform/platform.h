@@ -3,13 +3,8 @@
 // a clock and a printer. The terminal and the scripted test bed each implement it.
 #include <string>
 
+#include "base/calendar_date.h"
 #include "ui/screen.h"
-
-struct CalendarDate {
-  int month = 1;  // 1-12
-  int day = 1;    // 1-31
-  int year = 2000;
-};
 
 // Result of a printer write; message says why it failed.
 struct PrintResult {

@@ -1,15 +1,14 @@
-#include "app/program_data_directory.h"
+#include "files/program_data_directory.h"
 
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 
-#include "app/config_file.h"
+#include "files/config_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
-#include "prefixdb/prefix_file.h"
 
 namespace {
 

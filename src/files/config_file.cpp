@@ -1,12 +1,11 @@
-#include "app/config_file.h"
+#include "files/config_file.h"
 
 #include <cctype>
 #include <cmath>
 
+#include "base/text.h"
 #include "files/safe_save.h"
-#include "geo/place_on_globe.h"
 #include "numtext/number_text.h"
-#include "ui/field_editor.h"
 
 namespace {
 constexpr std::size_t kMaxFieldLength = 255;
@@ -42,10 +41,6 @@ std::size_t OpeningQuote(const std::string& text, std::size_t pos) {
   const std::size_t quote = text.find('"', pos);
   return quote < end ? quote : std::string::npos;
 }
-
-// A home off the globe (only a damaged file holds one: the set-up dialog writes none) counts as
-// 0, like a text without a number; every figure computed from it would be NaN or nonsense.
-float OnTheGlobe(float degrees, bool (*isOnGlobe)(float)) { return isOnGlobe(degrees) ? degrees : 0; }
 }  // namespace
 
 int ParseConfigLine(const std::string& text, Config& config) {
@@ -119,18 +114,4 @@ std::string PageBreakFromCode(const std::string& formFeedCode) {
     start = comma + 1;
   }
   return pageBreak;
-}
-
-void ApplyConfig(const Config& config, ProgramState& state) {
-  state.homeLatitude = OnTheGlobe(CoordinateFromText(config.latitudeText, 'S'), IsLatitudeOnGlobe);
-  state.homeLongitude = OnTheGlobe(CoordinateFromText(config.longitudeText, 'E'), IsLongitudeOnGlobe);
-  state.summerTimeRule = config.summerTimeRule;
-  state.sixDigitGrid = NumericValue(config.gridDigits) > 4;
-  if (config.formFeedCode.empty()) {
-    state.printerAvailable = false;
-    state.pageBreak.clear();
-  } else {
-    state.printerAvailable = true;
-    state.pageBreak = PageBreakFromCode(Trim(config.formFeedCode));
-  }
 }

@@ -1,8 +1,6 @@
 #pragma once
-// Reading "Config.dat": five quoted text fields on one line, and the values start-up takes from them.
+// Reading "Config.dat": five quoted text fields on one line, and the values in them.
 #include <string>
-
-#include "ui/program_state.h"
 
 inline constexpr const char* kConfigFileName = "Config.dat";
 
@@ -35,7 +33,3 @@ float CoordinateFromText(const std::string& text, char negativeLetter);
 // The page-break text of a form-feed code: each comma-separated part becomes the character
 // whose code is its value rounded halves to even; a part outside 0-255 gives nothing.
 std::string PageBreakFromCode(const std::string& formFeedCode);
-
-// Start-up's reading of the five fields into the program state. A latitude beyond 90 degrees or
-// a longitude beyond 180 (too many digits even for a number) counts as 0.
-void ApplyConfig(const Config& config, ProgramState& state);
