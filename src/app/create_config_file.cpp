@@ -2,7 +2,7 @@
 
 #include "files/config_file.h"
 #include "app/config_writer.h"
-#include "geo/screens/enter_lat_lon.h"
+#include "common_screens/enter_lat_lon.h"
 #include "geo/lat_lon_text.h"
 #include "ui/failure_notice.h"
 #include "ui/field_editor.h"

@@ -63,6 +63,12 @@ std::uint64_t LengthOf(const std::string& name) {
 
 bool IsPrefixFile(const std::string& name) { return name == kPrefixFileName; }
 
+// Only a name with no file behind it is missing.
+bool IsMissing(const std::string& name) {
+  struct stat info {};
+  return stat(name.c_str(), &info) != 0;
+}
+
 // Copies the backup into place, only its whole records with wholeRecords (the database); an
 // entry already under the name (one that could not be read) is never overwritten.
 bool RestoreFromBackup(const std::string& backup, const std::string& name, bool wholeRecords, std::string& reason) {
@@ -141,4 +147,8 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     Beep();
     AskToQuit();
   }
+}
+
+void RecoverMissingPrefixFile() {
+  if (IsMissing(ResolveFileName(kPrefixFileName))) RecoverMissingFile(kPrefixFileName, true);
 }

@@ -12,3 +12,8 @@
 // the file were there. titleShown: the messages go to row 16 of the title window; otherwise
 // into a window of their own around row 10.
 void RecoverMissingFile(const std::string& name, bool titleShown);
+
+// Start-up's step before the prefix table is loaded: RecoverMissingFile for "Dx.dat" in the
+// title window when no file is behind its name. One that is there but cannot be read is
+// reported by the load instead, so the recovery never copies a backup over it.
+void RecoverMissingPrefixFile();

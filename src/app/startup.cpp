@@ -11,7 +11,7 @@
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/temporary_file.h"
-#include "prefixdb/load_prefix_table.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
 #include "ui/os_services.h"
 #include "ui/platform/platform.h"
@@ -70,7 +70,7 @@ void StartProgram() {
   ReadOrRecoverConfiguration();
 
   ShowTitleWindow();
-  SetMissingFileRecovery(RecoverMissingFile);
+  RecoverMissingPrefixFile();
   LoadPrefixTable();
   FixMainMenuList(state);
 }

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "support/dialog_fixture.h"
-#include "prefixdb/load_prefix_table.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/save_prefix_table.h"
+#include "prefixdb/screens/save_prefix_table.h"
 
 namespace {
 const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";

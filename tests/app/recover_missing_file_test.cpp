@@ -10,7 +10,7 @@
 #include "app/startup.h"
 #include "files/safe_save.h"
 #include "support/dialog_fixture.h"
-#include "prefixdb/load_prefix_table.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
 
 namespace {
@@ -204,7 +204,7 @@ TEST(RecoverMissingFile, StartsAgainOnACleanScreenAfterEscAtASetupQuestion) {
   }
 }
 
-TEST(LoadPrefixTable, RunsTheRecoveryForAMissingDatabase) {
+TEST(RecoverMissingPrefixFile, RestoresAMissingDatabaseBeforeTheLoad) {
   DialogFixture f;
   PrefixTable& table = ThePrefixTable();
   const PrefixTable saved = table;
@@ -216,9 +216,8 @@ TEST(LoadPrefixTable, RunsTheRecoveryForAMissingDatabase) {
   EncodePrefixFile(two, bytes);
   f.dir.Write("Dx.BAK", bytes);
 
-  SetMissingFileRecovery(RecoverMissingFile);
+  RecoverMissingPrefixFile();
   LoadPrefixTable();
-  SetMissingFileRecovery(nullptr);
   EXPECT_EQ(table.recordCount, 2);
   EXPECT_EQ(table.records(2).prefix, "VE  ");
   EXPECT_EQ(f.dir.Read("Dx.dat"), bytes);

@@ -1,4 +1,4 @@
-#include "prefixdb/add_records.h"
+#include "prefixdb/screens/add_records.h"
 
 #include <gtest/gtest.h>
 

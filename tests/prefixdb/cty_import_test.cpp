@@ -11,7 +11,7 @@
 
 #include "app/program_state_init.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/prefix_search.h"
+#include "prefixdb/screens/prefix_search.h"
 #include "prefixdb/prefix_sort.h"
 #include "support/scripted_session.h"
 #include "support/temp_directory.h"

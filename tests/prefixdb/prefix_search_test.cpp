@@ -1,4 +1,4 @@
-#include "prefixdb/prefix_search.h"
+#include "prefixdb/screens/prefix_search.h"
 
 #include <gtest/gtest.h>
 

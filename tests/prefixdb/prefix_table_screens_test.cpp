@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "support/dialog_fixture.h"
-#include "prefixdb/load_prefix_table.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/save_prefix_table.h"
-#include "prefixdb/sort_prefix_table.h"
+#include "prefixdb/screens/save_prefix_table.h"
+#include "prefixdb/screens/sort_prefix_table.h"
 #include "ui/field_editor.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include "app/program_state_init.h"
 #include "files/safe_save.h"
-#include "prefixdb/load_prefix_table.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_record.h"
-#include "prefixdb/save_prefix_table.h"
+#include "prefixdb/screens/save_prefix_table.h"
 #include "prefixdb/small_tables.h"
 #include "support/pseudo_terminal.h"
 #include "support/temp_directory.h"

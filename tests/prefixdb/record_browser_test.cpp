@@ -1,4 +1,4 @@
-#include "prefixdb/record_browser.h"
+#include "prefixdb/screens/record_browser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "prefixdb/record_editor.h"
+#include "prefixdb/screens/record_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "prefixdb/select_record.h"
+#include "prefixdb/screens/select_record.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "geo/bearing_distance_report.h"
 #include "numtext/number_text.h"
 #include "ui/show_screen_now.h"
-#include "geo/screens/another_or_exit.h"
-#include "geo/screens/shown_distance_unit.h"
+#include "common_screens/another_or_exit.h"
+#include "common_screens/shown_distance_unit.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "geo/screens/location_chooser.h"
+#include "common_screens/location_chooser.h"
 
 // Turns the antenna to a bearing (whole degrees) and gives the status-line text of how it went.
 using AntennaTurner = std::function<std::string(float bearing)>;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "geo/screens/location_chooser.h"
-#include "geo/screens/shown_distance_unit.h"
+#include "common_screens/location_chooser.h"
+#include "common_screens/shown_distance_unit.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
-#include "sun/screens/enter_calculation_date.h"
+#include "common_screens/enter_calculation_date.h"
 #include "ui/keys.h"
 #include "ui/printer.h"
 #include "ui/program_state.h"

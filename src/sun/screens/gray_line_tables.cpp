@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "geo/screens/location_chooser.h"
+#include "common_screens/location_chooser.h"
 #include "prefixdb/prefix_table.h"
 #include "sun/gray_line.h"
 #include "sun/gray_line_lines.h"
-#include "sun/screens/enter_calculation_date.h"
+#include "common_screens/enter_calculation_date.h"
 #include "ui/keys.h"
 #include "ui/popup_menu.h"
 #include "ui/printer.h"

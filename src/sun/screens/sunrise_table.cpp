@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geo/screens/location_chooser.h"
+#include "common_screens/location_chooser.h"
 #include "sun/sunrise_table_lines.h"
 #include "ui/keys.h"
 #include "ui/number_field.h"

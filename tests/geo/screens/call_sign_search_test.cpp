@@ -6,7 +6,7 @@
 
 #include "geo/angles.h"
 #include "geo/screens/grid_locator.h"
-#include "geo/screens/location_chooser.h"
+#include "common_screens/location_chooser.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 #include "support/small_country_file.h"

@@ -1,4 +1,4 @@
-#include "geo/screens/enter_grid_square.h"
+#include "common_screens/enter_grid_square.h"
 
 #include <gtest/gtest.h>
 

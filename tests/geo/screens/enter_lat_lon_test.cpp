@@ -1,4 +1,4 @@
-#include "geo/screens/enter_lat_lon.h"
+#include "common_screens/enter_lat_lon.h"
 
 #include <gtest/gtest.h>
 

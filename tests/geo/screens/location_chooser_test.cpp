@@ -1,4 +1,4 @@
-#include "geo/screens/location_chooser.h"
+#include "common_screens/location_chooser.h"
 
 #include <gtest/gtest.h>
 

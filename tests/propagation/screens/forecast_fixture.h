@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geo/screens/location_chooser.h"
+#include "common_screens/location_chooser.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 #include "ui/keys.h"

@@ -1,4 +1,4 @@
-#include "sun/screens/enter_calculation_date.h"
+#include "common_screens/enter_calculation_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "geo/screens/browse_for_place.h"
+#include "common_screens/browse_for_place.h"
 
 #include "geo/place_on_globe.h"
 #include "prefixdb/prefix_table.h"
-#include "prefixdb/record_browser.h"
+#include "prefixdb/screens/record_browser.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 

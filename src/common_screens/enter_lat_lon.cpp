@@ -1,4 +1,4 @@
-#include "geo/screens/enter_lat_lon.h"
+#include "common_screens/enter_lat_lon.h"
 
 #include "geo/angles.h"
 #include "ui/number_field.h"

@@ -1,9 +1,9 @@
 // AddRecords: form, "Add Another?", and one sorted save at the end.
-#include "prefixdb/add_records.h"
+#include "prefixdb/screens/add_records.h"
 
 #include "prefixdb/prefix_table.h"
-#include "prefixdb/record_editor.h"
-#include "prefixdb/save_prefix_table.h"
+#include "prefixdb/screens/record_editor.h"
+#include "prefixdb/screens/save_prefix_table.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/window.h"

@@ -1,4 +1,4 @@
-#include "prefixdb/record_form.h"
+#include "prefixdb/screens/record_form.h"
 
 #include "geo/place_on_globe.h"
 #include "geo/report_number.h"

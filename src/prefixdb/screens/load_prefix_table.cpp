@@ -1,6 +1,4 @@
-#include "prefixdb/load_prefix_table.h"
-
-#include <sys/stat.h>
+#include "prefixdb/screens/load_prefix_table.h"
 
 #include "files/file_names.h"
 #include "prefixdb/prefix_file.h"
@@ -15,22 +13,9 @@ constexpr int kMessageRow = 16;  // and the row below it, the last of the title 
 constexpr int kWindowLeft = 20;
 constexpr int kWindowRight = 60;
 constexpr std::size_t kMessageWidth = kWindowRight - kWindowLeft - 1;  // a blank on either side
-MissingFileRecovery recoveryOfMissingFile = nullptr;
-
-// Only a name with no file behind it is missing: one that cannot be read is reported by the
-// load instead, so the recovery never copies a backup over it.
-bool IsMissing(const std::string& name) {
-  struct stat info {};
-  return stat(name.c_str(), &info) != 0;
-}
 }  // namespace
 
-void SetMissingFileRecovery(MissingFileRecovery recovery) { recoveryOfMissingFile = recovery; }
-
 void LoadPrefixTable(FileLayer& files) {
-  if (IsMissing(ResolveFileName(kPrefixFileName)) && recoveryOfMissingFile != nullptr) {
-    recoveryOfMissingFile(kPrefixFileName, true);
-  }
   SetWindowColours(true);
   CenterText(kMessageRow, " Loading Data....Please Wait ");
   SetNormalColours();

@@ -1,5 +1,5 @@
 // SearchPrefix: ask for a prefix or a call sign, offer each match in turn, then say how it ended.
-#include "prefixdb/prefix_search.h"
+#include "prefixdb/screens/prefix_search.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "geo/screens/location_chooser.h"
+#include "common_screens/location_chooser.h"
 
 #include <span>
 
 #include "geo/angles.h"
-#include "geo/screens/browse_for_place.h"
-#include "geo/screens/enter_grid_square.h"
-#include "geo/screens/enter_lat_lon.h"
-#include "prefixdb/prefix_search.h"
+#include "common_screens/browse_for_place.h"
+#include "common_screens/enter_grid_square.h"
+#include "common_screens/enter_lat_lon.h"
+#include "prefixdb/screens/prefix_search.h"
 #include "ui/keys.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"

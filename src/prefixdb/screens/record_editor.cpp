@@ -1,13 +1,13 @@
 // EditRecord: the form, the delete/edit/continue prompt, deleting, and storing the edits.
-#include "prefixdb/record_editor.h"
+#include "prefixdb/screens/record_editor.h"
 
 #include "geo/place_on_globe.h"
 #include "prefixdb/display_line.h"
-#include "prefixdb/form_editing.h"
+#include "prefixdb/screens/form_editing.h"
 #include "prefixdb/prefix_table.h"
 #include "prefixdb/record_field_value.h"
-#include "prefixdb/record_form.h"
-#include "prefixdb/save_prefix_table.h"
+#include "prefixdb/screens/record_form.h"
+#include "prefixdb/screens/save_prefix_table.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/window.h"

@@ -1,7 +1,7 @@
-#include "prefixdb/select_record.h"
+#include "prefixdb/screens/select_record.h"
 
-#include "prefixdb/record_browser.h"
-#include "prefixdb/record_editor.h"
+#include "prefixdb/screens/record_browser.h"
+#include "prefixdb/screens/record_editor.h"
 #include "ui/program_state.h"
 
 void RunSelectRecord() {

@@ -1,5 +1,5 @@
 // EditFormFields: one key at a time, as the form's key table says; refused keys beep.
-#include "prefixdb/form_editing.h"
+#include "prefixdb/screens/form_editing.h"
 
 #include "ui/keys.h"
 #include "ui/program_state.h"

@@ -1,11 +1,11 @@
-#include "prefixdb/save_prefix_table.h"
+#include "prefixdb/screens/save_prefix_table.h"
 
 #include <cerrno>
 
 #include "files/file_names.h"
 #include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/sort_prefix_table.h"
+#include "prefixdb/screens/sort_prefix_table.h"
 #include "ui/failure_notice.h"
 #include "ui/show_screen_now.h"
 #include "ui/window.h"

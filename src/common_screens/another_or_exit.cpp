@@ -1,4 +1,4 @@
-#include "geo/screens/another_or_exit.h"
+#include "common_screens/another_or_exit.h"
 
 #include "ui/keys.h"
 #include "ui/program_state.h"

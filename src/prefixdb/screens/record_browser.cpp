@@ -1,5 +1,5 @@
 // BrowseRecords: pages of stored display lines between a heading and the frame's bottom edge.
-#include "prefixdb/record_browser.h"
+#include "prefixdb/screens/record_browser.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "prefixdb/sort_prefix_table.h"
+#include "prefixdb/screens/sort_prefix_table.h"
 
 #include "numtext/number_text.h"
 #include "prefixdb/prefix_sort.h"

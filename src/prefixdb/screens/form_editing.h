@@ -3,7 +3,7 @@
 // overwrite or insert, F10 accepts and Esc abandons.
 #include <functional>
 
-#include "prefixdb/record_form.h"
+#include "prefixdb/screens/record_form.h"
 
 enum class FormExit { accepted, abandoned };
 
