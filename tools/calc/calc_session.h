@@ -11,7 +11,7 @@
 #include "files/data_directory.h"
 #include "prefixdb/call_resolver.h"
 #include "prefixdb/prefix_file.h"
-#include "ui/platform/platform.h"
+#include "base/calendar_date.h"
 
 enum class OutputForm { kText, kCsv, kJson };
 

@@ -4,9 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
-#include "app/program_state_init.h"
+#include "base/calendar.h"
 #include "geo/angles.h"
 #include "geo/grid_square.h"
 #include "geo/lat_lon_text.h"
@@ -191,9 +192,16 @@ int ReadYear(const std::string& argument, const std::string& text, const Calenda
 
 ProgramState StateForYear(int year) {
   ProgramState state;
-  CalendarDate date;
-  date.year = year;
-  FillFixedTables(state, date);
+  for (int m = 1; m <= 12; ++m) {
+    state.calendar.monthName(m) = MonthName(m);
+    state.calendar.daysInMonth(m) = DaysInMonth(m, year);
+    state.calendar.daysBeforeMonth(m) = DaysBeforeMonth(m, year);
+  }
+  for (int h = 0; h < 24; ++h) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%02d:00", h);
+    state.HourLabels[static_cast<std::size_t>(h)] = label;
+  }
   return state;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sun/gray_line_path.h"
-#include "ui/platform/platform.h"
+#include "base/calendar_date.h"
 
 // The windows over `days` UTC days from 00:00 UTC of `first`.
 std::vector<GrayLineWindow> GrayLineWindowsFrom(const GeoPoint& a, const GeoPoint& b, const CalendarDate& first,
