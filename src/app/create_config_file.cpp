@@ -1,7 +1,7 @@
 #include "app/create_config_file.h"
 
 #include "files/config_file.h"
-#include "app/config_writer.h"
+#include "files/config_writer.h"
 #include "common_screens/enter_lat_lon.h"
 #include "geo/lat_lon_text.h"
 #include "ui/failure_notice.h"

@@ -1,4 +1,4 @@
-#include "app/config_writer.h"
+#include "files/config_writer.h"
 
 #include <filesystem>
 

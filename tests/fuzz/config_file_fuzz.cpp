@@ -9,7 +9,7 @@
 
 #include "app/apply_config.h"
 #include "files/config_file.h"
-#include "app/config_writer.h"
+#include "files/config_writer.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
