@@ -71,7 +71,6 @@ void StartProgram() {
   ShowTitleWindow();
   SetMissingFileRecovery(RecoverMissingFile);
   LoadPrefixTable();
-  FixMainMenuList(state);
 }
 
 int RunProgram() {

@@ -26,7 +26,6 @@ TEST(MainMenuLocations, ItemsRunTheirFunctions) {
     SCOPED_TRACE(c.shown);
     DialogFixture f;
     State().printerAvailable = c.printer;
-    FixMainMenuList(State());
     TheMenuFunctions() = BuiltMenuFunctions();
     f.session.platform.AddKeys(std::vector<std::string>(static_cast<std::size_t>(c.item - 1), kDown));
     f.session.platform.AddKey(kEnterKey);

@@ -65,7 +65,7 @@ TEST_F(ProgramRun, TitleWindowWhileStarting) {
   }() + "╕");
   EXPECT_EQ(State().homeLatitude, 40.0f);
   EXPECT_EQ(State().currentYear, 2026);
-  EXPECT_EQ(State().mainMenuCount, 7);
+  EXPECT_EQ(ShownMainMenuItems(State().printerAvailable).size(), 7u);
 }
 
 TEST_F(ProgramRun, MainMenuItemsWithAndWithoutPrinter) {

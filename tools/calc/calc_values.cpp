@@ -6,7 +6,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/program_state_init.h"
+#include "base/calendar.h"
 #include "geo/angles.h"
 #include "geo/grid_square.h"
 #include "geo/lat_lon_text.h"
@@ -55,15 +55,15 @@ bool ReadCoordinate(std::string text, char positive, char negative, double limit
   return std::fpclassify(degrees) != FP_SUBNORMAL;
 }
 
-// "MM-DD" of a day the calendar has.
-bool ReadMonthDay(const std::string& text, const CalendarTables& calendar, CalcDate& date) {
+// "MM-DD" of a day the year has.
+bool ReadMonthDay(const std::string& text, int year, CalcDate& date) {
   const std::size_t dash = text.find('-');
   if (dash == std::string::npos || !ReadWhole(text.substr(0, dash), date.month) || date.month < 1 ||
       date.month > 12 || !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 ||
-      date.day > calendar.daysInMonth(date.month)) {
+      date.day > DaysInMonth(date.month, year)) {
     return false;
   }
-  date.dayOfYear = calendar.daysBeforeMonth(date.month) + date.day;
+  date.dayOfYear = DaysBeforeMonth(date.month, year) + date.day;
   return true;
 }
 
@@ -144,9 +144,9 @@ int ReadMonth(const std::string& argument, const std::string& text) {
   return month;
 }
 
-CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar) {
+CalcDate ReadDate(const std::string& argument, const std::string& text, int year) {
   CalcDate date;
-  if (!ReadMonthDay(text, calendar, date)) Refuse(argument, "a date MM-DD or YYYY-MM-DD of the year", text);
+  if (!ReadMonthDay(text, year, date)) Refuse(argument, "a date MM-DD or YYYY-MM-DD of the year", text);
   return date;
 }
 
@@ -164,8 +164,7 @@ CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const 
   } else {
     day.year = ReadYear("--year", yearText, today);
   }
-  day.state = StateForYear(day.year);
-  if (!ReadMonthDay(iso ? dateText.substr(5) : dateText, day.state.calendar, day.date)) {
+  if (!ReadMonthDay(iso ? dateText.substr(5) : dateText, day.year, day.date)) {
     Refuse("--date", "a date MM-DD or YYYY-MM-DD of the year", dateText);
   }
   return day;
@@ -187,14 +186,6 @@ int ReadYear(const std::string& argument, const std::string& text, const Calenda
   int year = 0;
   if (!ReadWhole(text, year) || year < 1 || year > 9999) Refuse(argument, "a year 1 ... 9999", text);
   return year;
-}
-
-ProgramState StateForYear(int year) {
-  ProgramState state;
-  CalendarDate date;
-  date.year = year;
-  FillFixedTables(state, date);
-  return state;
 }
 
 CalcFlux ReadFlux(const std::string& argument, const std::string& text) {
