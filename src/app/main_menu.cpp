@@ -30,9 +30,8 @@ void RunIfThere(const F& function, Args... args) {
   if (function) function(args...);
 }
 
-void RunPropagationMenu() {
+void RunPropagationMenu(const MenuFunctions& run) {
   const int choice = PopupMenu(" MUF ", PropagationItems, 3, kSubmenuRow);
-  const MenuFunctions& run = TheMenuFunctions();
   switch (choice) {
     case 1: RunIfThere(run.pathForecast, false); break;
     case 2: RunIfThere(run.pathForecast, true); break;
@@ -43,12 +42,12 @@ void RunPropagationMenu() {
 
 // In menu order. The Beam Heading Table only prints.
 const std::array<MainMenuItem, 7> MainMenuItems = {{
-    {" Bearing-Distance ", [] { RunIfThere(TheMenuFunctions().bearingDistance); }, false},
+    {" Bearing-Distance ", [](const MenuFunctions& run) { RunIfThere(run.bearingDistance); }, false},
     {" Propagation Forecast ", RunPropagationMenu, false},
-    {" Gray Line ", [] { RunIfThere(TheMenuFunctions().grayLine); }, false},
-    {" Sunrise-Sunset Table ", [] { RunIfThere(TheMenuFunctions().sunriseTable); }, false},
-    {" Beam Heading Table ", [] { RunIfThere(TheMenuFunctions().beamHeadingChart); }, true},
-    {" Grid Locator ", [] { RunIfThere(TheMenuFunctions().gridLocator); }, false},
+    {" Gray Line ", [](const MenuFunctions& run) { RunIfThere(run.grayLine); }, false},
+    {" Sunrise-Sunset Table ", [](const MenuFunctions& run) { RunIfThere(run.sunriseTable); }, false},
+    {" Beam Heading Table ", [](const MenuFunctions& run) { RunIfThere(run.beamHeadingChart); }, true},
+    {" Grid Locator ", [](const MenuFunctions& run) { RunIfThere(run.gridLocator); }, false},
     {" File Utilities ", RunFileUtilities, false},
 }};
 }  // namespace
@@ -68,11 +67,6 @@ MenuFunctions BuiltMenuFunctions() {
   return functions;
 }
 
-MenuFunctions& TheMenuFunctions() {
-  static MenuFunctions functions = BuiltMenuFunctions();
-  return functions;
-}
-
 std::vector<MainMenuItem> ShownMainMenuItems(bool printerAvailable) {
   std::vector<MainMenuItem> shown;
   for (const MainMenuItem& item : MainMenuItems) {
@@ -81,7 +75,7 @@ std::vector<MainMenuItem> ShownMainMenuItems(bool printerAvailable) {
   return shown;
 }
 
-void RunMainMenu() {
+void RunMainMenu(const MenuFunctions& functions) {
   ProgramState& state = State();
   // The printer setting at start-up decides the list for the whole run.
   const std::vector<MainMenuItem> items = ShownMainMenuItems(state.printerAvailable);
@@ -94,14 +88,13 @@ void RunMainMenu() {
     if (choice == 0) {
       ConfirmQuit();
     } else {
-      items.at(static_cast<std::size_t>(choice - 1)).run();
+      items.at(static_cast<std::size_t>(choice - 1)).run(functions);
     }
   }
 }
 
-void RunFileUtilities() {
+void RunFileUtilities(const MenuFunctions& run) {
   ProgramState& state = State();
-  const MenuFunctions& run = TheMenuFunctions();
   for (;;) {
     ClearWorkArea();
     state.escapeFlag = false;

@@ -22,14 +22,12 @@ struct MenuFunctions {
 
 // The functions this build has.
 MenuFunctions BuiltMenuFunctions();
-// The functions the menus run: those of this build unless a test put others in place.
-MenuFunctions& TheMenuFunctions();
 
 // One item of the main menu: its text, what it runs, and whether it is offered only with a
 // printer.
 struct MainMenuItem {
   std::string text;
-  void (*run)();
+  void (*run)(const MenuFunctions& functions);
   bool needsPrinter;
 };
 
@@ -37,5 +35,5 @@ struct MainMenuItem {
 std::vector<MainMenuItem> ShownMainMenuItems(bool printerAvailable);
 
 // Shows the items of the printer setting at start-up for the whole run. Never returns; the program ends inside ConfirmQuit.
-[[noreturn]] void RunMainMenu();
-void RunFileUtilities();
+[[noreturn]] void RunMainMenu(const MenuFunctions& functions);
+void RunFileUtilities(const MenuFunctions& functions);

@@ -73,10 +73,10 @@ void StartProgram() {
   LoadPrefixTable();
 }
 
-int RunProgram() {
+int RunProgram(const MenuFunctions& functions) {
   try {
     StartProgram();
-    RunMainMenu();
+    RunMainMenu(functions);
   } catch (const ProgramEnd& end) {
     if (end.signal != 0) MakeMissingBackupsAfterSignal();
     return end.status;
