@@ -34,6 +34,7 @@ struct MainMenuItem {
 // The main menu's items in order, as they are shown with or without a printer.
 std::vector<MainMenuItem> ShownMainMenuItems(bool printerAvailable);
 
-// Shows the items of the printer setting at start-up for the whole run. Never returns; the program ends inside ConfirmQuit.
+// Shows the items of the printer setting at start-up for the whole run. Never returns; the
+// program ends inside ConfirmQuit.
 [[noreturn]] void RunMainMenu(const MenuFunctions& functions);
 void RunFileUtilities(const MenuFunctions& functions);

@@ -26,13 +26,18 @@ bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& f
   enum class Answer { another, leave, shortPath, longPath };
   ShowStatus(kRotatorPrompt);
   for (;;) {
-    const Answer answer = ReadAnswer<Answer>({{OrdinaryKey('A'), Answer::another},
-                                              {OrdinaryKey(kKeyEscape), Answer::leave},
-                                              {OrdinaryKey('R'), Answer::shortPath},
-                                              {OrdinaryKey('L'), Answer::longPath}});
-    if (answer == Answer::another) ClearWorkArea();
-    if (answer == Answer::another || answer == Answer::leave) return answer == Answer::another;
-    const float bearing = answer == Answer::shortPath ? figures.shortBearing : figures.longBearing;
+    float bearing = 0;
+    switch (ReadAnswer<Answer>({{OrdinaryKey('A'), Answer::another},
+                                {OrdinaryKey(kKeyEscape), Answer::leave},
+                                {OrdinaryKey('R'), Answer::shortPath},
+                                {OrdinaryKey('L'), Answer::longPath}})) {
+      case Answer::another:
+        ClearWorkArea();
+        return true;
+      case Answer::leave: return false;
+      case Answer::shortPath: bearing = figures.shortBearing; break;
+      case Answer::longPath: bearing = figures.longBearing; break;
+    }
     ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees.... Please Wait ");
     ShowScreenNow();  // the turn takes a while: the operator sees it start
     ShowStatus(turner(bearing));

@@ -76,7 +76,8 @@ LocationSource ChooseLocation(const std::string& title, ChooserMode mode, Locati
 void ChooseTxRxLocations(Location& transmitter, Location& receiver) {
   ProgramState& state = State();
   for (;;) {
-    const LocationSource transmitterWay = ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
+    const LocationSource transmitterWay =
+        ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
     if (state.escapeFlag) return;
     ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver, transmitterWay);
     if (state.escapeFlag) return;

@@ -123,10 +123,9 @@ bool WaitAtFullPage(const GrayLineTable& table) {
 void WaitAtEnd(const GrayLineTable& table) {
   ProgramState& state = State();
   ShowStatus(state.printerAvailable ? kPrintKey + kExitLabel : kExitLabel);
-  while (ReadAnswer<PageAnswer>({{OrdinaryKey(kKeyEscape), PageAnswer::leave}, {OrdinaryKey('P'), PageAnswer::print}}) ==
-         PageAnswer::print) {
-    PrintOrBeep(table);
-  }
+  const std::vector<KeyAnswer<PageAnswer>> answers = {{OrdinaryKey(kKeyEscape), PageAnswer::leave},
+                                                      {OrdinaryKey('P'), PageAnswer::print}};
+  while (ReadAnswer(answers) == PageAnswer::print) PrintOrBeep(table);
   state.escapeFlag = true;
 }
 
