@@ -23,13 +23,9 @@ enum class UnsavedAnswer { kSaveAgain, kQuitWithoutSaving, kReturn };
 
 UnsavedAnswer AskAboutUnsavedChanges() {
   ShowStatus(kUnsavedQuitQuestion);
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'Y')) return UnsavedAnswer::kSaveAgain;
-    if (IsOrdinaryKey(key, 'N')) return UnsavedAnswer::kQuitWithoutSaving;
-    if (IsOrdinaryKey(key, kKeyEscape)) return UnsavedAnswer::kReturn;
-    Beep();
-  }
+  return ReadAnswer<UnsavedAnswer>({{OrdinaryKey('Y'), UnsavedAnswer::kSaveAgain},
+                                    {OrdinaryKey('N'), UnsavedAnswer::kQuitWithoutSaving},
+                                    {OrdinaryKey(kKeyEscape), UnsavedAnswer::kReturn}});
 }
 
 // True when the program is to end.

@@ -1,5 +1,7 @@
 #include "app/create_config_file.h"
 
+#include <vector>
+
 #include "files/config_file.h"
 #include "files/config_writer.h"
 #include "common_screens/enter_lat_lon.h"
@@ -7,6 +9,7 @@
 #include "ui/failure_notice.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
+#include "ui/labels.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 
@@ -18,14 +21,9 @@ constexpr int kSummaryColumn = 26;
 char AskKey(int left, int right, const std::string& question, const std::string& answers) {
   OpenWindow(left, 9, right, 11);
   CenterText(10, question);
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEscape)) return 0;
-    if (key.keyText.size() == 1 && key.asciiCode != 0 && answers.find(static_cast<char>(key.asciiCode)) != std::string::npos) {
-      return static_cast<char>(key.asciiCode);
-    }
-    Beep();
-  }
+  std::vector<KeyAnswer<char>> keys = {{OrdinaryKey(kKeyEscape), 0}};
+  for (const char answer : answers) keys.push_back({OrdinaryKey(static_cast<unsigned char>(answer)), answer});
+  return ReadAnswer(keys);
 }
 
 // Step 3: false when the dialog ends here. hasPrinter tells what the summary shows.
@@ -63,7 +61,7 @@ void ShowSummary(const Config& config, bool hasPrinter) {
               hasPrinter ? "Printer FormFeed Code... " + config.formFeedCode : std::string("Printer not Available"));
   WriteTextAt(16, kSummaryColumn, SummerTimeText(config.summerTimeRule));
   WriteTextAt(18, kSummaryColumn, config.gridDigits + " Digit Grid I.D.");
-  ShowStatus(State().Labels(8) + State().Labels(7));
+  ShowStatus(kAcceptLabel + kExitLabel);
 }
 }  // namespace
 
@@ -92,17 +90,12 @@ void CreateConfigFile() {
   config.gridDigits = std::string(1, digits);
 
   ShowSummary(config, hasPrinter);
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEscape)) {
-      state.escapeFlag = true;
-      ClearWorkArea();
-      return;
-    }
-    if (IsOrdinaryKey(key, kKeyEnter)) break;
-    Beep();
-  }
+  const bool accepted = ReadAnswer<bool>({{OrdinaryKey(kKeyEscape), false}, {OrdinaryKey(kKeyEnter), true}});
   ClearWorkArea();
+  if (!accepted) {
+    state.escapeFlag = true;
+    return;
+  }
   SaveOutcome outcome;
   WriteConfigFile(config, outcome);
   if (!outcome.saved) ShowFileFailure(outcome.message);

@@ -58,11 +58,12 @@ int main(int argc, char** argv) {
   }
   State().ituForecast = options.ituForecast;
   State().kilometres = options.kilometres;
+  MenuFunctions functions = BuiltMenuFunctions();
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;
     if (!ReadRotatorChoice(options.rotator, choice, message)) return Fail("--rotator: " + message, 2);
-    TheMenuFunctions().bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
+    functions.bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
 #else
     // hamlib cannot be linked into a wholly static program: its twin with the C library
     // shared, built beside it, has the rotator, and takes the same arguments.
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
   try {
     TerminalPlatform terminal;
     SetPlatform(&terminal);
-    const int status = RunProgram();
+    const int status = RunProgram(functions);
     SetPlatform(nullptr);
     return status;
   } catch (const std::exception& error) {

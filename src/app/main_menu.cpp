@@ -1,5 +1,8 @@
 #include "app/main_menu.h"
 
+#include <array>
+#include <string>
+
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
 #include "geo/screens/bearing_distance.h"
@@ -19,15 +22,16 @@ namespace {
 constexpr int kMainMenuRow = 6;
 constexpr int kSubmenuRow = 10;
 
+const std::array<std::string, 3> PropagationItems = {" Short Path ", " Long Path ", " Radial "};
+const std::array<std::string, 3> FileUtilityItems = {" Add Record ", " Select Record ", " Create Config File "};
+
 template <typename F, typename... Args>
 void RunIfThere(const F& function, Args... args) {
   if (function) function(args...);
 }
 
-void RunPropagationMenu() {
-  ProgramState& state = State();
-  const int choice = PopupMenu(" MUF ", state.PropagationItems.items, 3, kSubmenuRow);
-  const MenuFunctions& run = TheMenuFunctions();
+void RunPropagationMenu(const MenuFunctions& run) {
+  const int choice = PopupMenu(" MUF ", PropagationItems, 3, kSubmenuRow);
   switch (choice) {
     case 1: RunIfThere(run.pathForecast, false); break;
     case 2: RunIfThere(run.pathForecast, true); break;
@@ -36,19 +40,16 @@ void RunPropagationMenu() {
   }
 }
 
-void RunFunction(int function) {
-  const MenuFunctions& run = TheMenuFunctions();
-  switch (function) {
-    case 1: RunIfThere(run.bearingDistance); break;
-    case 2: RunPropagationMenu(); break;
-    case 3: RunIfThere(run.grayLine); break;
-    case 4: RunIfThere(run.sunriseTable); break;
-    case 5: RunIfThere(run.beamHeadingChart); break;
-    case 6: RunIfThere(run.gridLocator); break;
-    case 7: RunFileUtilities(); break;
-    default: ConfirmQuit(); break;
-  }
-}
+// In menu order. The Beam Heading Table only prints.
+const std::array<MainMenuItem, 7> MainMenuItems = {{
+    {" Bearing-Distance ", [](const MenuFunctions& run) { RunIfThere(run.bearingDistance); }, false},
+    {" Propagation Forecast ", RunPropagationMenu, false},
+    {" Gray Line ", [](const MenuFunctions& run) { RunIfThere(run.grayLine); }, false},
+    {" Sunrise-Sunset Table ", [](const MenuFunctions& run) { RunIfThere(run.sunriseTable); }, false},
+    {" Beam Heading Table ", [](const MenuFunctions& run) { RunIfThere(run.beamHeadingChart); }, true},
+    {" Grid Locator ", [](const MenuFunctions& run) { RunIfThere(run.gridLocator); }, false},
+    {" File Utilities ", RunFileUtilities, false},
+}};
 }  // namespace
 
 MenuFunctions BuiltMenuFunctions() {
@@ -66,29 +67,38 @@ MenuFunctions BuiltMenuFunctions() {
   return functions;
 }
 
-MenuFunctions& TheMenuFunctions() {
-  static MenuFunctions functions = BuiltMenuFunctions();
-  return functions;
+std::vector<MainMenuItem> ShownMainMenuItems(bool printerAvailable) {
+  std::vector<MainMenuItem> shown;
+  for (const MainMenuItem& item : MainMenuItems) {
+    if (printerAvailable || !item.needsPrinter) shown.push_back(item);
+  }
+  return shown;
 }
 
-void RunMainMenu() {
+void RunMainMenu(const MenuFunctions& functions) {
   ProgramState& state = State();
+  // The printer setting at start-up decides the list for the whole run.
+  const std::vector<MainMenuItem> items = ShownMainMenuItems(state.printerAvailable);
+  std::vector<std::string> texts;
+  for (const MainMenuItem& item : items) texts.push_back(item.text);
   for (;;) {
     ClearWorkArea();
     state.escapeFlag = false;
-    int choice = PopupMenu(" MAIN MENU ", state.MainMenuItems.items, state.mainMenuCount, kMainMenuRow);
-    if (state.mainMenuCount == 6 && (choice == 5 || choice == 6)) ++choice;
-    RunFunction(choice);
+    const int choice = PopupMenu(" MAIN MENU ", texts, static_cast<int>(texts.size()), kMainMenuRow);
+    if (choice == 0) {
+      ConfirmQuit();
+    } else {
+      items.at(static_cast<std::size_t>(choice - 1)).run(functions);
+    }
   }
 }
 
-void RunFileUtilities() {
+void RunFileUtilities(const MenuFunctions& run) {
   ProgramState& state = State();
-  const MenuFunctions& run = TheMenuFunctions();
   for (;;) {
     ClearWorkArea();
     state.escapeFlag = false;
-    const int choice = PopupMenu(" FILE UTILITIES ", state.FileUtilityItems.items, 3, kSubmenuRow);
+    const int choice = PopupMenu(" FILE UTILITIES ", FileUtilityItems, 3, kSubmenuRow);
     if (state.escapeFlag) return;
     switch (choice) {
       case 1: RunIfThere(run.addRecords); break;

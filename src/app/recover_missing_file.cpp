@@ -11,6 +11,7 @@
 #include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
 #include "ui/keys.h"
+#include "ui/labels.h"
 #include "ui/notice_lines.h"
 #include "ui/os_services.h"
 #include "ui/program_state.h"
@@ -39,20 +40,11 @@ void LeadToSetup(int row) {
   CenterText(row + 3, "and longitude of your station");
   CenterText(row + 4, "as well as the formfeed code for");
   CenterText(row + 5, "your printer if you have one.");
-  ShowStatus("(C)ontinue " + State().Labels(7));
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'C')) {
-      ClearWorkArea();
-      CreateConfigFile();
-      return;
-    }
-    if (IsOrdinaryKey(key, kKeyEscape)) {
-      AskToQuit();
-    } else {
-      Beep();
-    }
-  }
+  ShowStatus("(C)ontinue " + kExitLabel);
+  // Esc asks to quit; after N the question stands again.
+  while (!ReadAnswer<bool>({{OrdinaryKey('C'), true}, {OrdinaryKey(kKeyEscape), false}})) AskToQuit();
+  ClearWorkArea();
+  CreateConfigFile();
 }
 
 // The length of a file, 0 when it cannot be looked at.

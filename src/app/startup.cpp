@@ -72,13 +72,12 @@ void StartProgram() {
   ShowTitleWindow();
   RecoverMissingPrefixFile();
   LoadPrefixTable();
-  FixMainMenuList(state);
 }
 
-int RunProgram() {
+int RunProgram(const MenuFunctions& functions) {
   try {
     StartProgram();
-    RunMainMenu();
+    RunMainMenu(functions);
   } catch (const ProgramEnd& end) {
     if (end.signal != 0) MakeMissingBackupsAfterSignal();
     return end.status;

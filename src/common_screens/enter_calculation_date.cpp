@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/calendar.h"
 #include "numtext/number_text.h"
 #include "ui/keys.h"
 #include "ui/number_field.h"
@@ -19,7 +20,7 @@ std::string BlankAndDigits(int value) { return " " + NumberText(value); }
 
 AcceptAnswer ConfirmDate(int month, int day) {
   State().escapeFlag = false;
-  OpenMessageWindow("Calculation Date is " + State().calendar.monthName(month) + BlankAndDigits(day));
+  OpenMessageWindow("Calculation Date is " + MonthName(month) + BlankAndDigits(day));
   ShowStatus(kConfirmKeys);
   return ReadAcceptChangeOrLeave();
 }
@@ -41,14 +42,14 @@ void EnterCalculationDate(CalculationDate& date) {
     if (answer == AcceptAnswer::accept) {
       date.month = static_cast<float>(month);
       date.day = static_cast<float>(day);
-      date.dayOfYear = static_cast<float>(state.calendar.daysBeforeMonth(month) + day);
+      date.dayOfYear = static_cast<float>(DaysBeforeMonth(month, state.currentYear) + day);
       ClearWorkArea();
       return;
     }
     int newMonth = 0;
     if (!EnterWholeNumber("Mon (1-12):", kDateFieldWidth, 1, 12, newMonth)) continue;
     month = newMonth;
-    const int days = state.calendar.daysInMonth(month);
+    const int days = DaysInMonth(month, state.currentYear);
     EnterWholeNumber("DAY (1 -" + BlankAndDigits(days) + "):", kDateFieldWidth, 1, days, day);
   }
 }

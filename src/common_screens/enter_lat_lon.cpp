@@ -1,8 +1,8 @@
 #include "common_screens/enter_lat_lon.h"
 
 #include "geo/angles.h"
+#include "ui/labels.h"
 #include "ui/number_field.h"
-#include "ui/program_state.h"
 #include "ui/window.h"
 
 namespace {
@@ -20,8 +20,8 @@ bool EnterDegrees(const std::string& prompt, int width, double limit, float& deg
 void EnterLatLon(float& latitude, float& longitude) {
   SetNormalColours();
   float degrees = 0;
-  if (!EnterDegrees(State().Labels(5), 6, 90, degrees)) return;
+  if (!EnterDegrees(kLatitudeLabel, 6, 90, degrees)) return;
   latitude = DegToRad(degrees);
-  if (!EnterDegrees(State().Labels(6), 8, 180, degrees)) return;
+  if (!EnterDegrees(kLongitudeLabel, 8, 180, degrees)) return;
   longitude = DegToRad(degrees);
 }

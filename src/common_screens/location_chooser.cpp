@@ -12,8 +12,6 @@
 #include "ui/program_state.h"
 #include "ui/window.h"
 
-int lastTransmitterSource = 0;
-
 namespace {
 
 constexpr int kChooserMenuRow = 9;
@@ -47,30 +45,30 @@ bool ObtainLocation(LocationSource source, Location& location) {
       EnterGridSquare(gridSquare, location.latitude, location.longitude);
       break;
     }
+    case LocationSource::None: break;
   }
   return !state.escapeFlag;
 }
 
 }  // namespace
 
-void ChooseLocation(const std::string& title, ChooserMode mode, Location& location) {
+LocationSource ChooseLocation(const std::string& title, ChooserMode mode, Location& location,
+                              LocationSource transmitterWay) {
   ProgramState& state = State();
-  const bool withoutHome = mode == ChooserMode::Receiver &&
-                           lastTransmitterSource == static_cast<int>(LocationSource::HomeLocation);
-  const std::span<const std::string> allWays(state.LocationItems.items);
+  const bool withoutHome = mode == ChooserMode::Receiver && transmitterWay == LocationSource::HomeLocation;
+  const std::span<const std::string> allWays(LocationItems);
   const std::span<const std::string> ways = withoutHome ? allWays.subspan(1) : allWays;
   const int count = static_cast<int>(ways.size());
-  lastTransmitterSource = 0;
   for (;;) {
     state.escapeFlag = false;
     int choice = PopupMenu(title, ways, count, kChooserMenuRow);
     if (state.escapeFlag) {
       ClearWorkArea();
-      return;
+      return LocationSource::None;
     }
-    if (mode == ChooserMode::Transmitter) lastTransmitterSource = choice;
     if (withoutHome) ++choice;
-    if (ObtainLocation(static_cast<LocationSource>(choice), location)) return;
+    const auto way = static_cast<LocationSource>(choice);
+    if (ObtainLocation(way, location)) return way;
     ClearWorkArea();  // a way left with Esc may leave its window behind
   }
 }
@@ -78,9 +76,10 @@ void ChooseLocation(const std::string& title, ChooserMode mode, Location& locati
 void ChooseTxRxLocations(Location& transmitter, Location& receiver) {
   ProgramState& state = State();
   for (;;) {
-    ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
+    const LocationSource transmitterWay =
+        ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
     if (state.escapeFlag) return;
-    ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver);
+    ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver, transmitterWay);
     if (state.escapeFlag) return;
     if (receiver.latitude != transmitter.latitude || receiver.longitude != transmitter.longitude) return;
     Beep();

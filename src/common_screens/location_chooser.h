@@ -1,5 +1,6 @@
 #pragma once
 // Choosing a place in one of five ways, alone or as the two ends of a path.
+#include <array>
 #include <string>
 
 #include "geo/bearing_distance_report.h"
@@ -9,23 +10,24 @@
 // every other way). The same record the report builders take.
 using Location = ReportPlace;
 
-// The ways, numbered as the full chooser menu numbers them.
-enum class LocationSource : int { HomeLocation = 1, Prefix = 2, Select = 3, LatLon = 4, GridSquare = 5 };
+// The ways, numbered as the full chooser menu numbers them; None: no way was used (Esc).
+enum class LocationSource : int { None = 0, HomeLocation = 1, Prefix = 2, Select = 3, LatLon = 4, GridSquare = 5 };
+
+// The menu texts of the ways, in their order.
+inline const std::array<std::string, 5> LocationItems = {" Home Location ", " Prefix ", " Select ", " Lat. - Lon. ",
+                                                         " Grid Square "};
 
 enum class ChooserMode : int { Single = 0, Transmitter = 1, Receiver = 2 };
 
-// The way the transmitter was last chosen (0 ... 5, a LocationSource number), kept from one
-// call to the next: every ChooseLocation reads it and then sets it to 0; a Transmitter call sets
-// it to each menu choice it receives. A Receiver call after a transmitter taken as the home
-// location offers only the other four ways.
-extern int lastTransmitterSource;
-
-// The menu of ways under the title at row 9, then the way chosen. After it escapeFlag is false
-// and location holds the place, or (Esc in the menu) escapeFlag is true, the work area is
-// cleared and location is not to be used. Esc inside a way shows the menu again. The home
-// location comes from homeLatitude and homeLongitude (degrees); Select takes a record of the
-// browser (an empty table shows the menu again); Lat. - Lon. redraws the outer frame.
-void ChooseLocation(const std::string& title, ChooserMode mode, Location& location);
+// The menu of ways under the title at row 9, then the way chosen; gives the way the place was
+// got by. After it escapeFlag is false and location holds the place, or (Esc in the menu)
+// escapeFlag is true, the work area is cleared, location is not to be used and the way is None.
+// Esc inside a way shows the menu again. The home location comes from homeLatitude and
+// homeLongitude (degrees); Select takes a record of the browser (an empty table shows the menu
+// again); Lat. - Lon. redraws the outer frame. A Receiver call is given the way its transmitter
+// was got by: after the home location it offers only the other four ways.
+LocationSource ChooseLocation(const std::string& title, ChooserMode mode, Location& location,
+                              LocationSource transmitterWay = LocationSource::None);
 
 // " Transmitter Location ", then " Receiver Location ". When both are the same point (exact
 // comparison of the radians) it beeps and both are chosen anew. escapeFlag true when the

@@ -5,12 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/calendar.h"
 #include "numtext/plain_text.h"
 
 namespace {
-
-constexpr const char* kMonthNames[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 std::vector<std::string_view> LinesOf(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -39,8 +37,8 @@ std::optional<SolarValue> ReadValue(std::string_view text, const SolarDate& date
 
 int MonthOfName(std::string_view name) {
   if (name.size() < 3) return 0;
-  for (int m = 0; m < 12; ++m) {
-    if (SameIgnoringCase(name.substr(0, 3), kMonthNames[m])) return m + 1;
+  for (int m = 1; m <= 12; ++m) {
+    if (SameIgnoringCase(name.substr(0, 3), MonthName(m))) return m;
   }
   return 0;
 }

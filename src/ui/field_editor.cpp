@@ -1,6 +1,7 @@
 #include "ui/field_editor.h"
 
 #include "ui/keys.h"
+#include "ui/labels.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
 #include "ui/window.h"
@@ -33,7 +34,7 @@ void StartEntry(const std::string& prompt, std::string& value, int width, int fi
 void FieldEditor(const std::string& prompt, std::string& value, const std::string& allowed, int width) {
   ProgramState& s = State();
   s.escapeFlag = false;
-  ShowStatus(s.Labels(7));
+  ShowStatus(kExitLabel);
   OpenWindow(20, 9, 60, 13);
   const int firstColumn = CenteredColumn(width);
   StartEntry(prompt, value, width, firstColumn);

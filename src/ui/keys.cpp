@@ -61,33 +61,25 @@ bool IsOrdinaryKey(const KeyCode& key, int asciiCode) {
   return key.keyText.size() == 1 && key.asciiCode == asciiCode;
 }
 
-bool ReadYesOrNo() {
-  while (true) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'Y')) return true;
-    if (IsOrdinaryKey(key, 'N')) return false;
-    Beep();
-  }
+bool IsAnswerKey(const KeyCode& key, const AnswerKey& wanted) {
+  if (wanted.asciiCode != 0) return IsOrdinaryKey(key, wanted.asciiCode);
+  if (wanted.scanCode != 0) return IsExtendedKey(key, wanted.scanCode);
+  return key.asciiCode == 0;
 }
 
+bool ReadYesOrNo() { return ReadAnswer<bool>({{OrdinaryKey('Y'), true}, {OrdinaryKey('N'), false}}); }
+
 AcceptAnswer ReadAcceptChangeOrLeave() {
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEnter)) return AcceptAnswer::accept;
-    if (IsOrdinaryKey(key, kKeyEscape)) return AcceptAnswer::leave;
-    if (IsOrdinaryKey(key, 'C')) return AcceptAnswer::change;
-    Beep();
-  }
+  return ReadAnswer<AcceptAnswer>({{OrdinaryKey(kKeyEnter), AcceptAnswer::accept},
+                                   {OrdinaryKey(kKeyEscape), AcceptAnswer::leave},
+                                   {OrdinaryKey('C'), AcceptAnswer::change}});
 }
 
 ResultAnswer ReadAnotherPrintOrLeave() {
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, 'A')) return ResultAnswer::another;
-    if (IsOrdinaryKey(key, kKeyEscape)) return ResultAnswer::leave;
-    if (IsOrdinaryKey(key, 'P') && State().printerAvailable) return ResultAnswer::print;
-    Beep();
-  }
+  std::vector<KeyAnswer<ResultAnswer>> answers = {{OrdinaryKey('A'), ResultAnswer::another},
+                                                  {OrdinaryKey(kKeyEscape), ResultAnswer::leave}};
+  if (State().printerAvailable) answers.push_back({OrdinaryKey('P'), ResultAnswer::print});
+  return ReadAnswer(answers);
 }
 
 void Beep() { ThePlatform().Beep(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard input: one key at a time, letters in upper case, extended keys with their scan codes.
 #include <string>
+#include <vector>
 
 struct KeyCode {
   std::string keyText;  // 1 character, or character 0 and the scan code
@@ -44,6 +45,42 @@ bool EscapeWaiting();
 bool IsExtendedKey(const KeyCode& key, int scanCode);
 bool IsOrdinaryKey(const KeyCode& key, int asciiCode);
 
+// A key that answers a question: an ordinary key by its character code (letters in upper
+// case), or an extended key by its scan code.
+struct AnswerKey {
+  constexpr AnswerKey(int ascii, int scan) : asciiCode(ascii), scanCode(scan) {}
+  int asciiCode;  // 0 for an extended key
+  int scanCode;   // of an extended key; 0 with asciiCode 0: every key without a character code
+};
+constexpr AnswerKey OrdinaryKey(int asciiCode) { return AnswerKey(asciiCode, 0); }
+constexpr AnswerKey ExtendedKey(int scanCode) { return AnswerKey(0, scanCode); }
+// Every extended key that an earlier entry of a question does not name.
+inline constexpr AnswerKey kAnyExtendedKey(0, 0);
+bool IsAnswerKey(const KeyCode& key, const AnswerKey& wanted);
+
+// One answer of a question and the key that gives it.
+template <typename Answer>
+struct KeyAnswer {
+  AnswerKey key;
+  Answer answer;
+};
+
+// The console beep.
+void Beep();
+
+// Waits for a key of the question and gives its answer, the first entry's that the key
+// matches; every other key beeps and the wait goes on.
+template <typename Answer>
+Answer ReadAnswer(const std::vector<KeyAnswer<Answer>>& answers) {
+  for (;;) {
+    const KeyCode key = ReadKey();
+    for (const KeyAnswer<Answer>& entry : answers) {
+      if (IsAnswerKey(key, entry.key)) return entry.answer;
+    }
+    Beep();
+  }
+}
+
 // Waits for the answer to a (Y)es or (N)o question, beeping at every other key; true for Y.
 bool ReadYesOrNo();
 
@@ -57,6 +94,3 @@ AcceptAnswer ReadAcceptChangeOrLeave();
 enum class ResultAnswer { another, print, leave };
 // Waits for A, P (when printerAvailable) or Esc, beeping at every other key.
 ResultAnswer ReadAnotherPrintOrLeave();
-
-// The console beep.
-void Beep();

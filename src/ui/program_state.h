@@ -1,17 +1,8 @@
 #pragma once
-// The one program-wide record every screen reads: colours, status row, calendar,
-// fixed texts, configuration values and the escape flag.
-#include <array>
+// The one program-wide record every screen reads: colours, status row, the month and year,
+// configuration values and the escape flag.
 #include <cstdint>
 #include <string>
-
-#include "base/one_based.h"
-
-struct CalendarTables {
-  OneBased<std::string, 12> monthName;  // "Jan" ... "Dec"
-  OneBased<int, 12> daysInMonth;
-  OneBased<int, 12> daysBeforeMonth;
-};
 
 struct ProgramState {
   bool monochrome = false;
@@ -20,18 +11,7 @@ struct ProgramState {
   int windowColour = 4;
   std::int16_t statusRow = 24;
   int currentMonth = 1;
-  std::int16_t currentYear = 2000;
-  CalendarTables calendar;
-
-  OneBased<std::string, 7> MainMenuItems;
-  int mainMenuCount = 7;
-  OneBased<std::string, 3> PropagationItems;
-  OneBased<std::string, 4> GrayLineItems;
-  OneBased<std::string, 5> LocationItems;
-  OneBased<std::string, 3> FileUtilityItems;
-  OneBased<std::string, 13> Labels;
-  OneBased<float, 16> SunCoefficients;
-  std::array<std::string, 24> HourLabels;  // indexed 0-23
+  std::int16_t currentYear = 2000;  // the year of start-up, whose calendar the screens use
 
   float homeLatitude = 0;   // degrees, north positive
   float homeLongitude = 0;  // degrees, west positive

@@ -26,11 +26,9 @@ TEST(MainMenuLocations, ItemsRunTheirFunctions) {
     SCOPED_TRACE(c.shown);
     DialogFixture f;
     State().printerAvailable = c.printer;
-    FixMainMenuList(State());
-    TheMenuFunctions() = BuiltMenuFunctions();
     f.session.platform.AddKeys(std::vector<std::string>(static_cast<std::size_t>(c.item - 1), kDown));
     f.session.platform.AddKey(kEnterKey);
-    EXPECT_TRUE(f.session.RunUntilKeysRunOut([] { RunMainMenu(); }));
+    EXPECT_TRUE(f.session.RunUntilKeysRunOut([] { RunMainMenu(BuiltMenuFunctions()); }));
     EXPECT_TRUE(f.Shows(RowText(f.session.platform.KeyScreens().back(), c.row), c.shown));
   }
 }

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main_menu.h"
+#include "base/calendar.h"
+#include "common_screens/location_chooser.h"
+#include "propagation/hour_labels.h"
+#include "sun/sun_constants.h"
+#include "ui/labels.h"
+
 TEST(FillFixedTables, CalendarFollowsTheLeapYearRule) {
   struct Case {
     int year;
@@ -13,45 +20,37 @@ TEST(FillFixedTables, CalendarFollowsTheLeapYearRule) {
                        Case{2024, 29, 335, 60}, Case{2026, 28, 334, 59}}) {
     ProgramState state;
     FillFixedTables(state, CalendarDate{7, 4, c.year});
-    EXPECT_EQ(state.calendar.daysInMonth(2), c.february) << c.year;
-    EXPECT_EQ(state.calendar.daysBeforeMonth(12), c.beforeDecember) << c.year;
-    EXPECT_EQ(state.calendar.daysBeforeMonth(3), c.beforeMarch) << c.year;
-    EXPECT_EQ(state.calendar.daysBeforeMonth(1), 0);
+    EXPECT_EQ(DaysInMonth(2, state.currentYear), c.february) << c.year;
+    EXPECT_EQ(DaysBeforeMonth(12, state.currentYear), c.beforeDecember) << c.year;
+    EXPECT_EQ(DaysBeforeMonth(3, state.currentYear), c.beforeMarch) << c.year;
+    EXPECT_EQ(DaysBeforeMonth(1, state.currentYear), 0);
     EXPECT_EQ(state.currentMonth, 7);
     EXPECT_EQ(state.currentYear, c.year);
   }
 }
 
 TEST(FillFixedTables, HourLabelsAndTexts) {
-  ProgramState state;
-  FillFixedTables(state, CalendarDate{1, 1, 2026});
-  EXPECT_EQ(state.HourLabels[0], "00:00");
-  EXPECT_EQ(state.HourLabels[9], "09:00");
-  EXPECT_EQ(state.HourLabels[10], "10:00");
-  EXPECT_EQ(state.HourLabels[23], "23:00");
-  EXPECT_EQ(state.calendar.monthName(9), "Sep");
-  EXPECT_EQ(state.Labels(13), " Calculating.... Please Wait ");
-  EXPECT_EQ(state.LocationItems(4), " Lat. - Lon. ");
-  EXPECT_EQ(state.MainMenuItems(5), " Beam Heading Table ");
-  EXPECT_EQ(state.SunCoefficients(2), -22.915f);
-  EXPECT_EQ(state.SunCoefficients(16), -.15f);
+  EXPECT_EQ(HourLabels[0], "00:00");
+  EXPECT_EQ(HourLabels[9], "09:00");
+  EXPECT_EQ(HourLabels[10], "10:00");
+  EXPECT_EQ(HourLabels[23], "23:00");
+  EXPECT_EQ(MonthName(9), "Sep");
+  EXPECT_EQ(kCalculatingLabel, " Calculating.... Please Wait ");
+  EXPECT_EQ(LocationItems[3], " Lat. - Lon. ");
+  EXPECT_EQ(ShownMainMenuItems(true)[4].text, " Beam Heading Table ");
+  EXPECT_EQ(sun::SunCoefficients[1], -22.915f);
+  EXPECT_EQ(sun::SunCoefficients[15], -.15f);
 }
 
-TEST(FixMainMenuList, WithoutPrinterTheBeamHeadingTableLeaves) {
-  ProgramState state;
-  FillFixedTables(state, CalendarDate{1, 1, 2026});
-  state.printerAvailable = false;
-  FixMainMenuList(state);
-  EXPECT_EQ(state.mainMenuCount, 6);
-  EXPECT_EQ(state.MainMenuItems(5), " Grid Locator ");
-  EXPECT_EQ(state.MainMenuItems(6), " File Utilities ");
+TEST(ShownMainMenuItems, WithoutPrinterTheBeamHeadingTableLeaves) {
+  const std::vector<MainMenuItem> withoutPrinter = ShownMainMenuItems(false);
+  EXPECT_EQ(withoutPrinter.size(), 6u);
+  EXPECT_EQ(withoutPrinter[4].text, " Grid Locator ");
+  EXPECT_EQ(withoutPrinter[5].text, " File Utilities ");
 
-  ProgramState withPrinter;
-  FillFixedTables(withPrinter, CalendarDate{1, 1, 2026});
-  withPrinter.printerAvailable = true;
-  FixMainMenuList(withPrinter);
-  EXPECT_EQ(withPrinter.mainMenuCount, 7);
-  EXPECT_EQ(withPrinter.MainMenuItems(5), " Beam Heading Table ");
+  const std::vector<MainMenuItem> withPrinter = ShownMainMenuItems(true);
+  EXPECT_EQ(withPrinter.size(), 7u);
+  EXPECT_EQ(withPrinter[4].text, " Beam Heading Table ");
 }
 
 TEST(ChooseColourScheme, ColourAndMonochrome) {

@@ -25,20 +25,18 @@ class ProgramRun : public ::testing::Test {
     directory.WorkInside();
     directory.Write("Dx.dat", "");
   }
-  ~ProgramRun() override {
-    TheMenuFunctions() = BuiltMenuFunctions();
-    ThePrefixTable() = PrefixTable{};
-  }
+  ~ProgramRun() override { ThePrefixTable() = PrefixTable{}; }
 
   int Run(const std::vector<std::string>& keys) {
     session.platform.SetToday(CalendarDate{12, 20, 2026});
     session.platform.AddKeys(keys);
-    return RunProgram();
+    return RunProgram(functions);
   }
   const Screen& ScreenAtKey(std::size_t i) const { return session.platform.KeyScreens().at(i); }
 
   TempDirectory directory;
   ScriptedSession session;
+  MenuFunctions functions = BuiltMenuFunctions();  // what the menus run
 };
 
 TEST_F(ProgramRun, TitleWindowWhileStarting) {
@@ -65,7 +63,7 @@ TEST_F(ProgramRun, TitleWindowWhileStarting) {
   }() + "╕");
   EXPECT_EQ(State().homeLatitude, 40.0f);
   EXPECT_EQ(State().currentYear, 2026);
-  EXPECT_EQ(State().mainMenuCount, 7);
+  EXPECT_EQ(ShownMainMenuItems(State().printerAvailable).size(), 7u);
 }
 
 TEST_F(ProgramRun, MainMenuItemsWithAndWithoutPrinter) {
@@ -140,7 +138,7 @@ TEST_F(ProgramRun, QuitMakesOnlyTheMissingBackupsWithTheFilesDates) {
 TEST_F(ProgramRun, SixItemMenuRunsGridLocatorAndFileUtilities) {
   directory.Write("Config.dat", kNoPrinterConfig);
   int gridLocatorRuns = 0;
-  TheMenuFunctions().gridLocator = [&] { ++gridLocatorRuns; };
+  functions.gridLocator = [&] { ++gridLocatorRuns; };
   // Fifth item, then the sixth opens File Utilities, Esc back to the main menu.
   EXPECT_EQ(Run({kDown, kDown, kDown, kDown, kEnterKey, kDown, kDown, kDown, kDown, kDown, kEnterKey, kEscapeKey}),
             kKeysRanOutStatus);
@@ -167,7 +165,7 @@ TEST_F(ProgramRun, FileUtilitiesAddARecordThatIsSavedAndQuit) {
 TEST_F(ProgramRun, EscInTheMufMenuReturnsToTheMainMenu) {
   directory.Write("Config.dat", kPrinterConfig);
   std::vector<bool> paths;
-  TheMenuFunctions().pathForecast = [&](bool longPath) { paths.push_back(longPath); };
+  functions.pathForecast = [&](bool longPath) { paths.push_back(longPath); };
   EXPECT_EQ(Run({kDown, kEnterKey, kEscapeKey, kDown, kEnterKey, kDown, kEnterKey}), kKeysRanOutStatus);
   const auto& screens = session.platform.KeyScreens();
   EXPECT_NE(ScreenRow(screens.at(2), 8).find(" MUF "), std::string::npos);

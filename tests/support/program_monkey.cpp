@@ -408,7 +408,6 @@ void ResetProgram() {
   State() = ProgramState{};
   ThePrefixTable() = PrefixTable{};
   TheSearchCountryFile() = SmallSearchCountryFile();
-  TheMenuFunctions() = BuiltMenuFunctions();
 }
 
 int DaysIn(int month, int year) {

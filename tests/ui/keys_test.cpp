@@ -80,6 +80,36 @@ TEST(ReadYesOrNo, BeepsUntilYOrNInEitherCase) {
   }
 }
 
+TEST(ReadAnswer, FirstMatchingEntryAnswersAndOtherKeysBeep) {
+  const std::vector<KeyAnswer<int>> paging = {{ExtendedKey(kScanPageDown), 1},
+                                              {OrdinaryKey(kKeyEscape), 2},
+                                              {OrdinaryKey('P'), 3},
+                                              {kAnyExtendedKey, 4}};
+  const std::vector<KeyAnswer<int>> yesOrNo = {{OrdinaryKey('Y'), 1}, {OrdinaryKey('N'), 2}};
+  const struct {
+    const char* what;
+    const std::vector<KeyAnswer<int>>* question;
+    std::vector<std::string> typed;
+    int answer;
+    int beeps;
+  } cases[] = {
+      {"letter in lower case", &paging, {"x", kEnterKey, "p"}, 3, 2},
+      {"named extended key before the catch-all", &paging, {ExtendedKeyText(kScanPageDown)}, 1, 0},
+      {"other extended key", &paging, {"q", ExtendedKeyText(kScanUp)}, 4, 1},
+      {"extended key with the letter's code", &paging, {ExtendedKeyText('P')}, 4, 0},
+      {"without a catch-all extended keys beep", &yesOrNo, {ExtendedKeyText(kScanUp), ExtendedKeyText('Y'), "n"}, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession session;
+    session.platform.AddKeys(c.typed);
+    session.platform.AddKey("Y");  // never read: the answer comes before it
+    EXPECT_EQ(ReadAnswer(*c.question), c.answer);
+    EXPECT_EQ(session.platform.BeepCount(), c.beeps);
+    EXPECT_EQ(session.platform.KeysLeft(), 1u);
+  }
+}
+
 TEST(Beep, RingsThePlatformBell) {
   ScriptedSession session;
   Beep();

@@ -56,15 +56,15 @@ bool ReadCoordinate(std::string text, char positive, char negative, double limit
   return std::fpclassify(degrees) != FP_SUBNORMAL;
 }
 
-// "MM-DD" of a day the calendar has.
-bool ReadMonthDay(const std::string& text, const CalendarTables& calendar, CalcDate& date) {
+// "MM-DD" of a day the year has.
+bool ReadMonthDay(const std::string& text, int year, CalcDate& date) {
   const std::size_t dash = text.find('-');
   if (dash == std::string::npos || !ReadWhole(text.substr(0, dash), date.month) || date.month < 1 ||
       date.month > 12 || !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 ||
-      date.day > calendar.daysInMonth(date.month)) {
+      date.day > DaysInMonth(date.month, year)) {
     return false;
   }
-  date.dayOfYear = calendar.daysBeforeMonth(date.month) + date.day;
+  date.dayOfYear = DaysBeforeMonth(date.month, year) + date.day;
   return true;
 }
 
@@ -145,9 +145,9 @@ int ReadMonth(const std::string& argument, const std::string& text) {
   return month;
 }
 
-CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar) {
+CalcDate ReadDate(const std::string& argument, const std::string& text, int year) {
   CalcDate date;
-  if (!ReadMonthDay(text, calendar, date)) Refuse(argument, "a date MM-DD or YYYY-MM-DD of the year", text);
+  if (!ReadMonthDay(text, year, date)) Refuse(argument, "a date MM-DD or YYYY-MM-DD of the year", text);
   return date;
 }
 
@@ -165,8 +165,7 @@ CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const 
   } else {
     day.year = ReadYear("--year", yearText, today);
   }
-  day.state = StateForYear(day.year);
-  if (!ReadMonthDay(iso ? dateText.substr(5) : dateText, day.state.calendar, day.date)) {
+  if (!ReadMonthDay(iso ? dateText.substr(5) : dateText, day.year, day.date)) {
     Refuse("--date", "a date MM-DD or YYYY-MM-DD of the year", dateText);
   }
   return day;
@@ -188,21 +187,6 @@ int ReadYear(const std::string& argument, const std::string& text, const Calenda
   int year = 0;
   if (!ReadWhole(text, year) || year < 1 || year > 9999) Refuse(argument, "a year 1 ... 9999", text);
   return year;
-}
-
-ProgramState StateForYear(int year) {
-  ProgramState state;
-  for (int m = 1; m <= 12; ++m) {
-    state.calendar.monthName(m) = MonthName(m);
-    state.calendar.daysInMonth(m) = DaysInMonth(m, year);
-    state.calendar.daysBeforeMonth(m) = DaysBeforeMonth(m, year);
-  }
-  for (int h = 0; h < 24; ++h) {
-    char label[8];
-    std::snprintf(label, sizeof label, "%02d:00", h);
-    state.HourLabels[static_cast<std::size_t>(h)] = label;
-  }
-  return state;
 }
 
 CalcFlux ReadFlux(const std::string& argument, const std::string& text) {

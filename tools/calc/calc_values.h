@@ -7,7 +7,6 @@
 #include "geo/bearing_distance_report.h"
 #include "propagation/forecast_model.h"
 #include "tools/calc/calc_session.h"
-#include "ui/program_state.h"
 
 // A place given on the command line (radians, north and west positive).
 struct CalcLocation {
@@ -30,20 +29,19 @@ CalcLocation ReadPlaceOnGlobe(const std::string& argument, const std::string& te
 // A real number written in full ("-33.9", "150", "2.5"), nothing before or after it.
 bool ReadNumber(const std::string& text, double& value);
 
-// The calculation date "MM-DD" of the calendar's year.
+// The calculation date "MM-DD" of a year.
 struct CalcDate {
   int month = 1;
   int day = 1;
   int dayOfYear = 1;
 };
-CalcDate ReadDate(const std::string& argument, const std::string& text, const CalendarTables& calendar);
+CalcDate ReadDate(const std::string& argument, const std::string& text, int year);
 
 // The calculation day of --date and --year: "MM-DD" in the year of --year (the current year when
 // `yearText` is empty), or "YYYY-MM-DD", which names its year itself and so is refused beside a
-// --year. The state holds that year's calendar tables.
+// --year.
 struct CalcDay {
   int year = 2000;
-  ProgramState state;
   CalcDate date;
 };
 CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const CalendarDate& today);
@@ -67,10 +65,6 @@ int ReadMonth(const std::string& argument, const std::string& text);
 
 // The year 1 ... 9999; the current one when the text is empty.
 int ReadYear(const std::string& argument, const std::string& text, const CalendarDate& today);
-
-// The calendar tables (month names, month lengths, days before each month) and hour labels of
-// a year, as the program fills them at start-up.
-ProgramState StateForYear(int year);
 
 // The 10.7 cm solar flux: a number whose whole part is 65 ... 350.
 struct CalcFlux {

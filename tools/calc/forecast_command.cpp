@@ -2,9 +2,11 @@
 // [--svg FILE]: the 24-hour MUF/FOT forecast of a path, as the path forecast report.
 #include <memory>
 
+#include "base/calendar.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/amateur_bands.h"
+#include "propagation/hour_labels.h"
 #include "propagation/path_forecast_report.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
@@ -63,7 +65,6 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   const CalcFlux flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
   const ForecastModel model = ReadModel("--model", arguments.model);
   const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
-  const ProgramState& state = day.state;
   const CalcDate& date = day.date;
   const int year = day.year;
 
@@ -75,12 +76,12 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   inputs.txLongitude = tx.place.longitude;
   inputs.rxLatitude = rx.place.latitude;
   inputs.rxLongitude = rx.place.longitude;
-  inputs.monthName = state.calendar.monthName(date.month);
+  inputs.monthName = MonthName(date.month);
   inputs.day = date.day;
   inputs.dayOfYear = float(date.dayOfYear);
   inputs.fluxText = flux.text;
   inputs.sunspotNumber = flux.sunspotNumber;
-  inputs.hourLabels = state.HourLabels;
+  inputs.hourLabels = HourLabels;
   const PathForecastReport report = MakePathForecastReport(forecast, inputs);
 
   PathForecastReport shown = report;
@@ -104,7 +105,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
       if (arguments.bands) {
         out << "\nBands below the FOT\n";
         for (std::size_t h = 0; h < 24; ++h) {
-          out << "    " << state.HourLabels[h] << "  " << NamedBandsText(BandsBelow(forecast.fot[h])) << '\n';
+          out << "    " << HourLabels[h] << "  " << NamedBandsText(BandsBelow(forecast.fot[h])) << '\n';
         }
       }
       break;
@@ -127,7 +128,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
       CalcJson hours = CalcJson::array();
       for (std::size_t h = 0; h < 24; ++h) {
         CalcJson hour = {{"hour", h},
-                         {"label", state.HourLabels[h]},
+                         {"label", HourLabels[h]},
                          {"muf", forecast.muf[h]},
                          {"fot", forecast.fot[h]},
                          {"mufText", PatternFigure("###.#", forecast.muf[h])},

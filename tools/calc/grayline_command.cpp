@@ -2,6 +2,7 @@
 // place's sunrise (or sunset), as the gray-line tables.
 #include <memory>
 
+#include "base/calendar.h"
 #include "sun/gray_line_lines.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
@@ -21,7 +22,6 @@ struct GrayLineArguments {
 void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session) {
   const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
   const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
-  const ProgramState& state = day.state;
   const CalcDate& date = day.date;
   const auto table = LoadPrefixTable(session);
 
@@ -36,7 +36,7 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
   const std::string placeTime = FormatClock(arguments.sunset ? lists.sunset : lists.sunrise);
   const std::string title = GrayLineTitle(arguments.sunset, location.place.latitude, location.place.longitude);
   const std::string dateLine =
-      GrayLineDateLine(arguments.sunset, state.calendar.monthName(date.month), date.day, placeTime);
+      GrayLineDateLine(arguments.sunset, MonthName(date.month), date.day, placeTime);
   if (list.omitted > 0) {
     WriteDiagnosticLine(session, "tarvolin-calc: " + GrayLineOmittedText(list.omitted));
   }

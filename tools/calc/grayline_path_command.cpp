@@ -1,6 +1,7 @@
 // grayline-path FROM TO [--days N]: every UTC window when both places are in the gray line at once.
 #include <memory>
 
+#include "base/calendar.h"
 #include "geo/lat_lon_text.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
@@ -26,8 +27,7 @@ void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& 
   const CalcLocation from = ReadLocation("FROM", arguments.from, session);
   const CalcLocation to = ReadLocation("TO", arguments.to, session);
   const int year = ReadYear("--year", arguments.year, session.today);
-  const ProgramState state = StateForYear(year);
-  const CalcDate date = ReadDate("--date", arguments.date, state.calendar);
+  const CalcDate date = ReadDate("--date", arguments.date, year);
   const int days = ReadWholeInRange("--days", arguments.days, 1, 366);
   const CalendarDate first{date.month, date.day, year};
   const std::vector<GrayLineWindow> windows =

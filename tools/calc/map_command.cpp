@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/calendar.h"
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
@@ -64,14 +65,12 @@ MapMoment ReadMoment(const MapArguments& arguments, const CalcSession& session) 
   CalcDay day;
   if (arguments.date.empty()) {
     day.year = ReadYear("--year", arguments.year, today);
-    day.state = StateForYear(day.year);
     day.date.month = today.month;
-    day.date.day = std::min(today.day, day.state.calendar.daysInMonth(today.month));  // Feb 29 of another year
-    day.date.dayOfYear = day.state.calendar.daysBeforeMonth(day.date.month) + day.date.day;
+    day.date.day = std::min(today.day, DaysInMonth(today.month, day.year));  // Feb 29 of another year
+    day.date.dayOfYear = DaysBeforeMonth(day.date.month, day.year) + day.date.day;
   } else {
     day = ReadDay(arguments.date, arguments.year, today);
   }
-  const ProgramState& state = day.state;
   moment.year = day.year;
   moment.date = day.date;
   moment.hours = arguments.time.empty() ? static_cast<float>(utc.tm_hour + utc.tm_min / 60.0)
@@ -79,7 +78,7 @@ MapMoment ReadMoment(const MapArguments& arguments, const CalcSession& session) 
   const int minutes = static_cast<int>(std::lround(double{moment.hours} * 60));
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60, minutes % 60);
-  moment.text = state.calendar.monthName(moment.date.month) + " " + std::to_string(moment.date.day) + ", " +
+  moment.text = MonthName(moment.date.month) + " " + std::to_string(moment.date.day) + ", " +
                 std::to_string(moment.year) + " at " + clock + " UTC";
   return moment;
 }

@@ -2,6 +2,7 @@
 // [--svg FILE]: MUF and FOT of 36 paths of one length around a centre, as the radial MUF report.
 #include <memory>
 
+#include "base/calendar.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
@@ -32,7 +33,6 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcFlux flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
   const ForecastModel model = ReadModel("--model", arguments.model);
   const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
-  const ProgramState& state = day.state;
   const CalcDate& date = day.date;
   const int year = day.year;
   const int hour = arguments.time.empty() ? ReadHour("--hour", arguments.hour)
@@ -45,7 +45,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   RadialReportInputs inputs;
   inputs.hopNumber = hops;
   inputs.hour = float(hour);
-  inputs.monthName = state.calendar.monthName(date.month);
+  inputs.monthName = MonthName(date.month);
   inputs.day = date.day;
   inputs.fluxText = flux.text;
   inputs.sunspotNumber = flux.sunspotNumber;

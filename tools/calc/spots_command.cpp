@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/calendar.h"
 #include "cluster/spot_line.h"
 #include "geo/angles.h"
 #include "numtext/number_text.h"
@@ -233,9 +234,8 @@ SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& ses
   context.openOnly = arguments.openOnly;
   context.neededOnly = arguments.neededOnly;
   context.sunspotNumber = ChooseSolarActivity(arguments.flux, arguments.sunspots, session).sunspotNumber;
-  const ProgramState state = StateForYear(session.today.year);
   context.month = session.today.month;
-  context.dayOfYear = float(state.calendar.daysBeforeMonth(session.today.month) + session.today.day);
+  context.dayOfYear = float(DaysBeforeMonth(session.today.month, session.today.year) + session.today.day);
   context.home = ReadHomeStation(kHomeLocation, session);
   CountryFile(session);  // read once, before the first line, so that its warnings come first
   if (!arguments.neededLog.empty()) context.log = ReadLogSummary(arguments.neededLog, LogChoice{}, session);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/calendar.h"
 #include "sun/sunrise_table_lines.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
@@ -33,11 +34,10 @@ void RunSun(const SunArguments& arguments, const CalcSession& session) {
   const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
   const int month = ReadMonth("--month", arguments.month);
   const int year = ReadYear("--year", arguments.year, session.today);
-  const ProgramState state = StateForYear(year);
-  const std::string& monthName = state.calendar.monthName(month);
+  const std::string monthName = MonthName(month);
   const std::string title = SunriseTableTitle(monthName, location.place.latitude, location.place.longitude);
   const std::vector<SunriseTableDay> days =
-      ComputeSunriseTable(monthName, state.calendar.daysBeforeMonth(month), state.calendar.daysInMonth(month),
+      ComputeSunriseTable(monthName, DaysBeforeMonth(month, year), DaysInMonth(month, year),
                           location.place.latitude, location.place.longitude);
 
   std::ostream& out = *session.out;

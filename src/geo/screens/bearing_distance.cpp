@@ -5,6 +5,7 @@
 #include "ui/show_screen_now.h"
 #include "common_screens/another_or_exit.h"
 #include "common_screens/shown_distance_unit.h"
+#include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 
@@ -22,14 +23,25 @@ constexpr const char* kRotatorPrompt = " (A)nother   (R) Turn to S/P   (L) Turn 
 // The result's question with a rotator: A and Esc as without one, R and L turn the antenna
 // and say how it went on the status line, and the question stays.
 bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& figures) {
-  return AskAnotherOrExit(kRotatorPrompt, [&](const KeyCode& key) {
-    if (!IsOrdinaryKey(key, 'R') && !IsOrdinaryKey(key, 'L')) return false;
-    const float bearing = IsOrdinaryKey(key, 'R') ? figures.shortBearing : figures.longBearing;
+  enum class Answer { another, leave, shortPath, longPath };
+  ShowStatus(kRotatorPrompt);
+  for (;;) {
+    float bearing = 0;
+    switch (ReadAnswer<Answer>({{OrdinaryKey('A'), Answer::another},
+                                {OrdinaryKey(kKeyEscape), Answer::leave},
+                                {OrdinaryKey('R'), Answer::shortPath},
+                                {OrdinaryKey('L'), Answer::longPath}})) {
+      case Answer::another:
+        ClearWorkArea();
+        return true;
+      case Answer::leave: return false;
+      case Answer::shortPath: bearing = figures.shortBearing; break;
+      case Answer::longPath: bearing = figures.longBearing; break;
+    }
     ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees.... Please Wait ");
     ShowScreenNow();  // the turn takes a while: the operator sees it start
     ShowStatus(turner(bearing));
-    return true;
-  });
+  }
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ WayEnd ObtainTarget(LocationSource source, Target& target) {
       EnterGridSquare(target.typedSquare, latitude, longitude);
       if (state.escapeFlag) return WayEnd::leave;
       break;
+    case LocationSource::None: break;
   }
   target.latitude = RadToDeg(latitude);
   target.longitude = RadToDeg(longitude);
@@ -84,7 +85,7 @@ void RunGridLocator() {
   ProgramState& state = State();
   for (;;) {
     state.escapeFlag = false;
-    const int choice = PopupMenu(" TARGET LOCATION ", state.LocationItems.items, 5, kMenuRow);
+    const int choice = PopupMenu(" TARGET LOCATION ", LocationItems, 5, kMenuRow);
     if (state.escapeFlag) return;
     Target target;
     const WayEnd end = ObtainTarget(static_cast<LocationSource>(choice), target);

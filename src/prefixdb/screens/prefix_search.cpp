@@ -9,6 +9,7 @@
 #include "prefixdb/search_country_file.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
+#include "ui/labels.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
 
@@ -25,9 +26,8 @@ constexpr int kWindowBottom = 11;
 constexpr int kMessageRow = 10;
 
 // Status texts from the program's labels.
-std::string ExitKey() { return State().Labels(7); }                                       // " < ESC > to Exit "
-std::string MatchKeys() { return State().Labels(11) + State().Labels(8) + ExitKey(); }  // (C)ontinue, Accept, Exit
-std::string EndKeys() { return State().Labels(12) + ExitKey(); }                         // (A)nother, Exit
+std::string MatchKeys() { return kContinueSearchLabel + kAcceptLabel + kExitLabel; }
+std::string EndKeys() { return kAnotherLabel + kExitLabel; }
 
 enum class MatchAnswer { accept, leave, next };
 enum class EndAnswer { another, leave };
@@ -59,24 +59,15 @@ MatchAnswer OfferMatch(const PrefixRecord& record, std::string& country, std::st
   ShowMessage(country + " (" + prefix + ")");
   ShowStatus(MatchKeys());
   SetWindowColours();
-  while (true) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEnter)) return MatchAnswer::accept;
-    if (IsOrdinaryKey(key, kKeyEscape)) return MatchAnswer::leave;
-    if (IsOrdinaryKey(key, 'C')) return MatchAnswer::next;
-    Beep();
-  }
+  return ReadAnswer<MatchAnswer>({{OrdinaryKey(kKeyEnter), MatchAnswer::accept},
+                                  {OrdinaryKey(kKeyEscape), MatchAnswer::leave},
+                                  {OrdinaryKey('C'), MatchAnswer::next}});
 }
 
 EndAnswer AskAfterLastMatch(bool found) {
   ShowMessage(found ? "No More Matching Records" : "Prefix Not Found");
   ShowStatus(EndKeys());
-  while (true) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEscape)) return EndAnswer::leave;
-    if (IsOrdinaryKey(key, 'A')) return EndAnswer::another;
-    Beep();
-  }
+  return ReadAnswer<EndAnswer>({{OrdinaryKey(kKeyEscape), EndAnswer::leave}, {OrdinaryKey('A'), EndAnswer::another}});
 }
 
 }  // namespace
@@ -89,7 +80,7 @@ void SearchPrefix(float& latitude, float& longitude, std::string& country, std::
     country.clear();
     prefix.clear();
     std::string typed;
-    FieldEditor(state.Labels(1), typed, kPrefixCharacters, kPrefixFieldWidth);
+    FieldEditor(kPrefixLabel, typed, kPrefixCharacters, kPrefixFieldWidth);
     if (state.escapeFlag) return;
 
     OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
@@ -115,6 +106,6 @@ void SearchPrefix(float& latitude, float& longitude, std::string& country, std::
       return;
     }
     ClearWorkArea();
-    ShowStatus(ExitKey());
+    ShowStatus(kExitLabel);
   }
 }

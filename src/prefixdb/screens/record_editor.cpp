@@ -30,15 +30,11 @@ PromptAnswer AskWhatToDo(bool& continueSearch) {
   while (true) {
     continueSearch = false;
     ShowStatus(kPromptKeys);
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEscape)) return PromptAnswer::leave;
-    if (IsOrdinaryKey(key, 'C')) return PromptAnswer::continueSearch;
-    if (IsOrdinaryKey(key, 'E')) return PromptAnswer::edit;
-    if (IsOrdinaryKey(key, 'D')) {
-      if (ConfirmDelete()) return PromptAnswer::remove;
-    } else {
-      Beep();
-    }
+    const PromptAnswer answer = ReadAnswer<PromptAnswer>({{OrdinaryKey(kKeyEscape), PromptAnswer::leave},
+                                                          {OrdinaryKey('C'), PromptAnswer::continueSearch},
+                                                          {OrdinaryKey('E'), PromptAnswer::edit},
+                                                          {OrdinaryKey('D'), PromptAnswer::remove}});
+    if (answer != PromptAnswer::remove || ConfirmDelete()) return answer;
   }
 }
 

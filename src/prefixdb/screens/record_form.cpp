@@ -1,12 +1,14 @@
 #include "prefixdb/screens/record_form.h"
 
+#include <array>
+
 #include "geo/place_on_globe.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "prefixdb/prefix_table.h"
 #include "prefixdb/record_field_value.h"
 #include "ui/field_editor.h"
-#include "ui/program_state.h"
+#include "ui/labels.h"
 #include "ui/window.h"
 
 namespace {
@@ -24,6 +26,13 @@ std::size_t WidthOf(int index) { return static_cast<std::size_t>(RecordFieldWidt
 
 // The text of a stored number, or "---" (cut to the field) for a damaged one.
 std::string NumberOrMark(bool usable, double value) { return usable ? NumberText(value) : kNoFigure; }
+
+// The label of field 1..6.
+const std::string& FieldLabel(int field) {
+  static const std::array<const std::string*, kRecordFieldCount> labels = {
+      &kPrefixLabel, &kCountryLabel, &kZoneLabel, &kContinentLabel, &kLatitudeLabel, &kLongitudeLabel};
+  return *labels.at(static_cast<std::size_t>(field - 1));
+}
 
 }  // namespace
 
@@ -59,10 +68,9 @@ void ShowFieldText(int field, const std::string& text) {
 }
 
 void ShowRecordFields(const RecordFieldTexts& texts) {
-  const ProgramState& state = State();
   SetWindowColours();
   for (int field = 1; field <= kRecordFieldCount; ++field) {
-    WriteTextAt(FormFieldRow(field), kFormLabelColumn, state.Labels(field));
+    WriteTextAt(FormFieldRow(field), kFormLabelColumn, FieldLabel(field));
     ShowFieldText(field, texts[static_cast<std::size_t>(field - 1)]);
   }
 }

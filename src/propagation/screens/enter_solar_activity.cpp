@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kFluxFieldWidth = 3;
-const FotRatioTable* tableInUse = &LowFotTable;
 
 }  // namespace
 
@@ -26,7 +25,4 @@ void EnterSolarActivity(SolarActivity& activity) {
   }
   activity.fluxText = Trim(typed);
   activity.sunspotNumber = SunspotFromFlux(static_cast<float>(std::floor(value)));
-  tableInUse = &SelectFotTable(activity.sunspotNumber);
 }
-
-const FotRatioTable& FotTableInUse() { return *tableInUse; }

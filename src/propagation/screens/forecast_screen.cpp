@@ -1,19 +1,14 @@
 #include "propagation/screens/forecast_screen.h"
 
 #include "numtext/number_text.h"
+#include "ui/labels.h"
 #include "ui/program_state.h"
 #include "ui/show_screen_now.h"
 #include "ui/window.h"
 
-namespace {
-
-constexpr int kCalculatingLabel = 13;  // " Calculating.... Please Wait "
-
-}  // namespace
-
 void ShowCalculatingWindow() {
   ClearWorkArea();
-  OpenMessageWindow(State().Labels(kCalculatingLabel), true);
+  OpenMessageWindow(kCalculatingLabel, true);
   SetNormalColours();
   ShowScreenNow();
 }

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "base/calendar.h"
 #include "common_screens/location_chooser.h"
 #include "common_screens/shown_distance_unit.h"
+#include "propagation/fot_tables.h"
+#include "propagation/hour_labels.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
@@ -34,22 +37,22 @@ const std::string kKeysAfterPrinting = " (A)nother    < Esc > to Exit ";
 
 PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, const CalculationDate& date,
                                  const Location& transmitter, const Location& receiver) {
-  const ProgramState& state = State();
   const int month = MonthOf(date);
   const PathForecast forecast =
       ComputePathForecast(ForecastChoiceInUse(), transmitter.latitude, transmitter.longitude, receiver.latitude,
-                          receiver.longitude, longPath, month, date.dayOfYear, activity.sunspotNumber, FotTableInUse());
+                          receiver.longitude, longPath, month, date.dayOfYear, activity.sunspotNumber,
+                          SelectFotTable(activity.sunspotNumber));
   PathForecastReportInputs inputs;
   inputs.txLatitude = transmitter.latitude;
   inputs.txLongitude = transmitter.longitude;
   inputs.rxLatitude = receiver.latitude;
   inputs.rxLongitude = receiver.longitude;
-  inputs.monthName = state.calendar.monthName(month);
+  inputs.monthName = MonthName(month);
   inputs.day = static_cast<int>(date.day);
   inputs.dayOfYear = date.dayOfYear;
   inputs.fluxText = activity.fluxText;
   inputs.sunspotNumber = activity.sunspotNumber;
-  inputs.hourLabels = state.HourLabels;
+  inputs.hourLabels = HourLabels;
   inputs.unit = ShownDistanceUnit();
   return MakePathForecastReport(forecast, inputs);
 }

@@ -3,17 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "base/calendar.h"
 #include "geo/angles.h"
 #include "geo/report_number.h"
 #include "common_screens/location_chooser.h"
 #include "common_screens/shown_distance_unit.h"
 #include "numtext/number_text.h"
+#include "propagation/fot_tables.h"
 #include "propagation/radial_report.h"
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
 #include "common_screens/enter_calculation_date.h"
 #include "sun/summer_time.h"
 #include "ui/keys.h"
+#include "ui/labels.h"
 #include "ui/number_field.h"
 #include "ui/printer.h"
 #include "ui/program_state.h"
@@ -23,8 +26,6 @@ namespace {
 
 constexpr int kHourFieldWidth = 2;
 constexpr int kHopFieldWidth = 3;
-constexpr int kExitLabel = 7;      // " < ESC > to Exit "
-constexpr int kAnotherLabel = 12;  // " (A)nother "
 
 // Result screen rows; the table rows are whole lines from column 1 whose first text is at 9.
 constexpr int kTitleRow = 3;
@@ -55,7 +56,7 @@ bool ConfirmHour(UtcHour& hour) {
     state.escapeFlag = false;
     ClearWorkArea();
     OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
-    ShowStatus(kHourKeys + state.Labels(kExitLabel));
+    ShowStatus(kHourKeys + kExitLabel);
     switch (ReadAcceptChangeOrLeave()) {
       case AcceptAnswer::accept:
         ClearWorkArea();
@@ -86,11 +87,11 @@ RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate&
   const int month = MonthOf(date);
   const RadialForecast forecast =
       ComputeRadialForecast(ForecastChoiceInUse(), centre.latitude, centre.longitude, hopNumber, hour.hour, month,
-                            date.dayOfYear, activity.sunspotNumber, FotTableInUse());
+                            date.dayOfYear, activity.sunspotNumber, SelectFotTable(activity.sunspotNumber));
   RadialReportInputs inputs;
   inputs.hopNumber = hopNumber;
   inputs.hour = hour.hour;
-  inputs.monthName = State().calendar.monthName(month);
+  inputs.monthName = MonthName(month);
   inputs.day = static_cast<int>(date.day);
   inputs.fluxText = activity.fluxText;
   inputs.sunspotNumber = activity.sunspotNumber;
@@ -110,7 +111,7 @@ void ShowReport(const RadialReport& report) {
     ShowReportLine(kFirstTableRow + static_cast<int>(i), report.rows[i], kTableColumn);
   }
   const std::string middle = state.printerAvailable ? "   (P)rint   " : "    ";
-  ShowStatus(state.Labels(kAnotherLabel) + middle + state.Labels(kExitLabel));
+  ShowStatus(kAnotherLabel + middle + kExitLabel);
 }
 
 // Waits at the result screen: true for (A)nother, false to leave (Esc, or a finished print,

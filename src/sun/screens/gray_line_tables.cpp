@@ -1,15 +1,18 @@
 #include "geo/report_number.h"
 #include "sun/screens/gray_line_tables.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "base/calendar.h"
 #include "common_screens/location_chooser.h"
 #include "prefixdb/prefix_table.h"
 #include "sun/gray_line.h"
 #include "sun/gray_line_lines.h"
 #include "common_screens/enter_calculation_date.h"
 #include "ui/keys.h"
+#include "ui/labels.h"
 #include "ui/popup_menu.h"
 #include "ui/printer.h"
 #include "ui/program_state.h"
@@ -29,6 +32,7 @@ const std::string kPageKeys = " < PgDn > Next Page     (P)rint     < ESC > Exit 
 const std::string kPageKeysWithoutPrinter = " < PgDn > Next Page      < ESC > Exit ";
 const std::string kPrintKey = " (P)rint ";
 const std::string kEmptyDatabase = "The prefix database holds no records";
+const std::array<std::string, 2> GrayLineItems = {" Sunrise Gray Line ", " Sunset Gray Line "};
 
 // The page is full once an entry has been written below this row (15 entries, rows 8-22).
 int LastRowBeforeFullPage() { return State().statusRow - 3; }
@@ -59,7 +63,7 @@ std::vector<GrayLinePlace> DatabasePlaces() {
 }
 
 void ComputeLists(GrayLineRun& run) {
-  OpenMessageWindow(State().Labels(13), true);
+  OpenMessageWindow(kCalculatingLabel, true);
   ShowScreenNow();  // the wait message is seen while the lists are computed
   run.lists = ComputeGrayLineLists(run.place.latitude, run.place.longitude, run.date.dayOfYear, DatabasePlaces());
 }
@@ -69,7 +73,7 @@ GrayLineTable TableOf(const GrayLineRun& run, bool sunsetList) {
   const std::string placeTime = FormatClock(sunsetList ? run.lists.sunset : run.lists.sunrise);
   return GrayLineTable{
       GrayLineTitle(sunsetList, run.place.latitude, run.place.longitude),
-      GrayLineDateLine(sunsetList, State().calendar.monthName(month), static_cast<int>(run.date.day), placeTime),
+      GrayLineDateLine(sunsetList, MonthName(month), static_cast<int>(run.date.day), placeTime),
       sunsetList ? &run.lists.SunsetList : &run.lists.SunriseList};
 }
 
@@ -94,21 +98,23 @@ void PrintOrBeep(const GrayLineTable& table) {
     Beep();
 }
 
+enum class PageAnswer { nextPage, leave, print, passOver };
+
 // Waits at a full page; true for PgDn, false for Esc (escapeFlag set).
 bool WaitAtFullPage(const GrayLineTable& table) {
   ProgramState& state = State();
   ShowStatus(state.printerAvailable ? kPageKeys : kPageKeysWithoutPrinter);
   for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsExtendedKey(key, kScanPageDown)) return true;
-    if (IsOrdinaryKey(key, kKeyEscape)) {
-      state.escapeFlag = true;
-      return false;
-    }
-    if (IsOrdinaryKey(key, 'P')) {
-      PrintOrBeep(table);
-    } else if (key.asciiCode != 0) {
-      Beep();  // other extended keys are passed over
+    switch (ReadAnswer<PageAnswer>({{ExtendedKey(kScanPageDown), PageAnswer::nextPage},
+                                    {OrdinaryKey(kKeyEscape), PageAnswer::leave},
+                                    {OrdinaryKey('P'), PageAnswer::print},
+                                    {kAnyExtendedKey, PageAnswer::passOver}})) {
+      case PageAnswer::nextPage: return true;
+      case PageAnswer::leave:
+        state.escapeFlag = true;
+        return false;
+      case PageAnswer::print: PrintOrBeep(table); break;
+      case PageAnswer::passOver: break;  // other extended keys neither beep nor answer
     }
   }
 }
@@ -116,18 +122,11 @@ bool WaitAtFullPage(const GrayLineTable& table) {
 // Waits after the last entry until Esc (escapeFlag set).
 void WaitAtEnd(const GrayLineTable& table) {
   ProgramState& state = State();
-  ShowStatus(state.printerAvailable ? kPrintKey + state.Labels(7) : state.Labels(7));
-  for (;;) {
-    const KeyCode key = ReadKey();
-    if (IsOrdinaryKey(key, kKeyEscape)) {
-      state.escapeFlag = true;
-      return;
-    }
-    if (IsOrdinaryKey(key, 'P'))
-      PrintOrBeep(table);
-    else
-      Beep();
-  }
+  ShowStatus(state.printerAvailable ? kPrintKey + kExitLabel : kExitLabel);
+  const std::vector<KeyAnswer<PageAnswer>> answers = {{OrdinaryKey(kKeyEscape), PageAnswer::leave},
+                                                      {OrdinaryKey('P'), PageAnswer::print}};
+  while (ReadAnswer(answers) == PageAnswer::print) PrintOrBeep(table);
+  state.escapeFlag = true;
 }
 
 void ShowTable(const GrayLineTable& table) {
@@ -164,7 +163,7 @@ void RunGrayLine() {
   for (;;) {
     state.escapeFlag = false;
     ClearWorkArea();
-    const int choice = PopupMenu(" GRAY LINE ", state.GrayLineItems.items, 2, kMenuRow);
+    const int choice = PopupMenu(" GRAY LINE ", GrayLineItems, 2, kMenuRow);
     if (state.escapeFlag) return;
     ShowTable(TableOf(run, choice == 2));
   }

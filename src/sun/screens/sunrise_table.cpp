@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/calendar.h"
 #include "common_screens/location_chooser.h"
 #include "sun/sunrise_table_lines.h"
 #include "ui/keys.h"
+#include "ui/labels.h"
 #include "ui/number_field.h"
 #include "ui/platform/platform.h"
 #include "ui/printer.h"
@@ -35,10 +37,10 @@ struct SunriseTable {
 };
 
 SunriseTable ComputeTable(int month, const Location& place) {
-  const CalendarTables& calendar = State().calendar;
-  const std::string& monthName = calendar.monthName(month);
+  const int year = State().currentYear;
+  const std::string monthName = MonthName(month);
   return SunriseTable{SunriseTableTitle(monthName, place.latitude, place.longitude),
-                      ComputeSunriseTable(monthName, calendar.daysBeforeMonth(month), calendar.daysInMonth(month),
+                      ComputeSunriseTable(monthName, DaysBeforeMonth(month, year), DaysInMonth(month, year),
                                           place.latitude, place.longitude)};
 }
 
@@ -70,8 +72,8 @@ bool PrintTable(const SunriseTable& table) {
 // Waits at the shown table; true for (A)nother, false for Esc.
 bool WaitAtTable(const SunriseTable& table) {
   const ProgramState& state = State();
-  const std::string& another = state.Labels(12);
-  const std::string& exitKeys = state.Labels(7);
+  const std::string& another = kAnotherLabel;
+  const std::string& exitKeys = kExitLabel;
   ShowStatus(state.printerAvailable ? another + kPrintKey + exitKeys : another + "    " + exitKeys);
   for (;;) {
     switch (ReadAnotherPrintOrLeave()) {

@@ -18,7 +18,6 @@ const std::vector<std::string> kPickLatLon = {kDown, kDown, kDown, kEnterKey};
 class BearingDistanceTest : public ::testing::Test {
  protected:
   BearingDistanceTest() {
-    lastTransmitterSource = 0;
     FillTable({RecordOf("W", "United States", 5, "N. America", 40, 75),
                RecordOf("XX", "Twenty-eight character name.", 1, "Nowhere", 10, 10)});
   }

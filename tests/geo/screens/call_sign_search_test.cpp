@@ -31,10 +31,7 @@ std::size_t FirstAnswerKey(const std::string& typed) { return kPickPrefix.size()
 class CallSignSearchTest : public ::testing::Test {
  protected:
   CallSignSearchTest() { FillCallSignTable(); }
-  ~CallSignSearchTest() override {
-    ThePrefixTable() = PrefixTable{};
-    lastTransmitterSource = 0;
-  }
+  ~CallSignSearchTest() override { ThePrefixTable() = PrefixTable{}; }
 };
 
 struct CallCase {

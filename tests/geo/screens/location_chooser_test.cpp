@@ -40,15 +40,11 @@ class ChooseLocationTest : public ::testing::Test {
   ChooseLocationTest() {
     State().homeLatitude = 40;
     State().homeLongitude = 75;
-    lastTransmitterSource = 0;
     FillTable({RecordOf("G", "England", 14, "Europe", 51.5f, 0.1f),
                RecordOf("W", "United States", 5, "N. America", 40, 75),
                RecordOf("VK", "Australia", 30, "Oceania", -33.9f, -151.2f)});
   }
-  ~ChooseLocationTest() override {
-    ThePrefixTable() = PrefixTable{};
-    lastTransmitterSource = 0;
-  }
+  ~ChooseLocationTest() override { ThePrefixTable() = PrefixTable{}; }
 
   void Keys(const std::vector<std::string>& keys) { f.session.platform.AddKeys(keys); }
   void Type(const std::string& text) {
@@ -88,7 +84,7 @@ TEST_F(ChooseLocationTest, EachWayGivesItsPlace) {
     fresh.TypeEntries(c.entries);
     fresh.session.platform.AddKeys(c.keys);
     Location place{9, 9, "old", "old"};
-    ChooseLocation("", ChooserMode::Single, place);
+    EXPECT_EQ(ChooseLocation("", ChooserMode::Single, place), static_cast<LocationSource>(c.item));
     EXPECT_FALSE(State().escapeFlag);
     EXPECT_EQ(fresh.session.platform.KeysLeft(), 0u);
     EXPECT_EQ(MenuItems(fresh.session.platform.KeyScreens().front()),
@@ -97,7 +93,6 @@ TEST_F(ChooseLocationTest, EachWayGivesItsPlace) {
     EXPECT_EQ(place.longitude, DegToRad(c.longitude));
     EXPECT_EQ(place.name, c.name);
     EXPECT_EQ(place.prefix, c.prefix);
-    EXPECT_EQ(lastTransmitterSource, 0);  // only a transmitter call keeps its way
   }
 }
 
@@ -135,7 +130,6 @@ TEST_F(ChooseLocationTest, AfterAPrefixTransmitterTheReceiverMayBeHome) {
   EXPECT_EQ(receiver.latitude, DegToRad(40));
   EXPECT_EQ(receiver.longitude, DegToRad(75));
   EXPECT_EQ(receiver.name, "");  // a name is only carried by a prefix search
-  EXPECT_EQ(lastTransmitterSource, 0);
 }
 
 TEST_F(ChooseLocationTest, TheSamePointTwiceBeepsAndStartsAgain) {
@@ -206,7 +200,7 @@ TEST_F(ChooseLocationTest, EscAtEveryStepOfEveryWayComesBackToTheMenu) {
     fresh.session.platform.AddKeys(c.keys);
     fresh.session.platform.AddKeys({kEscapeKey});
     Location place{9, 9, "old", "old"};
-    ChooseLocation(" Receiver Location ", ChooserMode::Receiver, place);
+    EXPECT_EQ(ChooseLocation(" Receiver Location ", ChooserMode::Receiver, place), LocationSource::None);
     EXPECT_TRUE(State().escapeFlag);
     EXPECT_EQ(fresh.session.platform.KeysLeft(), 0u);
     const Screen& last = fresh.session.platform.KeyScreens().back();
@@ -235,13 +229,12 @@ TEST_F(ChooseLocationTest, TheTransmitterWayIsKeptForTheNextReceiver) {
   Keys(Pick(2));
   Keys({kEscapeKey});  // the prefix search left: the menu again
   Keys(Pick(1));
-  ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
-  EXPECT_EQ(lastTransmitterSource, 1);  // the way it was finally chosen with
+  const LocationSource way = ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
+  EXPECT_EQ(way, LocationSource::HomeLocation);  // the way it was finally chosen with
   Keys(Pick(1));  // the receiver's first item: the prefix search
   Type("W");
   Keys({kEnterKey});
-  ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver);
-  EXPECT_EQ(lastTransmitterSource, 0);
+  EXPECT_EQ(ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver, way), LocationSource::Prefix);
   EXPECT_EQ(receiver.prefix, "W");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "propagation/fot_tables.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 
@@ -31,7 +32,7 @@ TEST(EnterSolarActivity, AcceptsOnly65To350AndChoosesTheTable) {
     EXPECT_FALSE(State().escapeFlag);
     EXPECT_EQ(activity.fluxText, c.fluxText);
     EXPECT_EQ(activity.sunspotNumber, c.sunspotNumber);
-    EXPECT_EQ(&FotTableInUse(), c.table);
+    EXPECT_EQ(&SelectFotTable(activity.sunspotNumber), c.table);
     EXPECT_EQ(f.session.platform.BeepCount(), c.beeps);
     EXPECT_TRUE(f.Shows(f.RowAtKey(0, 10), "Solar Flux (65 to 350):"));
   }
@@ -54,12 +55,12 @@ TEST(EnterSolarActivity, EscKeepsTheResultAndTheTableInUse) {
   f.session.platform.AddKeys({"7", kEscapeKey});
   SolarActivity activity;
   EnterSolarActivity(activity);
-  ASSERT_EQ(&FotTableInUse(), &HighFotTable);
+  ASSERT_EQ(&SelectFotTable(activity.sunspotNumber), &HighFotTable);
   EnterSolarActivity(activity);
   EXPECT_TRUE(State().escapeFlag);
   EXPECT_EQ(activity.fluxText, "300");
   EXPECT_EQ(activity.sunspotNumber, 248);
-  EXPECT_EQ(&FotTableInUse(), &HighFotTable);
+  EXPECT_EQ(&SelectFotTable(activity.sunspotNumber), &HighFotTable);
   EXPECT_EQ(ScreenText(TheScreen(), 2, 23, 2, 79), ScreenText(Screen{}, 2, 23, 2, 79));
 }
 

@@ -16,13 +16,9 @@ struct ForecastFixture : DialogFixture {
     session.platform.SetToday(CalendarDate{3, 16, 2023});
     State().homeLatitude = 40;
     State().homeLongitude = 75;
-    lastTransmitterSource = 0;
     DrawOuterFrame();
   }
-  ~ForecastFixture() {
-    lastTransmitterSource = 0;
-    State().ituForecast = false;
-  }
+  ~ForecastFixture() { State().ituForecast = false; }
 
   // The keys go to the session's platform, or to the one a test put in its place, which gets
   // the same date and UTC hour.
