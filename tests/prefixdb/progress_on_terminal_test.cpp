@@ -15,7 +15,7 @@
 #include "prefixdb/load_prefix_table.h"
 #include "prefixdb/prefix_record.h"
 #include "prefixdb/save_prefix_table.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/pseudo_terminal.h"
 #include "support/temp_directory.h"
 #include "ui/platform/terminal_platform.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "prefixdb/prefix_file.h"
+#include "support/prefix_tables.h"
 #include "support/temp_directory.h"
 #include "tools/calc/calc_run.h"
 
@@ -45,22 +46,9 @@ struct PrefixEntry {
 
 // "Dx.dat" bytes of the entries, numbered 1, 2, ... with blank display lines.
 inline std::string PrefixFileOf(const std::vector<PrefixEntry>& entries) {
-  static PrefixTable table;
-  table.recordCount = 0;
-  for (const PrefixEntry& e : entries) {
-    PrefixRecord& record = table.records(++table.recordCount);
-    record = PrefixRecord{};
-    record.recordNumber = table.recordCount;
-    record.prefix = FixedWidthText(e.prefix, kPrefixWidth);
-    record.country = FixedWidthText(e.country, kCountryWidth);
-    record.continent = FixedWidthText(e.continent, kContinentWidth);
-    record.latitude = e.latitude;
-    record.longitude = e.longitude;
-    table.DisplayLines(table.recordCount) = std::string(kDisplayLineWidth, ' ');
-  }
-  std::string bytes;
-  EncodePrefixFile(table, bytes);
-  return bytes;
+  std::vector<PrefixRecord> records;
+  for (const PrefixEntry& e : entries) records.push_back(RecordOf(e.prefix, e.country, 0, e.continent, e.latitude, e.longitude));
+  return PrefixFileBytes(records, StoredLine::kBlank);
 }
 
 // "Dx.dat" bytes of a few entries.
