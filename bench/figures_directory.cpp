@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/prefix_tables.h"
+#include "support/station_files.h"
 
 namespace {
 constexpr const char* kContinents[] = {"NA", "SA", "EU", "AF", "AS", "OC"};
@@ -35,7 +36,7 @@ FiguresDirectory::FiguresDirectory() {
   path_ = (std::filesystem::temp_directory_path() / "tarvolin-figures-XXXXXX").string();
   if (mkdtemp(path_.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
   std::ofstream config(path_ + "/Config.dat", std::ios::binary);
-  config << "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
+  config << kPrinterConfig;
   std::vector<PrefixRecord> records;
   for (int number = 1; number <= kEntries; ++number) records.push_back(SpreadEntry(number));
   std::ofstream database(path_ + "/Dx.dat", std::ios::binary);

@@ -11,6 +11,7 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "support/prefix_tables.h"
+#include "support/station_files.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"
 
@@ -20,7 +21,7 @@ namespace {
 std::string PrepareDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  std::ofstream(pattern + "/Config.dat", std::ios::binary) << "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
+  std::ofstream(pattern + "/Config.dat", std::ios::binary) << kPrinterConfig;
   std::ofstream(pattern + "/Dx.dat", std::ios::binary)
       << PrefixFileBytes(std::vector<PrefixRecord>(450), StoredLine::kBlank);
   return pattern;

@@ -30,7 +30,7 @@ std::string CountryOfRecord(const std::string& database, int number) {
 }
 
 void Acceptance::PutStationFiles() {
-  data.Write("Config.dat", kConfigWithPrinter);
+  data.Write("Config.dat", kPrinterConfig);
   data.Write("Dx.dat", StarterDatabase());
 }
 

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 #include "support/tmux_terminal.h"
 
-// A home at 40.00 N. 75.00 W., US summer time, form feed 12 (a printer), 4-character squares.
-inline const std::string kConfigWithPrinter = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 inline constexpr std::size_t kRecordBytes = 134;
 
 // The bytes of the starter database the tests keep in tests/acceptance/data (see its README),

@@ -18,11 +18,11 @@
 
 #include "files/directory_lock.h"
 #include "support/pseudo_terminal.h"
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 
 namespace {
 const std::string kProgram = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin";
-const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 
 // The program started on an 80 x 25 pseudo-terminal in a directory. The test keeps the
 // terminal's other end open, so it can look at the terminal's settings after the program ended.
@@ -88,7 +88,7 @@ bool Sane(const termios& settings) {
 class ProgramProcess : public ::testing::Test {
  protected:
   ProgramProcess() {
-    directory.Write("Config.dat", kConfig);
+    directory.Write("Config.dat", kPrinterConfig);
     directory.Write("Dx.dat", std::string(3 * 134, 'r'));
   }
   TempDirectory directory;
@@ -143,6 +143,6 @@ TEST_F(ProgramProcess, EndingSignalsMakeTheMissingBackups) {
     EXPECT_TRUE(Sane(program.Settings()));
     EXPECT_EQ(directory.Read("Dx.BAK"), std::string(3 * 134, 'r'));
     EXPECT_EQ(directory.ModifiedTime("Dx.BAK").tv_sec, 1'100'000'000);
-    EXPECT_EQ(directory.Read("Config.BAK"), kConfig);
+    EXPECT_EQ(directory.Read("Config.BAK"), kPrinterConfig);
   }
 }

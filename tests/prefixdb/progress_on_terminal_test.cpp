@@ -24,8 +24,6 @@
 
 namespace {
 
-const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
-
 // The screen as start-up draws it, on the real terminal.
 void DrawStartScreen() {
   ChooseColourScheme(State(), false);

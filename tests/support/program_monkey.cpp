@@ -23,6 +23,7 @@
 #include "prefixdb/prefix_table.h"
 #include "support/prefix_tables.h"
 #include "support/small_country_file.h"
+#include "support/station_files.h"
 #include "ui/keys.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"
@@ -113,7 +114,6 @@ void EmptyCurrentDirectory() {
   for (const auto& entry : std::filesystem::directory_iterator(here)) std::filesystem::remove_all(entry.path());
 }
 
-const std::string kPrinterConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 const std::string kSixDigitConfig = "\"33.90 S.\",\"151.20 E.\",\"E\",\"\",\"6\"\r\n";
 const std::string kNoSummerTimeConfig = "\"51.50 N.\",\".10 W.\",\"N\",\"12\",\"6\"\r\n";
 const std::string kDateLineConfig = "\".50 N.\",\"180.00 W.\",\"U\",\"12\",\"6\"\r\n";
