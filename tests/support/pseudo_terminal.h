@@ -44,7 +44,8 @@ class PseudoTerminal {
   bool Resize(int rows, int columns);
   // The child's side of the terminal, opened here once and kept open until the end: what is
   // written to it arrives behind everything the child has written, and its settings stay
-  // readable after the child has ended.
+  // readable after the child has ended. Once it is open, the child's end no longer ends the
+  // output: a read waits out its time.
   int ChildSide();
 
   // The child's process id, for a test that sends it a signal; -1 once it has ended.
