@@ -13,18 +13,24 @@ bool StayedAsleep(const ProcessCounters& first, const ProcessCounters& second) {
   return first.voluntarySwitches == second.voluntarySwitches &&
          first.involuntarySwitches == second.involuntarySwitches && first.bytesWritten == second.bytesWritten;
 }
+
+// The program's arguments for execv, made before the fork so that the child touches no more
+// memory than the exec needs (its page faults are among the figures).
+std::vector<char*> ArgumentPointers(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
 }  // namespace
 
 PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::string& directory)
     : name_(arguments.at(0).substr(arguments.at(0).rfind('/') + 1)),
       started_(Clock::now()),
       terminal_(directory, {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}},
-                [&arguments] {
+                [argv = ArgumentPointers(arguments)] {
                   for (const char* name : {"LC_ALL", "LC_CTYPE", "NO_COLOR", "LINES", "COLUMNS", "ESCDELAY"})
                     unsetenv(name);
-                  std::vector<char*> argv;
-                  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-                  argv.push_back(nullptr);
                   execv(argv[0], argv.data());
                   return 127;
                 },
