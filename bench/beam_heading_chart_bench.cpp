@@ -4,29 +4,23 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/program_state_init.h"
 #include "geo/screens/print_beam_heading_chart.h"
-#include "prefixdb/prefix_table.h"
+#include "support/prefix_tables.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"
 
 namespace {
 
 void FillFullTable() {
-  PrefixTable& table = ThePrefixTable();
-  table = PrefixTable{};
+  std::vector<PrefixRecord> records;
   for (int i = 1; i <= kMaxPrefixRecords; ++i) {
-    PrefixRecord& record = table.records(i);
-    record.recordNumber = static_cast<std::int16_t>(i);
-    record.prefix = std::string("P") + std::to_string(i % 1000) + "  ";
-    record.prefix.resize(4, ' ');
-    record.country = std::string(28, 'C');
-    record.continent = std::string(10, 'E');
-    record.latitude = static_cast<float>(i % 180) - 89.5f;
-    record.longitude = static_cast<float>((i * 7) % 360) - 179.5f;
+    records.push_back(RecordOf("P" + std::to_string(i % 1000), std::string(28, 'C'), 0, std::string(10, 'E'),
+                               static_cast<float>(i % 180) - 89.5f, static_cast<float>((i * 7) % 360) - 179.5f));
   }
-  table.recordCount = kMaxPrefixRecords;
+  FillTable(records);
 }
 
 void BM_BeamHeadingChart450(benchmark::State& state) {

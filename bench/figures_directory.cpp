@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
-#include "prefixdb/display_line.h"
-#include "prefixdb/prefix_record.h"
+#include "support/prefix_tables.h"
+#include "support/station_files.h"
 
 namespace {
 constexpr const char* kContinents[] = {"NA", "SA", "EU", "AF", "AS", "OC"};
@@ -17,16 +18,11 @@ constexpr const char* kContinents[] = {"NA", "SA", "EU", "AF", "AS", "OC"};
 // longitude has its share of entries, so the gray line and the beam headings meet all kinds.
 PrefixRecord SpreadEntry(int number) {
   const double fraction = (number - 0.5) / FiguresDirectory::kEntries;
-  PrefixRecord record;
-  record.recordNumber = static_cast<std::int16_t>(number);
-  record.prefix = std::string(1, static_cast<char>('A' + (number - 1) / 26 % 26)) +
-                  static_cast<char>('A' + (number - 1) % 26) + std::to_string(number % 10);
-  record.zone = static_cast<std::int16_t>(number % 40 + 1);
-  record.country = FiguresDirectory::CountryOf(number);
-  record.continent = kContinents[number % 6];
-  record.latitude = static_cast<float>(std::asin(1 - 2 * fraction) * 180 / 3.14159265);
-  record.longitude = static_cast<float>(std::fmod(number * 137.50776, 360.0) - 180);
-  return record;
+  const std::string prefix = std::string(1, static_cast<char>('A' + (number - 1) / 26 % 26)) +
+                             static_cast<char>('A' + (number - 1) % 26) + std::to_string(number % 10);
+  return RecordOf(prefix, FiguresDirectory::CountryOf(number), number % 40 + 1, kContinents[number % 6],
+                  static_cast<float>(std::asin(1 - 2 * fraction) * 180 / 3.14159265),
+                  static_cast<float>(std::fmod(number * 137.50776, 360.0) - 180));
 }
 }  // namespace
 
@@ -40,16 +36,11 @@ FiguresDirectory::FiguresDirectory() {
   path_ = (std::filesystem::temp_directory_path() / "tarvolin-figures-XXXXXX").string();
   if (mkdtemp(path_.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
   std::ofstream config(path_ + "/Config.dat", std::ios::binary);
-  config << "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
+  config << kPrinterConfig;
+  std::vector<PrefixRecord> records;
+  for (int number = 1; number <= kEntries; ++number) records.push_back(SpreadEntry(number));
   std::ofstream database(path_ + "/Dx.dat", std::ios::binary);
-  std::string line;
-  std::string bytes;
-  for (int number = 1; number <= kEntries; ++number) {
-    const PrefixRecord record = SpreadEntry(number);
-    FormatDisplayLine(record, line);
-    EncodePrefixRecord(record, line, bytes);
-    database.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  database << PrefixFileBytes(records, StoredLine::kFormatted);
   if (!config.flush() || !database.flush()) throw std::runtime_error("cannot write the data files in " + path_);
 }
 

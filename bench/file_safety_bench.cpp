@@ -15,6 +15,7 @@
 #include "files/directory_lock.h"
 #include "files/file_identity.h"
 #include "files/safe_save.h"
+#include "support/station_files.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ std::string PrepareSparseDirectory() {
     if (pwrite(fd, records.data(), records.size(), at) != 4096) std::abort();
   }
   close(fd);
-  std::ofstream(pattern + "/Config.dat", std::ios::binary) << "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
+  std::ofstream(pattern + "/Config.dat", std::ios::binary) << kPrinterConfig;
   return pattern;
 }
 

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "process_figures.h"
-#include "terminal_screen.h"
+#include "support/pseudo_terminal.h"
+#include "support/terminal_screen.h"
 
 // The answer to one key: the time from writing it until the program waited again with its
 // output complete, and the bytes it sent to the terminal meanwhile.
@@ -60,13 +61,11 @@ class PtyProgram {
   const std::string& Name() const { return name_; }
   // Blanks the model of the screen, so that what comes next must draw all of it.
   void ForgetScreen() { screen_ = TerminalScreen(); }
-  pid_t Pid() const { return pid_; }
+  pid_t Pid() const { return terminal_.Pid(); }
 
  private:
   std::optional<Response> Settle(Clock::time_point from, const ProcessCounters& before, std::size_t keyBytes,
                                  bool needWakeUp, double limitSeconds);
-  // Reads what has arrived, waiting up to the time for the first bytes, into unread_.
-  void Drain(int waitMicroseconds);
   // Moves bytes from unread_ to the screen and the count of received bytes.
   void Take(std::size_t bytes);
   void Collect(int waitMicroseconds);
@@ -74,10 +73,8 @@ class PtyProgram {
   bool AwaitMark(Clock::time_point deadline);
 
   std::string name_;
-  pid_t pid_ = -1;
-  int master_ = -1;
-  int slave_ = -1;
-  Clock::time_point started_;
+  Clock::time_point started_;  // before the terminal: the start is timed from the fork
+  PseudoTerminal terminal_;
   std::string unread_;
   std::size_t received_ = 0;
   int marks_ = 0;

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/main_menu.h"
 #include "app/startup.h"
-#include "prefixdb/prefix_record.h"
+#include "support/prefix_tables.h"
+#include "support/station_files.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"
 
@@ -19,15 +21,9 @@ namespace {
 std::string PrepareDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  std::ofstream(pattern + "/Config.dat", std::ios::binary) << "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
-  std::ofstream database(pattern + "/Dx.dat", std::ios::binary);
-  for (int i = 1; i <= 450; ++i) {
-    PrefixRecord record;
-    record.recordNumber = static_cast<std::int16_t>(i);
-    std::string bytes;
-    EncodePrefixRecord(record, std::string(80, ' '), bytes);
-    database.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  std::ofstream(pattern + "/Config.dat", std::ios::binary) << kPrinterConfig;
+  std::ofstream(pattern + "/Dx.dat", std::ios::binary)
+      << PrefixFileBytes(std::vector<PrefixRecord>(450), StoredLine::kBlank);
   return pattern;
 }
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 std::string StarterDatabase() {
-  const std::string path = std::string(TARVOLIN_BINARY_DIR) + "/starter/Dx.dat";
+  const std::string path = std::string(TARVOLIN_SOURCE_DIR) + "/tests/acceptance/data/Dx.dat";
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + " is missing: it is made from /usr/share/hamradio-files/cty.dat");
+  if (!in) throw std::runtime_error("cannot read " + path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -30,7 +30,7 @@ std::string CountryOfRecord(const std::string& database, int number) {
 }
 
 void Acceptance::PutStationFiles() {
-  data.Write("Config.dat", kConfigWithPrinter);
+  data.Write("Config.dat", kPrinterConfig);
   data.Write("Dx.dat", StarterDatabase());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the acceptance tests share: a fresh data directory, the starter database, the program
+// What the acceptance tests share: a fresh data directory, their starter database, the program
 // in tmux, and checks that print the screen when they fail.
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 #include "support/tmux_terminal.h"
 
-// A home at 40.00 N. 75.00 W., US summer time, form feed 12 (a printer), 4-character squares.
-inline const std::string kConfigWithPrinter = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 inline constexpr std::size_t kRecordBytes = 134;
 
-// The bytes of build/starter/Dx.dat, made from the installed country file.
+// The bytes of the starter database the tests keep in tests/acceptance/data (see its README),
+// the same on every machine whatever country file it has installed.
 std::string StarterDatabase();
 // The database after its record `number` (1-based) was deleted: the rest moved up, renumbered.
 std::string WithoutRecord(const std::string& database, int number);

@@ -93,7 +93,7 @@ TEST_F(Acceptance, CallSignsAtTheChoosersPrefixSearch) {
 }
 
 TEST_F(Acceptance, APrefixIsSearchedAsBeforeAndACallOfAnEntityNotStoredTakesTheLongestStoredPrefix) {
-  data.Write("Config.dat", kConfigWithPrinter);
+  data.Write("Config.dat", kPrinterConfig);
   data.Write("Dx.dat", StarterWithout("KH6"));  // Hawaii left out; K begins its calls
   StartAtMainMenu();
   Pick(5);

@@ -143,7 +143,7 @@ TEST_F(Faults, FullDiskAtTheQuitsBackupIsToldAndLeavesNoPartialBackup) {
   EXPECT_EQ(data.Read("Dx.dat"), StarterDatabase());
   EXPECT_FALSE(data.Exists("Dx.BAK"));
   EXPECT_EQ(data.NamesEndingWith(".new"), std::set<std::string>{});
-  EXPECT_EQ(data.Read("Config.BAK"), kConfigWithPrinter);  // small enough to fit
+  EXPECT_EQ(data.Read("Config.BAK"), kPrinterConfig);  // small enough to fit
 }
 
 // A 5 GiB Dx.dat made with truncate once cost a blank screen for half a minute and 5 GiB of disk
@@ -196,7 +196,7 @@ TEST_F(Faults, ReadOnlyDirectoryStillStartsAndTellsEachWriteThatFails) {
   ASSERT_EQ(terminal->WaitForExit(), 0) << ScreenMessage(*terminal);
   chmod(data.Path("").c_str(), 0755);
   EXPECT_EQ(data.Read("Dx.dat"), StarterDatabase());
-  EXPECT_EQ(data.Read("Config.dat"), kConfigWithPrinter);
+  EXPECT_EQ(data.Read("Config.dat"), kPrinterConfig);
   EXPECT_EQ(data.Names(), (std::set<std::string>{"Config.dat", "Dx.dat"}));
 }
 

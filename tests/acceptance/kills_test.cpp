@@ -77,7 +77,7 @@ class Kills : public ::testing::Test {
 
 TEST_F(Kills, DuringSavesNeverLoseARecord) {
   SCOPED_TRACE("seed " + std::to_string(Seed()) + " (TARVOLIN_FAULT_SEED)");
-  data.Write("Config.dat", kConfigWithPrinter);
+  data.Write("Config.dat", kPrinterConfig);
   data.Write("Dx.dat", StarterDatabase());
   data.Write("Dx.BAK", StarterDatabase());
   std::set<std::string> databases = {StarterDatabase()};  // every table the directory has held
@@ -135,7 +135,7 @@ TEST_F(Kills, DuringSavesNeverLoseARecord) {
 TEST_F(Kills, DuringTheQuitsBackupsLeaveEachBackupWholeOrAbsent) {
   SCOPED_TRACE("seed " + std::to_string(Seed()) + " (TARVOLIN_FAULT_SEED)");
   const std::string starter = StarterDatabase();
-  data.Write("Config.dat", kConfigWithPrinter);
+  data.Write("Config.dat", kPrinterConfig);
   data.Write("Dx.dat", starter);
   data.SetModifiedTime("Dx.dat", 1'500'000'000);
 
@@ -168,7 +168,7 @@ TEST_F(Kills, DuringTheQuitsBackupsLeaveEachBackupWholeOrAbsent) {
     KillWithin(*program, window);
 
     ASSERT_EQ(data.Read("Dx.dat"), starter);
-    ASSERT_EQ(data.Read("Config.dat"), kConfigWithPrinter);
+    ASSERT_EQ(data.Read("Config.dat"), kPrinterConfig);
     const bool database = data.Exists("Dx.BAK");
     const bool config = data.Exists("Config.BAK");
     if (database) {
@@ -176,7 +176,7 @@ TEST_F(Kills, DuringTheQuitsBackupsLeaveEachBackupWholeOrAbsent) {
       EXPECT_EQ(data.ModifiedTime("Dx.BAK").tv_sec, 1'500'000'000);
     }
     if (config) {
-      ASSERT_EQ(data.Read("Config.BAK"), kConfigWithPrinter) << "a partial Config.BAK";
+      ASSERT_EQ(data.Read("Config.BAK"), kPrinterConfig) << "a partial Config.BAK";
     }
     ASSERT_FALSE(config && !database) << "the configuration's backup is made after the database's";
     if (!database) {

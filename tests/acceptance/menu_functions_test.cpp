@@ -207,7 +207,7 @@ TEST_F(Acceptance, FileUtilitiesCreateConfigFileKeepsThePreviousAsItsBackup) {
   terminal->Keys({"Enter"});
   ASSERT_SHOWS(*terminal, " FILE UTILITIES ");
   EXPECT_EQ(data.Read("Config.dat"), "\"51.50 N.\",\".10 W.\",\"E\",\"\",\"4\"\r\n");
-  EXPECT_EQ(data.Read("Config.BAK"), kConfigWithPrinter);
+  EXPECT_EQ(data.Read("Config.BAK"), kPrinterConfig);
   terminal->Keys({"Escape"});
   ASSERT_SHOWS(*terminal, " MAIN MENU ");
   QuitFromMainMenu();

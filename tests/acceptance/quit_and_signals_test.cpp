@@ -39,7 +39,7 @@ TEST_F(AcceptanceQuit, QuitMakesTheMissingBackupsWithTheFilesDatesAndClearsTheSc
   QuitFromMainMenu();
   EXPECT_EQ(data.Read("Dx.BAK"), data.Read("Dx.dat"));
   EXPECT_EQ(data.ModifiedTime("Dx.BAK").tv_sec, 1'500'000'000);
-  EXPECT_EQ(data.Read("Config.BAK"), kConfigWithPrinter);
+  EXPECT_EQ(data.Read("Config.BAK"), kPrinterConfig);
   EXPECT_EQ(data.ModifiedTime("Config.BAK").tv_sec, 1'400'000'000);
   ExpectTerminalAsItWas();
   // The program's screen is gone: what shows is the shell's screen, empty here.

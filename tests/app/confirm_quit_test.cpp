@@ -13,9 +13,9 @@
 #include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/screens/save_prefix_table.h"
+#include "support/station_files.h"
 
 namespace {
-const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 const std::string kUnsavedQuestion = " Changes Not Saved...(Y) Save Again, (N) Quit Without Saving, < ESC > Return ";
 
 std::string Records(int count) {
@@ -99,7 +99,7 @@ TEST_F(ConfirmQuitTest, AfterAFailedSaveYTriesTheSaveAgain) {
 // operator is told before the end, no partial backup is left, the other backup is made.
 TEST_F(ConfirmQuitTest, AFullDiskAtTheQuitLeavesNoPartialBackupAndSaysSo) {
   f.dir.Write("Dx.dat", Records(400));
-  f.dir.Write("Config.dat", kConfig);
+  f.dir.Write("Config.dat", kPrinterConfig);
   int shown[2];
   ASSERT_EQ(pipe(shown), 0);
   const pid_t child = fork();
@@ -127,7 +127,7 @@ TEST_F(ConfirmQuitTest, AFullDiskAtTheQuitLeavesNoPartialBackupAndSaysSo) {
   ASSERT_GT(got, 0);
   EXPECT_TRUE(Has(buffer, "Could not copy Dx.dat to Dx.BAK: File too large")) << buffer;
   EXPECT_EQ(f.dir.Names(), (std::set<std::string>{"Config.BAK", "Config.dat", "Dx.dat"}));
-  EXPECT_EQ(f.dir.Read("Config.BAK"), kConfig);
+  EXPECT_EQ(f.dir.Read("Config.BAK"), kPrinterConfig);
   EXPECT_EQ(f.dir.Read("Dx.dat"), Records(400));
 }
 
@@ -137,7 +137,7 @@ TEST_F(ConfirmQuitTest, AFullDiskAtTheQuitLeavesNoPartialBackupAndSaysSo) {
 TEST_F(ConfirmQuitTest, AHugeDatabaseGetsNoBackupAndAWindowSaysWhy) {
   f.dir.Write("Dx.dat", Records(2));
   ASSERT_EQ(truncate("Dx.dat", off_t{5} << 30), 0);
-  f.dir.Write("Config.dat", kConfig);
+  f.dir.Write("Config.dat", kPrinterConfig);
   chmod("Config.dat", 0600);
   f.session.platform.AddKeys({"Y", " "});
   EXPECT_THROW(ConfirmQuit(), ProgramEnd);
@@ -215,7 +215,7 @@ class KillingLayer : public FileLayer {
 TEST_F(ConfirmQuitTest, AKillDuringTheQuitsBackupsLeavesNoPartialBackup) {
   const std::string database = Records(400);
   f.dir.Write("Dx.dat", database);
-  f.dir.Write("Config.dat", kConfig);
+  f.dir.Write("Config.dat", kPrinterConfig);
   KillingLayer counter;
   EXPECT_TRUE(MakeMissingBackups(counter).empty());
   const int total = counter.calls;
@@ -238,7 +238,7 @@ TEST_F(ConfirmQuitTest, AKillDuringTheQuitsBackupsLeavesNoPartialBackup) {
     const std::string dxBackup = f.dir.Read("Dx.BAK");
     const std::string configBackup = f.dir.Read("Config.BAK");
     EXPECT_TRUE(dxBackup == "<missing>" || dxBackup == database) << dxBackup.size() << " bytes";
-    EXPECT_TRUE(configBackup == "<missing>" || configBackup == kConfig) << configBackup;
+    EXPECT_TRUE(configBackup == "<missing>" || configBackup == kPrinterConfig) << configBackup;
     EXPECT_EQ(f.dir.Read("Dx.dat"), database);
 
     EXPECT_TRUE(MakeMissingBackups().empty());

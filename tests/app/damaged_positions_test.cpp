@@ -16,6 +16,7 @@
 #include "support/hostile_database.h"
 #include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 #include "ui/keys.h"
 
@@ -87,7 +88,7 @@ class DamagedPositions : public ::testing::Test {
  protected:
   DamagedPositions() {
     directory.WorkInside();
-    directory.Write("Config.dat", "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n");
+    directory.Write("Config.dat", kPrinterConfig);
     directory.Write("Dx.dat", HostileDatabaseBytes());
   }
   ~DamagedPositions() override { ThePrefixTable() = PrefixTable{}; }

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "support/pseudo_terminal.h"
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 
 namespace {
 
-const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 const std::string kQuitQuestion = "Confirm Quit...(Y)es or (N)o";
 
 std::size_t Beeps(const std::string& output) { return static_cast<std::size_t>(std::count(output.begin(), output.end(), '\a')); }
@@ -18,7 +18,7 @@ std::size_t Beeps(const std::string& output) { return static_cast<std::size_t>(s
 class ProgramOnTerminal : public ::testing::Test {
  protected:
   ProgramOnTerminal() {
-    directory.Write("Config.dat", kConfig);
+    directory.Write("Config.dat", kPrinterConfig);
     directory.Write("Dx.dat", "");
   }
   TempDirectory directory;

@@ -1,68 +1,49 @@
 // The built program run as the operator runs it: on a pseudo-terminal, in a data directory,
 // ended by signals; and a second one started in the same directory.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#include <utmp.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "files/directory_lock.h"
+#include "support/pseudo_terminal.h"
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 
 namespace {
 const std::string kProgram = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin";
-const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 
 // The program started on an 80 x 25 pseudo-terminal in a directory. The test keeps the
 // terminal's other end open, so it can look at the terminal's settings after the program ended.
 class ProgramOnTerminal {
  public:
-  explicit ProgramOnTerminal(const std::string& directory) {
-    const winsize size{25, 80, 0, 0};
-    if (openpty(&master_, &terminal_, nullptr, nullptr, &size) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(master_);
-      login_tty(terminal_);
-      if (chdir(directory.c_str()) != 0) _exit(127);
-      setenv("TERM", "xterm-256color", 1);
-      setenv("LANG", "C.UTF-8", 1);
-      const struct rlimit noCore = {0, 0};
-      setrlimit(RLIMIT_CORE, &noCore);
-      execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
+  explicit ProgramOnTerminal(const std::string& directory)
+      : terminal_(directory, {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}}, [] {
+          const struct rlimit noCore = {0, 0};
+          setrlimit(RLIMIT_CORE, &noCore);
+          execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+          return 127;
+        }) {
+    terminal_.ChildSide();
   }
-  ~ProgramOnTerminal() {
-    if (pid_ > 0 && status_ < 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-    if (terminal_ >= 0) close(terminal_);
-  }
-  ProgramOnTerminal(const ProgramOnTerminal&) = delete;
-  ProgramOnTerminal& operator=(const ProgramOnTerminal&) = delete;
 
   // True once the program has sent the text, within ten seconds.
   bool WaitFor(const std::string& text) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (output_.find(text) == std::string::npos) {
+    while (terminal_.Output().find(text) == std::string::npos) {
       if (std::chrono::steady_clock::now() > end) return false;
-      ReadSome(100);
+      terminal_.ReadSome(0.1);
     }
     return true;
   }
@@ -70,45 +51,32 @@ class ProgramOnTerminal {
   // Sends the signal and waits for the end (killing the program after ten seconds); the
   // status as waitpid gives it.
   int EndWith(int signal) {
-    kill(pid_, signal);
+    kill(terminal_.Pid(), signal);
     return WaitForEnd();
   }
 
   // Waits for the program to end (killing it after ten seconds); the status as waitpid gives it.
   int WaitForEnd() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (waitpid(pid_, &status_, WNOHANG) == 0) {
-      ReadSome(10);  // the program's last bytes must not block it
-      if (std::chrono::steady_clock::now() > end) kill(pid_, SIGKILL);
+    const pid_t pid = terminal_.Pid();
+    std::optional<int> status;
+    while (!(status = terminal_.EndStatus())) {
+      terminal_.ReadSome(0.01);  // the program's last bytes must not block it
+      if (std::chrono::steady_clock::now() > end) kill(pid, SIGKILL);
     }
-    while (ReadSome(0)) {
-    }
-    return status_;
+    terminal_.ReadUntilQuiet(0);
+    return *status;
   }
 
-  termios Settings() const {
+  termios Settings() {
     termios settings{};
-    tcgetattr(terminal_, &settings);
+    tcgetattr(terminal_.ChildSide(), &settings);
     return settings;
   }
-  const std::string& Output() const { return output_; }
+  const std::string& Output() const { return terminal_.Output(); }
 
  private:
-  bool ReadSome(int waitMs) {
-    pollfd p{master_, POLLIN, 0};
-    if (poll(&p, 1, waitMs) <= 0) return false;
-    char buffer[4096];
-    const ssize_t got = read(master_, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    output_.append(buffer, static_cast<std::size_t>(got));
-    return true;
-  }
-
-  int master_ = -1;
-  int terminal_ = -1;
-  pid_t pid_ = -1;
-  int status_ = -1;
-  std::string output_;
+  PseudoTerminal terminal_;
 };
 
 // Line mode, echo, signals from keys and the usual line ends: the terminal as a shell needs it.
@@ -120,7 +88,7 @@ bool Sane(const termios& settings) {
 class ProgramProcess : public ::testing::Test {
  protected:
   ProgramProcess() {
-    directory.Write("Config.dat", kConfig);
+    directory.Write("Config.dat", kPrinterConfig);
     directory.Write("Dx.dat", std::string(3 * 134, 'r'));
   }
   TempDirectory directory;
@@ -175,6 +143,6 @@ TEST_F(ProgramProcess, EndingSignalsMakeTheMissingBackups) {
     EXPECT_TRUE(Sane(program.Settings()));
     EXPECT_EQ(directory.Read("Dx.BAK"), std::string(3 * 134, 'r'));
     EXPECT_EQ(directory.ModifiedTime("Dx.BAK").tv_sec, 1'100'000'000);
-    EXPECT_EQ(directory.Read("Config.BAK"), kConfig);
+    EXPECT_EQ(directory.Read("Config.BAK"), kPrinterConfig);
   }
 }

@@ -8,13 +8,13 @@
 #include "prefixdb/prefix_table.h"
 #include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 
 namespace {
 
-const std::string kPrinterConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 const std::string kNoPrinterConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
 const std::string kDown = ExtendedKeyText(kScanDown);
 

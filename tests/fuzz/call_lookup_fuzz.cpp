@@ -15,7 +15,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_directory.h"
 #include "prefixdb/call_resolver.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

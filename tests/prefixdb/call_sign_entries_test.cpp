@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/safe_save.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/small_country_file.h"
 #include "ui/field_editor.h"
 

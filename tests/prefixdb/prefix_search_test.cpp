@@ -7,7 +7,7 @@
 
 #include "app/program_state_init.h"
 #include "geo/angles.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/scripted_session.h"
 #include "support/screen_text.h"
 #include "ui/keys.h"

@@ -15,7 +15,7 @@
 #include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_record.h"
 #include "prefixdb/screens/save_prefix_table.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/pseudo_terminal.h"
 #include "support/temp_directory.h"
 #include "ui/platform/terminal_platform.h"
@@ -23,8 +23,6 @@
 #include "ui/window.h"
 
 namespace {
-
-const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 
 // The screen as start-up draws it, on the real terminal.
 void DrawStartScreen() {

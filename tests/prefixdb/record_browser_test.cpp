@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/scripted_session.h"
 #include "support/screen_text.h"
 #include "ui/keys.h"

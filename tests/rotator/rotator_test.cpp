@@ -6,7 +6,7 @@
 
 #include "support/rotctld.h"
 #include "support/temp_directory.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

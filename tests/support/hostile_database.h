@@ -14,6 +14,7 @@
 
 #include "prefixdb/display_line.h"
 #include "prefixdb/prefix_record.h"
+#include "support/prefix_tables.h"
 
 struct HostileEntry {
   std::string prefix;  // unique, and no prefix starts another: a prefix search finds exactly it
@@ -53,14 +54,9 @@ inline const std::vector<HostileEntry>& HostileEntries() {
 }
 
 inline PrefixRecord HostileRecord(const HostileEntry& entry) {
-  PrefixRecord record;
+  const std::string continent = entry.prefix == "QCT" ? std::string("Eu\x1b[2J\0", 8) : "Testland";
+  PrefixRecord record = RecordOf(entry.prefix, entry.country, entry.zone, continent, entry.latitude, entry.longitude);
   record.recordNumber = entry.recordNumber;
-  record.prefix = FixedWidthText(entry.prefix, kPrefixWidth);
-  record.zone = entry.zone;
-  record.country = FixedWidthText(entry.country, kCountryWidth);
-  record.continent = FixedWidthText(entry.prefix == "QCT" ? std::string("Eu\x1b[2J\0", 8) : "Testland", kContinentWidth);
-  record.latitude = entry.latitude;
-  record.longitude = entry.longitude;
   return record;
 }
 

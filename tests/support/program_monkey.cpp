@@ -21,7 +21,9 @@
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
 #include "prefixdb/prefix_table.h"
+#include "support/prefix_tables.h"
 #include "support/small_country_file.h"
+#include "support/station_files.h"
 #include "ui/keys.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"
@@ -76,31 +78,19 @@ constexpr Place kPlaces[] = {
     {"0A", "Null Island With A Longer Name Than Fits", "Africa", 0, 0.0f, 0.0f},
 };
 
-void AddEntry(PrefixTable& table, const std::string& prefix, const std::string& country, const std::string& continent,
-              int zone, float latitude, float longitude) {
-  PrefixRecord& record = table.records(++table.recordCount);
-  record = PrefixRecord{};
-  record.prefix = FixedWidthText(prefix, kPrefixWidth);
-  record.country = FixedWidthText(country, kCountryWidth);
-  record.continent = FixedWidthText(continent, kContinentWidth);
-  record.zone = static_cast<std::int16_t>(zone);
-  record.latitude = latitude;
-  record.longitude = longitude;
-}
-
 // "Dx.dat" bytes: the first `places` of the list, then made-up entries spread over the globe
 // up to `count`, sorted and numbered as a save leaves them.
 std::string PrefixFileOf(int places, int count) {
   PrefixTable table;
   for (int i = 0; i < places && i < static_cast<int>(std::size(kPlaces)); ++i) {
     const Place& p = kPlaces[i];
-    AddEntry(table, p.prefix, p.country, p.continent, p.zone, p.latitude, p.longitude);
+    table.records(++table.recordCount) = RecordOf(p.prefix, p.country, p.zone, p.continent, p.latitude, p.longitude);
   }
   for (int n = 1; table.recordCount < count && table.recordCount < kMaxPrefixRecords; ++n) {
     const float latitude = static_cast<float>(-89 + (n * 37) % 179) + .25f;
     const float longitude = static_cast<float>(-179 + (n * 71) % 359) + .5f;
-    AddEntry(table, "Q" + std::to_string(n), "Test Place " + std::to_string(n), "Europe", 1 + n % 40, latitude,
-             longitude);
+    table.records(++table.recordCount) =
+        RecordOf("Q" + std::to_string(n), "Test Place " + std::to_string(n), 1 + n % 40, "Europe", latitude, longitude);
   }
   SortPrefixEntries(table);
   for (int i = 1; i <= table.recordCount; ++i) FormatDisplayLine(table.records(i), table.DisplayLines(i));
@@ -124,7 +114,6 @@ void EmptyCurrentDirectory() {
   for (const auto& entry : std::filesystem::directory_iterator(here)) std::filesystem::remove_all(entry.path());
 }
 
-const std::string kPrinterConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n";
 const std::string kSixDigitConfig = "\"33.90 S.\",\"151.20 E.\",\"E\",\"\",\"6\"\r\n";
 const std::string kNoSummerTimeConfig = "\"51.50 N.\",\".10 W.\",\"N\",\"12\",\"6\"\r\n";
 const std::string kDateLineConfig = "\".50 N.\",\"180.00 W.\",\"U\",\"12\",\"6\"\r\n";

@@ -1,8 +1,10 @@
 #include "support/pseudo_terminal.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,10 +16,10 @@
 #include <thread>
 
 PseudoTerminal::PseudoTerminal(const std::string& directory, const std::map<std::string, std::string>& environment,
-                               const std::function<int()>& code) {
+                               const std::function<int()>& code, int rows, int columns) {
   winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
   std::fflush(nullptr);  // nothing buffered may be written twice
   child_ = forkpty(&master_, nullptr, nullptr, &size);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
@@ -39,6 +41,7 @@ PseudoTerminal::~PseudoTerminal() {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
+  if (childSide_ >= 0) close(childSide_);
   if (master_ >= 0) close(master_);
 }
 
@@ -50,6 +53,21 @@ bool PseudoTerminal::ReadSome(double seconds) {
   if (got <= 0) return false;  // EIO once the child has closed the terminal
   output_.append(buffer, static_cast<std::size_t>(got));
   return true;
+}
+
+std::size_t PseudoTerminal::TakeArrived(std::string& into, int waitMicroseconds) {
+  std::size_t taken = 0;
+  timespec wait{waitMicroseconds / 1000000, (waitMicroseconds % 1000000) * 1000L};
+  for (;;) {
+    pollfd ready{master_, POLLIN, 0};
+    if (ppoll(&ready, 1, &wait, nullptr) <= 0 || (ready.revents & POLLIN) == 0) return taken;
+    char buffer[65536];
+    const ssize_t got = read(master_, buffer, sizeof buffer);
+    if (got <= 0) return taken;
+    into.append(buffer, static_cast<std::size_t>(got));
+    taken += static_cast<std::size_t>(got);
+    wait = timespec{0, 0};
+  }
 }
 
 bool PseudoTerminal::ReadUntil(const std::string& text, double quietSeconds) {
@@ -68,24 +86,53 @@ void PseudoTerminal::ReadUntilQuiet(double quietSeconds) {
   }
 }
 
+bool PseudoTerminal::TypeSome(const std::string& bytes) {
+  return write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
 void PseudoTerminal::Type(const std::string& bytes) {
-  if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-    throw std::runtime_error("writing to the pseudo-terminal failed");
+  if (!TypeSome(bytes)) throw std::runtime_error("writing to the pseudo-terminal failed");
+}
+
+bool PseudoTerminal::Resize(int rows, int columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  return ioctl(master_, TIOCSWINSZ, &size) == 0;
+}
+
+int PseudoTerminal::ChildSide() {
+  if (childSide_ < 0) {
+    const char* name = ptsname(master_);
+    childSide_ = name != nullptr ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+    if (childSide_ < 0) throw std::runtime_error("cannot open the child's side of the pseudo-terminal");
+  }
+  return childSide_;
+}
+
+std::optional<int> PseudoTerminal::EndStatus() {
+  int status = 0;
+  if (child_ > 0 && waitpid(child_, &status, WNOHANG) == child_) {
+    child_ = -1;
+    endStatus_ = status;
+  }
+  return endStatus_;
 }
 
 int PseudoTerminal::Wait(double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     ReadSome(0.05);  // keeps the child from blocking on a full terminal
-    int status = 0;
-    const pid_t done = waitpid(child_, &status, WNOHANG);
-    if (done == child_) {
-      child_ = -1;
+    if (const std::optional<int> status = EndStatus()) {
       ReadUntilQuiet(0.05);
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return ExitStatusOf(*status);
     }
   }
   return -1;
+}
+
+int ExitStatusOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
 }
 
 std::map<std::string, std::string> TestTerminal(const std::string& terminfoDirectory, bool cursorShapes) {

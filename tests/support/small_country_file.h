@@ -7,7 +7,7 @@
 #include <string>
 
 #include "prefixdb/search_country_file.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 
 inline const std::string kSmallCountryFile = std::string(TARVOLIN_SOURCE_DIR) + "/tests/support/small_cty.dat";
 

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/terminal_sequences.h"
+
 namespace {
 constexpr const char* kFixedMoment = "@2024-03-16 15:00:00";
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
@@ -91,59 +93,28 @@ std::string PaneScript(const std::string& directory, const std::string& harness,
 
 // Decodes one UTF-8 character starting at bytes[i]; advances i past it.
 std::string NextCharacter(const std::string& bytes, std::size_t& i) {
-  const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
-  length = std::min(length, bytes.size() - i);
+  const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(bytes[i])), bytes.size() - i);
   const std::string character = bytes.substr(i, length);
   i += length;
   return character;
 }
 
-// Applies one SGR sequence's parameters ("97;44", "38;5;196", "0") to the colours.
-void ApplyGraphics(const std::string& parameters, int& foreground, int& background) {
-  std::vector<int> codes;
-  std::stringstream stream(parameters);
-  std::string part;
-  while (std::getline(stream, part, ';')) codes.push_back(part.empty() ? 0 : std::atoi(part.c_str()));
-  if (codes.empty()) codes.push_back(0);
-  for (std::size_t k = 0; k < codes.size(); ++k) {
-    const int code = codes[k];
-    if (code == 0) {
-      foreground = background = -1;
-    } else if (code >= 30 && code <= 37) {
-      foreground = code - 30;
-    } else if (code >= 90 && code <= 97) {
-      foreground = code - 90 + 8;
-    } else if (code == 39) {
-      foreground = -1;
-    } else if (code >= 40 && code <= 47) {
-      background = code - 40;
-    } else if (code >= 100 && code <= 107) {
-      background = code - 100 + 8;
-    } else if (code == 49) {
-      background = -1;
-    } else if ((code == 38 || code == 48) && k + 2 < codes.size() && codes[k + 1] == 5) {
-      (code == 38 ? foreground : background) = codes[k + 2];
-      k += 2;
-    }
-  }
-}
-
 // One line of capture-pane -e; the colours carry on from line to line.
-std::vector<TerminalCell> DecodeColouredLine(const std::string& line, int& foreground, int& background) {
+std::vector<TerminalCell> DecodeColouredLine(const std::string& line, CellColours& colours) {
   std::vector<TerminalCell> cells;
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
       std::size_t end = i + 2;
       while (end < line.size() && !(line[end] >= 0x40 && line[end] <= 0x7e)) ++end;
-      if (end < line.size() && line[end] == 'm') ApplyGraphics(line.substr(i + 2, end - i - 2), foreground, background);
+      if (end < line.size() && line[end] == 'm')
+        ApplyGraphicRendition(ControlValues(line.substr(i + 2, end - i - 2)), colours);
       i = end + 1;
       continue;
     }
     TerminalCell cell;
     cell.text = NextCharacter(line, i);
-    cell.foreground = foreground;
-    cell.background = background;
+    cell.foreground = colours.foreground;
+    cell.background = colours.background;
     cells.push_back(cell);
   }
   return cells;
@@ -248,9 +219,8 @@ std::string TmuxTerminal::Screen() {
 std::vector<std::vector<TerminalCell>> TmuxTerminal::Cells() {
   std::vector<std::vector<TerminalCell>> rows;
   const std::vector<std::string> lines = SplitLines(Tmux({"capture-pane", "-p", "-e", "-N", "-t", "main"}));
-  int foreground = -1;
-  int background = -1;
-  for (const std::string& line : lines) rows.push_back(DecodeColouredLine(line, foreground, background));
+  CellColours colours;
+  for (const std::string& line : lines) rows.push_back(DecodeColouredLine(line, colours));
   return rows;
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common_screens/location_chooser.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"

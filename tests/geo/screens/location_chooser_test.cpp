@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geo/angles.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"

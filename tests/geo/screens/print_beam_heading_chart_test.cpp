@@ -5,7 +5,7 @@
 #include "geo/angles.h"
 #include "geo/beam_heading_chart.h"
 #include "common_screens/location_chooser.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "propagation/screens/forecast_fixture.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

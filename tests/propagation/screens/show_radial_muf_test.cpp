@@ -7,7 +7,7 @@
 
 #include "geo/report_number.h"
 #include "propagation/screens/forecast_fixture.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

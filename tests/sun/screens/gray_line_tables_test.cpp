@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geo/angles.h"
-#include "prefixdb/small_tables.h"
+#include "support/prefix_tables.h"
 #include "sun/sun_times.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"

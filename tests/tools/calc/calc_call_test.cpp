@@ -8,7 +8,7 @@
 #include "geo/bearing_distance_report.h"
 #include "support/temp_directory.h"
 #include "tools/calc/calc_output.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "support/hostile_database.h"
 #include "support/temp_directory.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/temp_directory.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "numtext/number_text.h"
 #include "propagation/path_forecast.h"
 #include "support/temp_directory.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 
 namespace {
 

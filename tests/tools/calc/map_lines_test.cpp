@@ -9,7 +9,7 @@
 #include "geo/great_circle.h"
 #include "sun/sun_altitude.h"
 #include "support/temp_directory.h"
-#include "tests/tools/calc/calc_test_support.h"
+#include "support/calc_in_process.h"
 #include "tests/tools/calc/map_test_support.h"
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
-// Small prefix tables built inside a test, and readers of the browser rows on a screen.
+// Prefix tables and "Dx.dat" files built inside a test or a benchmark, and readers of the
+// browser rows on a screen.
 #include <string>
 #include <vector>
 
 #include "prefixdb/display_line.h"
+#include "prefixdb/prefix_record.h"
 #include "prefixdb/prefix_table.h"
 #include "ui/screen.h"
 
@@ -30,6 +32,27 @@ inline void FillTable(const std::vector<PrefixRecord>& records) {
     BuildDisplayLine(index);
   }
   table.recordCount = static_cast<std::int16_t>(records.size());
+}
+
+// How each record of a built "Dx.dat" stores its display line.
+enum class StoredLine {
+  kFormatted,  // as the browser shows the record
+  kBlank,      // spaces
+};
+
+// "Dx.dat" bytes of the records, numbered 1, 2, ... in this order.
+inline std::string PrefixFileBytes(const std::vector<PrefixRecord>& records, StoredLine stored) {
+  std::string bytes;
+  std::string line(kDisplayLineWidth, ' ');
+  std::string one;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    PrefixRecord numbered = records[i];
+    numbered.recordNumber = static_cast<std::int16_t>(i + 1);
+    if (stored == StoredLine::kFormatted) FormatDisplayLine(numbered, line);
+    EncodePrefixRecord(numbered, line, one);
+    bytes += one;
+  }
+  return bytes;
 }
 
 // count records with prefixes R001, R002, ... in table order.

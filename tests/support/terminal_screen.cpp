@@ -1,17 +1,9 @@
-#include "terminal_screen.h"
+#include "support/terminal_screen.h"
 
 #include <algorithm>
 
 namespace {
 constexpr char kEscape = '\x1b';
-
-// The byte length of a UTF-8 character from its first byte; 1 for a stray byte.
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 int ValueOr(const std::vector<int>& values, std::size_t index, int otherwise) {
   return index < values.size() && values[index] > 0 ? values[index] : otherwise;
@@ -35,12 +27,7 @@ void TerminalScreen::Feed(const std::string& bytes) {
         if (end >= input.size()) break;
         const std::string body = input.substr(i + 2, end - i - 2);
         const bool privateMode = !body.empty() && (body[0] == '?' || body[0] == '>' || body[0] == '=');
-        std::vector<int> values{0};
-        for (char c : body) {
-          if (c >= '0' && c <= '9') values.back() = values.back() * 10 + (c - '0');
-          if (c == ';' || c == ':') values.push_back(0);
-        }
-        Control(input[end], values, privateMode);
+        Control(input[end], ControlValues(body), privateMode);
         i = end + 1;
       } else if (kind == '(' || kind == ')' || kind == '#') {
         if (i + 2 >= input.size()) break;
@@ -85,7 +72,7 @@ void TerminalScreen::Put(const std::string& glyph) {
     LineFeed();
     wrapPending_ = false;
   }
-  cells_[row_][column_] = Cell{glyph, (((foreground_ + 1) * 300L + background_ + 1) * 2) + (reverse_ ? 1 : 0)};
+  cells_[row_][column_] = Cell{glyph, (((colours_.foreground + 1) * 300L + colours_.background + 1) * 2) + (colours_.reverse ? 1 : 0)};
   lastGlyph_ = glyph;
   if (column_ == kColumns - 1)
     wrapPending_ = true;
@@ -101,7 +88,7 @@ void TerminalScreen::LineFeed() {
 }
 
 void TerminalScreen::Scroll(int top, int bottom, int lines) {
-  const Cell blank{" ", ((background_ + 1) * 2L)};
+  const Cell blank{" ", ((colours_.background + 1) * 2L)};
   for (int n = 0; n < std::abs(lines); ++n) {
     if (lines > 0) {
       for (int r = top; r < bottom; ++r) cells_[r] = cells_[r + 1];
@@ -121,7 +108,7 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
     }
     return;
   }
-  const Cell blank{" ", ((background_ + 1) * 2L)};
+  const Cell blank{" ", ((colours_.background + 1) * 2L)};
   const int n = ValueOr(values, 0, 1);
   auto& line = cells_[row_];
   switch (final) {
@@ -193,41 +180,12 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
       row_ = column_ = 0;
       break;
     case 'm':
-      Select(values);
+      ApplyGraphicRendition(values, colours_);
       return;
     default:
       return;
   }
   wrapPending_ = false;
-}
-
-void TerminalScreen::Select(const std::vector<int>& values) {
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const int v = values[k];
-    if (v == 0) {
-      foreground_ = background_ = -1;
-      reverse_ = false;
-    } else if (v == 7) {
-      reverse_ = true;
-    } else if (v == 27) {
-      reverse_ = false;
-    } else if (v >= 30 && v <= 37) {
-      foreground_ = v - 30;
-    } else if (v >= 90 && v <= 97) {
-      foreground_ = v - 90 + 8;
-    } else if (v == 39) {
-      foreground_ = -1;
-    } else if (v >= 40 && v <= 47) {
-      background_ = v - 40;
-    } else if (v >= 100 && v <= 107) {
-      background_ = v - 100 + 8;
-    } else if (v == 49) {
-      background_ = -1;
-    } else if ((v == 38 || v == 48) && k + 2 < values.size() && values[k + 1] == 5) {
-      (v == 38 ? foreground_ : background_) = values[k + 2];
-      k += 2;
-    }
-  }
 }
 
 std::string TerminalScreen::RowText(int row) const {

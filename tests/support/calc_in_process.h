@@ -1,10 +1,12 @@
 #pragma once
-// Running tarvolin-calc's commands in the test process, and a small prefix database.
+// Running tarvolin-calc's commands in the test's or the benchmark's process, and a small
+// prefix database.
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "prefixdb/prefix_file.h"
+#include "support/prefix_tables.h"
 #include "support/temp_directory.h"
 #include "tools/calc/calc_run.h"
 
@@ -14,24 +16,31 @@ struct CalcResult {
   std::string err;
 };
 
-// The program run with these arguments on June 15, 2023 (not a leap year), at 12:00 UTC, with
-// `input` on its stdin.
-inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const std::string& input = "") {
+// tarvolin-calc run in this process with these arguments and `input` as its stdin; the
+// session gives the rest (the date, the clock, the data directory).
+inline CalcResult RunCalcInProcess(const std::vector<std::string>& arguments, const std::string& input,
+                                   CalcSession session) {
   std::ostringstream out;
   std::ostringstream err;
   std::istringstream in(input);
-  CalcSession session;
   session.out = &out;
   session.err = &err;
   session.in = &in;
-  session.today = {6, 15, 2023};
-  session.dataSources.option = ".";  // the test's working directory is the data directory
-  session.now = 1686830400;
   CalcResult result;
   result.status = RunCalc(arguments, session);
   result.out = out.str();
   result.err = err.str();
   return result;
+}
+
+// The program run with these arguments on June 15, 2023 (not a leap year), at 12:00 UTC, with
+// `input` on its stdin.
+inline CalcResult RunCalcWith(const std::vector<std::string>& arguments, const std::string& input = "") {
+  CalcSession session;
+  session.today = {6, 15, 2023};
+  session.dataSources.option = ".";  // the test's working directory is the data directory
+  session.now = 1686830400;
+  return RunCalcInProcess(arguments, input, session);
 }
 
 // One entry of a test database (degrees, west positive).
@@ -45,22 +54,9 @@ struct PrefixEntry {
 
 // "Dx.dat" bytes of the entries, numbered 1, 2, ... with blank display lines.
 inline std::string PrefixFileOf(const std::vector<PrefixEntry>& entries) {
-  static PrefixTable table;
-  table.recordCount = 0;
-  for (const PrefixEntry& e : entries) {
-    PrefixRecord& record = table.records(++table.recordCount);
-    record = PrefixRecord{};
-    record.recordNumber = table.recordCount;
-    record.prefix = FixedWidthText(e.prefix, kPrefixWidth);
-    record.country = FixedWidthText(e.country, kCountryWidth);
-    record.continent = FixedWidthText(e.continent, kContinentWidth);
-    record.latitude = e.latitude;
-    record.longitude = e.longitude;
-    table.DisplayLines(table.recordCount) = std::string(kDisplayLineWidth, ' ');
-  }
-  std::string bytes;
-  EncodePrefixFile(table, bytes);
-  return bytes;
+  std::vector<PrefixRecord> records;
+  for (const PrefixEntry& e : entries) records.push_back(RecordOf(e.prefix, e.country, 0, e.continent, e.latitude, e.longitude));
+  return PrefixFileBytes(records, StoredLine::kBlank);
 }
 
 // "Dx.dat" bytes of a few entries.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/terminal_sequences.h"
+
 class TerminalScreen {
  public:
   static constexpr int kRows = 25;
@@ -32,7 +34,6 @@ class TerminalScreen {
   void LineFeed();
   void Scroll(int top, int bottom, int lines);  // lines > 0 up, < 0 down
   void Control(char final, const std::vector<int>& values, bool privateMode);
-  void Select(const std::vector<int>& values);
   bool Find(const std::string& text, int& row, int& column) const;
   std::string RowText(int row) const;
 
@@ -42,9 +43,7 @@ class TerminalScreen {
   bool wrapPending_ = false;
   int top_ = 0;
   int bottom_ = kRows - 1;
-  int foreground_ = -1;
-  int background_ = -1;
-  bool reverse_ = false;
+  CellColours colours_;
   std::string lastGlyph_ = " ";
   std::string pending_;  // an unfinished sequence or character from the last Feed
 };
