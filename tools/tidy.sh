@@ -27,8 +27,10 @@ sources=()
 for file in "${files[@]}"; do
   case $file in
     *.cpp) sources+=("$file") ;;
-    *.h) mapfile -t -O "${#sources[@]}" sources < <(git grep -l -F "/$(basename "$file")\"" -- '*.cpp'
-                                                     [[ -f ${file%.h}.cpp ]] && echo "${file%.h}.cpp") ;;
+    *.h)
+      name=$(basename "$file")
+      mapfile -t -O "${#sources[@]}" sources < <(git grep -l -E "#include \"(.*/)?${name//./\\.}\"" -- '*.cpp' || true
+                                                 [[ -f ${file%.h}.cpp ]] && echo "${file%.h}.cpp") ;;
   esac
 done
 [[ ${#sources[@]} -eq 0 ]] && exit 0
