@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test, in a normal build and in a sanitizer build, then runs
-# each fuzz target for a short while (tools/fuzz.sh). A failing test does not stop the run: the
-# last line sums up all three, "N passed, M failed", and the exit status is 1 when any failed.
+# each fuzz target for a short while (tools/fuzz.sh); the builds are CMakePresets.json's
+# default, sanitize and fuzz (build/, build-sanitize/, build-fuzz/). After the normal build it
+# checks the C++ files with clang-format (tools/format.sh) and clang-tidy (tools/tidy.sh): by
+# default what changed since the branch left main, the whole tree with --all-checks or
+# TARVOLIN_ALL_CHECKS=1 (and where there is no main to compare with). A failing test or check
+# does not stop the run: the last line sums up the tests, "N passed, M failed", after the checks
+# that failed, and the exit status is 1 when anything failed.
+#   ./test.sh [--all-checks]
 set -euo pipefail
 cd "$(dirname "$0")"
+all_checks=${TARVOLIN_ALL_CHECKS:-0}
+case ${1:-} in
+  --all-checks) all_checks=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--all-checks]" >&2; exit 2 ;;
+esac
 tools/install-deps.sh --tests
 jobs=${TARVOLIN_JOBS:-$(nproc)}
 
 passed=0
 failed=0
 unfinished=()  # the runs that gave no count of their tests
+failed_checks=()
 
 # Adds the counts of ctest's summary line in the log ("97% tests passed, 3 tests failed out of 100").
 count_tests() {
@@ -37,17 +50,25 @@ run_counted() {
 }
 
 # A build that fails gives no count either, and the next build still runs.
-run_counted build bash -c 'cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_TESTS=ON -DTARVOLIN_BENCH=ON >/dev/null &&
-  cmake --build build -j "$1" && cd build && ctest --output-on-failure -j "$1"' _ "$jobs"
+run_counted build bash -c 'cmake --preset default >/dev/null && cmake --build --preset default -j "$1" &&
+  ctest --preset default -j "$1"' _ "$jobs"
 
-run_counted build-sanitize bash -c 'cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARVOLIN_SANITIZE=ON -DTARVOLIN_TESTS=ON >/dev/null &&
-  cmake --build build-sanitize -j "$1" && cd build-sanitize &&
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$1"' _ "$jobs"
+# The style checks, on the normal build's compile commands.
+check_scope=()
+[[ $all_checks == 1 ]] && check_scope=(--all)
+tools/format.sh --check "${check_scope[@]}" || failed_checks+=("clang-format (tools/format.sh)")
+TARVOLIN_JOBS=$jobs tools/tidy.sh "${check_scope[@]}" || failed_checks+=("clang-tidy (tools/tidy.sh)")
+
+run_counted build-sanitize bash -c 'cmake --preset sanitize >/dev/null && cmake --build --preset sanitize -j "$1" &&
+  ctest --preset sanitize -j "$1"' _ "$jobs"
 
 run_counted build-fuzz tools/fuzz.sh
 
 for name in "${unfinished[@]}"; do
   echo "$name: the tests did not run to their end (see above)"
 done
+for check in "${failed_checks[@]}"; do
+  echo "failed check: $check"
+done
 echo "$passed passed, $failed failed"
-[[ $failed -eq 0 && ${#unfinished[@]} -eq 0 ]]
+[[ $failed -eq 0 && ${#unfinished[@]} -eq 0 && ${#failed_checks[@]} -eq 0 ]]

@@ -13,9 +13,9 @@ packages=(cmake g++ libncurses-dev ncurses-base ncurses-bin libcli11-dev nlohman
 # Tests, benchmarks and fuzzing: GoogleTest, Google Benchmark, the SVG reader of the chart tests,
 # tmux and libfaketime for the acceptance tests, hamlib's utilities, clang and its sanitizer
 # runtime for the fuzz targets, man and groff for the man pages, bash-completion for the
-# completion, util-linux for unshare.
+# completion, util-linux for unshare, clang-format and clang-tidy for the style checks.
 test_packages=(libgtest-dev libbenchmark-dev libexpat1-dev tmux faketime libhamlib-utils clang-14 libclang-rt-14-dev
-               man-db groff bash-completion util-linux)
+               man-db groff bash-completion util-linux clang-format-14 clang-tidy-14)
 case ${1:-} in
   --tests) packages+=("${test_packages[@]}") ;;
   "") ;;

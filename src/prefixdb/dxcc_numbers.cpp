@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 constexpr DxccNumberOfPrefix kDxccNumbers[] = {
     {"1A", 246, false},
     {"1S", 247, false},
@@ -352,6 +353,7 @@ constexpr DxccNumberOfPrefix kDxccNumbers[] = {
     {"ZS", 462, false},
     {"ZS8", 201, false},
 };
+// clang-format on
 
 const DxccNumberOfPrefix* Find(const std::string& prefix) {
   for (const DxccNumberOfPrefix& row : kDxccNumbers) {

@@ -40,7 +40,7 @@ float LookUpFotRatio(float hour, const FotRows& rows, const FotRatioTable& table
   // Columns around the hour: the earlier one at or before it, the later one after it
   // (the same column on a whole multiple of 4 hours; column 1 again, as hour 24, after 20 h).
   const int earlier = std::min(static_cast<int>(wrappedHour / kHoursPerColumn), kColumnCount - 1);
-  const float earlierHour = kHoursPerColumn * earlier;
+  const float earlierHour = kHoursPerColumn * static_cast<float>(earlier);
   int later = earlier;
   float laterHour = earlierHour;
   if (wrappedHour != earlierHour) {

@@ -20,7 +20,7 @@ RadialForecast ComputeRadialForecast(float centreLatitude, float centreLongitude
                                    forecast.pathAngle, 0, forecast.hopCount, sunspotNumber, forecast.factors);
   inputs.hour = hour;
   for (int i = 0; i < 36; ++i) {
-    inputs.bearing = DegToRad(10.0f * i);
+    inputs.bearing = DegToRad(10.0f * static_cast<float>(i));
     const GeoPoint farEnd =
         DestinationPoint(centreLatitude, centreLongitude, forecast.pathAngle, inputs.bearing);
     inputs.rxLatitude = farEnd.latitude;

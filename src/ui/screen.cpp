@@ -6,7 +6,9 @@ Screen& TheScreen() {
 }
 
 namespace {
-std::uint64_t offScreenCells = 0;
+// Writes outside the screen over the whole run, for the checks of the monkey test. Not a member
+// of Screen: screens are copied and reset, the count must not be.
+std::uint64_t offScreenCells = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 }
 
 Cell& CellAt(Screen& screen, int row, int column) {

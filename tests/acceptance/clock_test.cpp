@@ -41,31 +41,31 @@ TEST_F(Acceptance, DateAndHourAreTheClocksUtcWhateverTheZoneAndHome) {
     TempDirectory directory;
     directory.Write("Config.dat", c.config);
     directory.Write("Dx.dat", StarterDatabase());
-    TmuxTerminal terminal(directory.Path(""), 80, 25,
-                          {{"FAKETIME", c.moment}, {"FAKETIME_FMT", "%s"}, {"TZ", c.zone}},
-                          {PreloadableTarvolinProgram()});
-    ASSERT_SHOWS(terminal, " MAIN MENU ");
-    terminal.Keys({"Down", "Enter"});
-    ASSERT_SHOWS(terminal, " MUF ");
-    terminal.Keys({"Down", "Down", "Enter"});
-    ASSERT_SHOWS(terminal, "Solar Flux (65 to 350):");
-    terminal.Type("150");
-    terminal.Keys({"Enter"});
-    ASSERT_SHOWS(terminal, c.dateShown);
-    terminal.Keys({"Enter"});
-    ASSERT_SHOWS(terminal, c.hourShown);
-    terminal.Keys({"Escape"});
-    ASSERT_SHOWS(terminal, " MAIN MENU ");
+    TmuxTerminal zoneTerminal(directory.Path(""), 80, 25,
+                              {{"FAKETIME", c.moment}, {"FAKETIME_FMT", "%s"}, {"TZ", c.zone}},
+                              {PreloadableTarvolinProgram()});
+    ASSERT_SHOWS(zoneTerminal, " MAIN MENU ");
+    zoneTerminal.Keys({"Down", "Enter"});
+    ASSERT_SHOWS(zoneTerminal, " MUF ");
+    zoneTerminal.Keys({"Down", "Down", "Enter"});
+    ASSERT_SHOWS(zoneTerminal, "Solar Flux (65 to 350):");
+    zoneTerminal.Type("150");
+    zoneTerminal.Keys({"Enter"});
+    ASSERT_SHOWS(zoneTerminal, c.dateShown);
+    zoneTerminal.Keys({"Enter"});
+    ASSERT_SHOWS(zoneTerminal, c.hourShown);
+    zoneTerminal.Keys({"Escape"});
+    ASSERT_SHOWS(zoneTerminal, " MAIN MENU ");
     // The sunrise table starts with the month of the UTC date.
-    terminal.Keys({"Down", "Down", "Down", "Enter"});
-    ASSERT_SHOWS(terminal, "Home Location");
-    terminal.Keys({"Enter"});
-    ASSERT_SHOWS(terminal, c.tableTitle);
-    terminal.Keys({"Escape"});
-    ASSERT_SHOWS(terminal, " MAIN MENU ");
-    terminal.Keys({"Escape"});
-    ASSERT_SHOWS(terminal, "Confirm Quit...(Y)es or (N)o");
-    terminal.Keys({"y"});
-    ASSERT_EQ(terminal.WaitForExit(), 0) << ScreenMessage(terminal);
+    zoneTerminal.Keys({"Down", "Down", "Down", "Enter"});
+    ASSERT_SHOWS(zoneTerminal, "Home Location");
+    zoneTerminal.Keys({"Enter"});
+    ASSERT_SHOWS(zoneTerminal, c.tableTitle);
+    zoneTerminal.Keys({"Escape"});
+    ASSERT_SHOWS(zoneTerminal, " MAIN MENU ");
+    zoneTerminal.Keys({"Escape"});
+    ASSERT_SHOWS(zoneTerminal, "Confirm Quit...(Y)es or (N)o");
+    zoneTerminal.Keys({"y"});
+    ASSERT_EQ(zoneTerminal.WaitForExit(), 0) << ScreenMessage(zoneTerminal);
   }
 }

@@ -79,4 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, AcceptanceQuitBySignal,
                                            Ending{"CtrlC", 0, 128 + SIGINT, true},
                                            // Ends at once, as the signal says: no backups.
                                            Ending{"SIGQUIT", SIGQUIT, 128 + SIGQUIT, false}),
-                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Ending>& paramInfo) {
+                           return std::string(paramInfo.param.name);
+                         });

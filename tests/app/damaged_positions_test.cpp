@@ -58,6 +58,7 @@ struct Walk {
   std::vector<std::string> damagedShows;
 };
 
+// clang-format off
 const Walk kWalks[] = {
     {"bearing-distance", [](const std::string& p) { return Item(1) + Item(1) + Item(1) + Found(p); },
      "S/P Bearing", {"S/P Bearing =  --- Degrees"}},
@@ -83,6 +84,7 @@ const Walk kWalks[] = {
     {"grid locator from the browser", [](const std::string& p) { return Item(6) + Item(3) + Picked(p); },
      "is in Grid", {"is in Grid ---"}},
 };
+// clang-format on
 
 class DamagedPositions : public ::testing::Test {
  protected:

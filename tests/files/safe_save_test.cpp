@@ -452,10 +452,10 @@ class PlantingLayer : public FileLayer {
   }
 
  private:
-  bool skipNext = false;
+  bool skipNext_ = false;
   void Plant(const char* path) {
-    skipNext = !skipNext;
-    if (skipNext && symlink(victim.c_str(), path) == 0) ++planted;
+    skipNext_ = !skipNext_;
+    if (skipNext_ && symlink(victim.c_str(), path) == 0) ++planted;
   }
 };
 }  // namespace

@@ -34,6 +34,7 @@ TEST(GridSquareOf, PublishedSquares) {
     const char* four;
     const char* six;
   };
+  // clang-format off
   const Case cases[] = {
       {40, 75, "FN20", "FN20MA"},         {-33.9f, -151.2f, "QF56", "QF56OC"},
       {35.7f, -139.7f, "PM95", "PM95UQ"}, {45.5f, 122.6f, "CN85", "CN85QM"},
@@ -41,6 +42,7 @@ TEST(GridSquareOf, PublishedSquares) {
       {0, -180, "SJ00", "SJ00AA"},        {0, 180, "AJ00", "AJ00AA"},
       {-90, 180, "AA00", "AA00AA"},       {89.99f, -179.99f, "RR99", "RR99XX"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
     EXPECT_EQ(GridSquareOf(c.lat, c.lon, false), c.four);
@@ -104,11 +106,13 @@ TEST(GridSquareCentre, PublishedCentres) {
     const char* text;
     float lat, lon;  // degrees, west positive
   };
+  // clang-format off
   const Case cases[] = {
       {"FN20", 40.5f, 75},          {"FN20MA", 40.02f, 74.96f},   {"QF56", -33.5f, -151},
       {"AA00", -89.5f, 179},        {"RR99", 89.5f, -179},        {"fn20ma", 40.02f, 74.96f},
       {"RR99XX", 89.98f, -179.96f}, {"AA00AA", -89.98f, 179.96f},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const bool six = std::string(c.text).size() == 6;
@@ -130,6 +134,7 @@ TEST(GridSquareCentre, RoundTripsThroughGridSquareOf) {
 }
 
 TEST(GridSquareCentre, RefusesShortOrMisplacedText) {
+  // clang-format off
   const struct {
     const char* text;
     bool six;
@@ -149,6 +154,7 @@ TEST(GridSquareCentre, RefusesShortOrMisplacedText) {
        "N20",
        false},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_FALSE(GridSquareCentre(c.text, c.six).has_value()) << c.text;
   // A six-character square in four-character mode gives the square's own centre.
   const std::optional<GeoPoint> p = GridSquareCentre("FN20MA", false);
@@ -158,6 +164,7 @@ TEST(GridSquareCentre, RefusesShortOrMisplacedText) {
 
 // A typed square is read as far as its units stand in their places, never beyond the globe.
 TEST(TypedGridSquareCentre, ReadsTheLargestCompleteUnit) {
+  // clang-format off
   const struct {
     const char* text;
     bool six;
@@ -170,6 +177,7 @@ TEST(TypedGridSquareCentre, ReadsTheLargestCompleteUnit) {
       {"RR", true, 85, -170},        {"RR99XX", true, 89.98f, -179.96f},
       {"AA00AA", true, -89.98f, 179.96f},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const std::optional<GeoPoint> p = TypedGridSquareCentre(c.text, c.six);

@@ -18,6 +18,7 @@ struct TextCase {
 };
 
 TEST(NumberText, PlainDecimalForm) {
+  // clang-format off
   const std::vector<TextCase> cases = {
       {0, "0"},           {-0.0, "0"},           {45, "45"},          {-3, "-3"},
       {.5, ".5"},         {-.5, "-.5"},          {45.5, "45.5"},      {-33.9, "-33.9"},
@@ -26,28 +27,34 @@ TEST(NumberText, PlainDecimalForm) {
       {static_cast<double>(0.1f), ".1"},  // a stored float shows its short form
       {9999999, "9999999"}, {-9999999.4, "-9999999"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, SevenDigitTiesGoToEven) {
+  // clang-format off
   const std::vector<TextCase> cases = {
       {1234567.5, "1234568"}, {1234568.5, "1234568"}, {-1234566.5, "-1234566"},
       {123456.25, "123456.2"}, {123456.75, "123456.8"},
       {9999998.5, "9999998"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, ExponentFormFromTenMillionAfterRounding) {
+  // clang-format off
   const std::vector<TextCase> cases = {
       {9999999.5, "1E+07"},  // the tie rounds up to 10 000 000
       {10000000, "1E+07"},  {12345678, "1.234568E+07"}, {-12345678, "-1.234568E+07"},
       {12000000, "1.2E+07"}, {1e20, "1E+20"}, {1.5e100, "1.5E+100"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, SmallMagnitudesPlainDownToOneTenMillionth) {
+  // clang-format off
   const std::vector<TextCase> cases = {
       {.01, ".01"},
       {.001234567, ".001234567"},
@@ -60,6 +67,7 @@ TEST(NumberText, SmallMagnitudesPlainDownToOneTenMillionth) {
       {1e-300, "1E-300"},
       {std::numeric_limits<double>::denorm_min(), "4.940656E-324"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
@@ -85,6 +93,7 @@ struct PatternCase {
 };
 
 TEST(PatternNumber, RightAlignedRoundedHalvesToEven) {
+  // clang-format off
   const std::vector<PatternCase> cases = {
       {"###", 45, " 45"},        {"###", 360, "360"},       {"###", 359.6, "360"},
       {"###", 2.5, "  2"},       {"###", 3.5, "  4"},       {"###", -5, " -5"},
@@ -97,12 +106,14 @@ TEST(PatternNumber, RightAlignedRoundedHalvesToEven) {
       {"###.#", 999.94, "999.9"}, {"###.#", -12.3, "-12.3"}, {"###.#", -.04, "  0.0"},
       {"###.#", 7, "  7.0"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(PatternNumber(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
   }
 }
 
 TEST(PatternNumber, TooWideIsPercentAndNumberTextOfRoundedValue) {
+  // clang-format off
   const std::vector<PatternCase> cases = {
       {"###", 999.5, "%1000"},   {"###", 1234, "%1234"},       {"###", -100, "%-100"},
       {"#####,", 123456, "%123456"}, {"#####,", -12345, "%-12345"},
@@ -111,6 +122,7 @@ TEST(PatternNumber, TooWideIsPercentAndNumberTextOfRoundedValue) {
       {"###.#", 1e300, "%1E+300"},
       {"###", kNaN, "%NaN"},     {"###.#", kInf, "%Inf"},       {"#####,", -kInf, "%-Inf"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(PatternNumber(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
   }
@@ -125,12 +137,14 @@ TEST(Rounding, HalfEvenFloorAndCut) {
   struct Case {
     double value, halfEven, floor, cut;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {.5, 0, 0, 0},     {1.5, 2, 1, 1},      {2.5, 2, 2, 2},    {2.4999999, 2, 2, 2},
       {2.5000001, 3, 2, 2}, {-.5, 0, -1, 0},  {-1.5, -2, -2, -1}, {-2.5, -2, -3, -2},
       {-2.7, -3, -3, -2}, {4503599627370497.0, 4503599627370497.0, 4503599627370497.0,
                            4503599627370497.0},  // odd whole double stays as it is
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(RoundHalfEven(c.value), c.halfEven) << c.value;
     EXPECT_EQ(FloorValue(c.value), c.floor) << c.value;
@@ -158,6 +172,7 @@ TEST(NumericValue, NumberAtTheStartOfTheText) {
     std::string text;
     double value;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"45.5", 45.5},  {"90", 90},       {"-33.9", -33.9}, {"1.2.3", 1.2},
       {"12-5", 12},    {"-", 0},         {".", 0},         {"-.", 0},
@@ -166,6 +181,7 @@ TEST(NumericValue, NumberAtTheStartOfTheText) {
       {"--5", 0},      {"+5", 0},        {"90.01", 90.01}, {"0012", 12},
       {std::string(400, '9'), kInf},    {"-." + std::string(400, '0') + "1", 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
   EXPECT_FALSE(std::signbit(NumericValue("-0")));
 }

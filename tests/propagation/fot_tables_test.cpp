@@ -75,7 +75,7 @@ TEST(FotRatio, TimeInterpolationBetweenColumns) {
   ASSERT_EQ(rows.upperRow, 8);
   const auto& row = MediumFotTable[7];  // 0.77 0.69 0.87 0.86 0.85 0.78
   for (int column = 0; column < 6; ++column) {
-    EXPECT_FLOAT_EQ(LookUpFotRatio(4.0f * column, rows, MediumFotTable), row[column]);
+    EXPECT_FLOAT_EQ(LookUpFotRatio(4.0f * static_cast<float>(column), rows, MediumFotTable), row[column]);
   }
   EXPECT_NEAR(LookUpFotRatio(23, rows, MediumFotTable), row[5] * 0.25 + row[0] * 0.75, 1e-6);
   EXPECT_NEAR(LookUpFotRatio(1, rows, MediumFotTable), row[0] * 0.75 + row[1] * 0.25, 1e-6);

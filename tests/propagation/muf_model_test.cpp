@@ -107,7 +107,7 @@ TEST(EvaluateMuf, PolarMidpointWithNoDayLengthYetIsFinite) {
   };
   for (const Case& c : {Case{172, 6}, Case{355, 12}}) {
     for (int hour = 0; hour < 24; ++hour) {
-      const float muf = EvaluateMuf(PathInputs(75, -20, 0.3f, 90, c.dayOfYear, c.month, hour));
+      const float muf = EvaluateMuf(PathInputs(75, -20, 0.3f, 90, c.dayOfYear, c.month, static_cast<float>(hour)));
       EXPECT_TRUE(std::isfinite(muf)) << "day " << c.dayOfYear << " hour " << hour;
       EXPECT_GT(muf, 0.0f);
     }

@@ -43,7 +43,7 @@ TEST(RadialForecast, EachBearingIsThePathFromTheCentre) {
                                                       hour, 3, 75, 104, HighFotTable);
   for (int i : {0, 5, 11, 12, 20, 27, 35}) {
     const GeoPoint farEnd =
-        DestinationPoint(centreLatitude, centreLongitude, radial.pathAngle, DegToRad(10.0f * i));
+        DestinationPoint(centreLatitude, centreLongitude, radial.pathAngle, DegToRad(10.0f * static_cast<float>(i)));
     const PathForecast path =
         ComputePathForecast(centreLatitude, centreLongitude, farEnd.latitude, farEnd.longitude,
                             /*longPath=*/false, 3, 75, 104, HighFotTable);

@@ -30,6 +30,10 @@ class TerminalScreen {
     std::string glyph = " ";
     long look = 0;
   };
+  // The escape sequence at input[at]: acts on it and gives the index after it, or 0 when it is
+  // not complete yet.
+  std::size_t Escape(const std::string& input, std::size_t at);
+  void ControlCharacter(unsigned char byte);  // CR, LF, BS, TAB; the other controls do nothing
   void Put(const std::string& glyph);
   void LineFeed();
   void Scroll(int top, int bottom, int lines);  // lines > 0 up, < 0 down

@@ -7,10 +7,10 @@
 
 namespace {
 
-const char* kTerminatorStyle = "fill=\"none\" stroke=\"#f4d03f\" stroke-width=\"1.5\"";
-const char* kBandEdgeStyle = "fill=\"none\" stroke=\"#f4d03f\" stroke-width=\"1\" stroke-dasharray=\"4 3\"";
-const char* kPathStyle = "fill=\"none\" stroke=\"#e74c3c\" stroke-width=\"2\"";
-const char* kEndStyle = "fill=\"#e74c3c\" stroke=\"white\" stroke-width=\"1\"";
+const char* const kTerminatorStyle = "fill=\"none\" stroke=\"#f4d03f\" stroke-width=\"1.5\"";
+const char* const kBandEdgeStyle = "fill=\"none\" stroke=\"#f4d03f\" stroke-width=\"1\" stroke-dasharray=\"4 3\"";
+const char* const kPathStyle = "fill=\"none\" stroke=\"#e74c3c\" stroke-width=\"2\"";
+const char* const kEndStyle = "fill=\"#e74c3c\" stroke=\"white\" stroke-width=\"1\"";
 
 void Circle(std::ostringstream& svg, const std::string& attributes, std::pair<double, double> at, double r,
             const std::string& style) {

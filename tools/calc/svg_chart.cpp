@@ -38,9 +38,9 @@ std::string CurvePath(const std::array<float, N>& values, Place place, bool clos
   return path;
 }
 
-const char* kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-const char* kMufStyle = "fill=\"none\" stroke=\"#c0392b\" stroke-width=\"2.5\"";
-const char* kFotStyle = "fill=\"none\" stroke=\"#2471a3\" stroke-width=\"2.5\"";
+const char* const kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const char* const kMufStyle = "fill=\"none\" stroke=\"#c0392b\" stroke-width=\"2.5\"";
+const char* const kFotStyle = "fill=\"none\" stroke=\"#2471a3\" stroke-width=\"2.5\"";
 
 void Legend(std::ostringstream& svg, double x, double y) {
   Line(svg, x, y, x + 24, y, kMufStyle);

@@ -12,6 +12,7 @@ struct Special {
 };
 
 // Every code outside printable ASCII that has a symbol or a look-alike better than '?'.
+// clang-format off
 constexpr Special kSpecials[] = {
     {0, {S::None, ' '}},         {1, {S::None, '@'}},          {2, {S::None, '@'}},
     {3, {S::None, '*'}},         {4, {S::Diamond, '*'}},       {5, {S::None, '*'}},
@@ -71,6 +72,7 @@ constexpr Special kSpecials[] = {
     {251, {S::None, 'v'}},       {252, {S::None, 'n'}},        {253, {S::None, '2'}},
     {254, {S::None, '#'}},       {255, {S::None, ' '}},
 };
+// clang-format on
 
 constexpr std::array<NarrowGlyph, 256> BuildTable() {
   std::array<NarrowGlyph, 256> table{};

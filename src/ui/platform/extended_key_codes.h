@@ -10,6 +10,7 @@
 #include <string>
 
 enum class NamedKey {
+  // clang-format off
   kNone,       // nothing was pressed (a resize, a mouse report): no key text
   kCharacter,  // an ordinary character, in DecodedKey::character
   kOther,      // a key the decoder does not know
@@ -17,6 +18,7 @@ enum class NamedKey {
   kCenter,     // keypad 5 without Num Lock
   kEnter, kBackspace, kTab, kEscape,
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
+  // clang-format on
 };
 
 // Modifier bits, as xterm numbers them in its sequences (the parameter minus 1).

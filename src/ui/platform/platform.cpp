@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 namespace {
-Platform* currentPlatform = nullptr;
+// The program-wide platform record, set once at start (or by a test).
+Platform* currentPlatform = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 }
 
 Platform& ThePlatform() {

@@ -34,7 +34,9 @@ constexpr int kAbruptSignals[] = {
     SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT,
 };
 
-// Shared with the handlers: plain data, set up before the handlers go in.
+// Shared with the handlers: plain data, set up before the handlers go in. A handler is called
+// with nothing but the signal's number, so what it needs can only be program-wide.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 volatile std::sig_atomic_t pendingEnd = 0;
 int wakeRead = -1;
 int wakeWrite = -1;
@@ -53,6 +55,7 @@ std::size_t emergencyLength = 0;
 // A stack for the handlers, so that a fault from a stack overflow still restores the terminal.
 alignas(16) char handlerStack[64 * 1024];
 bool handlerStackInstalled = false;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void Wake() {
   const int saved = errno;

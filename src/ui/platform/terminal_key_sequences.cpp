@@ -19,6 +19,7 @@ DecodedKey Other() { return Named(NamedKey::kOther); }
 
 // The final byte of a cursor key: A-D, H, F, and E or G for keypad 5.
 bool CursorKeyOfFinal(char final, NamedKey& key) {
+  // clang-format off
   switch (final) {
     case 'A': key = NamedKey::kUp; return true;
     case 'B': key = NamedKey::kDown; return true;
@@ -29,11 +30,13 @@ bool CursorKeyOfFinal(char final, NamedKey& key) {
     case 'E': case 'G': key = NamedKey::kCenter; return true;
     default: return false;
   }
+  // clang-format on
 }
 
 // The vt220 numbered keys, Esc [ n ~. 25 to 34 are F13 to F20, which terminals send for
 // Shift with F1 to F8.
 DecodedKey NumberedKey(int number, int modifiers) {
+  // clang-format off
   switch (number) {
     case 1: case 7: return Named(NamedKey::kHome, modifiers);
     case 2: return Named(NamedKey::kInsert, modifiers);
@@ -43,6 +46,7 @@ DecodedKey NumberedKey(int number, int modifiers) {
     case 6: return Named(NamedKey::kPageDown, modifiers);
     default: break;
   }
+  // clang-format on
   static const int kFunctionNumbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
   static const int kShiftedFunctionNumbers[] = {25, 26, 28, 29, 31, 32, 33, 34};
   for (int i = 0; i < 12; ++i)
@@ -132,6 +136,7 @@ DecodedKey KeyOfSequence(const std::string& sequence) {
 }
 
 DecodedKey KeyOfCursesCode(int code) {
+  // clang-format off
   switch (code) {
     case KEY_UP: return Named(NamedKey::kUp);
     case KEY_DOWN: return Named(NamedKey::kDown);
@@ -160,6 +165,7 @@ DecodedKey KeyOfCursesCode(int code) {
     case KEY_RESIZE: case KEY_MOUSE: return Named(NamedKey::kNone);  // not key presses
     default: break;
   }
+  // clang-format on
   if (code >= KEY_F(1) && code <= KEY_F(63)) {
     // ncurses numbers xterm's modified function keys on: F13-F24 Shift, F25-F36 Ctrl,
     // F37-F48 Ctrl+Shift, F49-F60 Alt, F61-F63 Alt+Shift.

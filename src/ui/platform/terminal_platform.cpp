@@ -34,9 +34,12 @@ int MillisecondsUntil(double deadline, double now) {
 }
 
 // An exception that nobody catches ends the program without unwinding: give the terminal
-// back before the end comes.
+// back before the end comes. The terminate handler takes no arguments: what it needs is
+// program-wide.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::terminate_handler previousTerminate = nullptr;
 bool cursesActive = false;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 [[noreturn]] void RestoreAndTerminate() {
   if (cursesActive) endwin();

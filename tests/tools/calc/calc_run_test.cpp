@@ -38,16 +38,16 @@ TEST(CalcLocations, EveryFormNamesTheSamePlace) {
   directory.Write("Dx.dat", SmallPrefixFile());
   const std::string db = directory.Path("Dx.dat");
   // Sydney by signed degrees (east and south negative), by suffixes, and from the database.
-  const std::vector<std::string> signed_ = Lines(RunCalcWith({"bearing", "40,75", "-33.9,-151.2"}).out);
-  ASSERT_EQ(signed_.size(), 6u);
-  EXPECT_EQ(signed_[1], "To: 33.90 S., 151.20 E.");
+  const std::vector<std::string> bySignedDegrees = Lines(RunCalcWith({"bearing", "40,75", "-33.9,-151.2"}).out);
+  ASSERT_EQ(bySignedDegrees.size(), 6u);
+  EXPECT_EQ(bySignedDegrees[1], "To: 33.90 S., 151.20 E.");
   for (const std::string sydney : {"33.9S,151.2E", "33.9s,151.2e", "@VK", "@vk"}) {
     const CalcResult result = RunCalcWith({"--db", db, "bearing", "40,75", sydney});
     ASSERT_EQ(result.status, 0) << sydney << ": " << result.err;
     std::vector<std::string> lines = Lines(result.out);
-    EXPECT_EQ(lines[1], sydney[0] == '@' ? "To: Australia (VK)" : signed_[1]) << sydney;
-    lines[1] = signed_[1];
-    EXPECT_EQ(lines, signed_) << sydney;
+    EXPECT_EQ(lines[1], sydney[0] == '@' ? "To: Australia (VK)" : bySignedDegrees[1]) << sydney;
+    lines[1] = bySignedDegrees[1];
+    EXPECT_EQ(lines, bySignedDegrees) << sydney;
   }
   // A negative coordinate first, as a positional argument.
   EXPECT_EQ(Lines(RunCalcWith({"bearing", "-33.9,-151.2", "40.5N,75W"}).out)[0], "From: 33.90 S., 151.20 E.");

@@ -44,6 +44,7 @@ std::vector<Input> Burst(const std::string& bytes, double start = 0) {
 }
 
 TEST(KeyDecoder, DecodesKeysTheProgramKnows) {
+  // clang-format off
   const std::vector<Case> cases = {
       // what ncurses recognised itself
       {"curses Up", {{KEY_UP, 0}}, 1, {Extended(72)}},
@@ -82,10 +83,12 @@ TEST(KeyDecoder, DecodesKeysTheProgramKnows) {
       {"rxvt Home End", Burst("\x1b[7~\x1b[8~"), 1, {Extended(71), Extended(79)}},
       {"vt220 F10", Burst("\x1b[21~"), 1, {Extended(68)}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
 }
 
 TEST(KeyDecoder, TellsEscAloneFromEscStartingAKeyByTime) {
+  // clang-format off
   const std::vector<Case> cases = {
       {"Esc, quiet for less than the wait: still held", {{27, 1.0}}, 1.049, {}},
       {"Esc, quiet for the wait: Esc", {{27, 1.0}}, 1.050, {kEscKey}},
@@ -103,6 +106,7 @@ TEST(KeyDecoder, TellsEscAloneFromEscStartingAKeyByTime) {
       {"Esc and [ with nothing after: Alt+[, then A", {{27, 1.0}, {'[', 1.01}, {'A', 1.2}}, 2, {Extended(26), "A"}},
       {"Esc and O with nothing after: Alt+O", Burst("\x1bO"), 1, {Extended(24)}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
 }
 
@@ -123,6 +127,7 @@ TEST(KeyDecoder, DeadlineFollowsTheLastByteOfAHeldSequence) {
 // Keys no screen takes still arrive as extended keys, so that the screens beep at them.
 TEST(KeyDecoder, GivesEveryOtherKeyAnExtendedKeyOfItsOwn) {
   const std::string other = Extended(255);
+  // clang-format off
   const std::vector<Case> cases = {
       {"F1 F4 (SS3)", Burst("\x1bOP\x1bOS"), 1, {Extended(59), Extended(62)}},
       {"F5 F9 F11 F12", Burst("\x1b[15~\x1b[20~\x1b[23~\x1b[24~"), 1,
@@ -156,11 +161,13 @@ TEST(KeyDecoder, GivesEveryOtherKeyAnExtendedKeyOfItsOwn) {
       {"nor do they end a held Esc", {{27, 0}, {KEY_RESIZE, 0.01}}, 1, {kEscKey}},
       {"Esc at once before a curses F2: Alt+F2", {{27, 0}, {KEY_F(2), 0.01}}, 1, {Extended(105)}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
 }
 
 // ncurses gives xterm's modified keys codes of its own making, known only by their names.
 TEST(KeyDecoder, DecodesTheKeysNcursesKnowsByName) {
+  // clang-format off
   const struct {
     const char* name;
     std::string key;
@@ -170,6 +177,7 @@ TEST(KeyDecoder, DecodesTheKeysNcursesKnowsByName) {
       {"kIC5", Extended(146)}, {"kDC3", Extended(163)}, {"kpADD", "+"}, {"kpZRO", "0"},
       {"kxIN", Extended(255)}, {"kUP", Extended(255)},
   };
+  // clang-format on
   for (const auto& c : cases) {
     KeyDecoder decoder(kWait, true);
     decoder.FeedKeyName(c.name, 0);
@@ -183,6 +191,7 @@ TEST(KeyDecoder, DecodesTheKeysNcursesKnowsByName) {
 }
 
 TEST(KeyDecoder, TurnsTypedUtf8CharactersIntoCodePage437) {
+  // clang-format off
   const std::vector<Case> cases = {
       {"e acute", Burst("\xc3\xa9"), 1, {"\x82"}},
       {"degree sign", Burst("\xc2\xb0"), 1, {"\xf8"}},
@@ -193,6 +202,7 @@ TEST(KeyDecoder, TurnsTypedUtf8CharactersIntoCodePage437) {
       {"stray continuation byte", Burst("\xa9k"), 1, {"k"}},
       {"lead byte broken off by a letter", Burst("\xc3k"), 1, {"k"}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
 }
 

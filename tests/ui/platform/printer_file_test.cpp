@@ -16,17 +16,17 @@ class PrinterFileTest : public ::testing::Test {
   void SetUp() override {
     char pattern[] = "/tmp/tarvolin-printer-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    directory = pattern;
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override { std::filesystem::remove_all(directory); }
 
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return (directory / name).string(); }
   static std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  std::filesystem::path dir_;
+  std::filesystem::path directory;
 };
 
 TEST_F(PrinterFileTest, AppendsLinesWithCrLfAndThePageBreakAsItStands) {

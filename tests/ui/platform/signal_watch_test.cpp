@@ -18,7 +18,7 @@ void (*HandlerOf(int signal))(int) {
   return current.sa_handler;
 }
 
-int resizesSeen = 0;
+int resizesSeen = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): seen by a signal handler
 void CountResize(int) { ++resizesSeen; }
 
 TEST(SignalWatch, NotesAnEndingSignalAndWakesTheWait) {
