@@ -1,6 +1,5 @@
 #include "propagation/screens/forecast_screen.h"
 
-#include "numtext/number_text.h"
 #include "ui/program_state.h"
 #include "ui/show_screen_now.h"
 #include "ui/window.h"
@@ -22,8 +21,6 @@ void ShowReportLine(int row, const std::string& line, int firstColumn) {
   const std::size_t skipped = static_cast<std::size_t>(firstColumn - 1);
   if (line.size() > skipped) WriteTextAt(row, firstColumn, line.substr(skipped));
 }
-
-int MonthOf(const CalculationDate& date) { return static_cast<int>(RoundHalfEven(date.month)); }
 
 ForecastChoice ForecastChoiceInUse() {
   const ProgramState& state = State();

@@ -35,23 +35,17 @@ const std::string kKeysAfterPrinting = " (A)nother    < Esc > to Exit ";
 PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, const CalculationDate& date,
                                  const Location& transmitter, const Location& receiver) {
   const ProgramState& state = State();
-  const int month = MonthOf(date);
-  const PathForecast forecast =
-      ComputePathForecast(ForecastChoiceInUse(), transmitter.latitude, transmitter.longitude, receiver.latitude,
-                          receiver.longitude, longPath, month, date.dayOfYear, activity.sunspotNumber, FotTableInUse());
-  PathForecastReportInputs inputs;
-  inputs.txLatitude = transmitter.latitude;
-  inputs.txLongitude = transmitter.longitude;
-  inputs.rxLatitude = receiver.latitude;
-  inputs.rxLongitude = receiver.longitude;
-  inputs.monthName = state.calendar.monthName(month);
-  inputs.day = static_cast<int>(date.day);
-  inputs.dayOfYear = date.dayOfYear;
-  inputs.fluxText = activity.fluxText;
-  inputs.sunspotNumber = activity.sunspotNumber;
-  inputs.hourLabels = state.HourLabels;
-  inputs.unit = ShownDistanceUnit();
-  return MakePathForecastReport(forecast, inputs);
+  PathForecastRequest request;
+  request.transmitter = transmitter;
+  request.receiver = receiver;
+  request.longPath = longPath;
+  request.choice = ForecastChoiceInUse();
+  request.date = date;
+  request.monthName = state.calendar.monthName(MonthOf(date));
+  request.activity = activity;
+  request.hourLabels = state.HourLabels;
+  request.unit = ShownDistanceUnit();
+  return ForecastPath(request).report;
 }
 
 void ShowReport(const PathForecastReport& report) {
