@@ -4,7 +4,6 @@
 
 #include "geo/angles.h"
 #include "geo/grid_locator_report.h"
-#include "geo/grid_square.h"
 #include "geo/screens/another_or_exit.h"
 #include "geo/screens/browse_for_place.h"
 #include "geo/screens/enter_grid_square.h"
@@ -69,13 +68,10 @@ WayEnd ObtainTarget(LocationSource source, Target& target) {
 }
 
 void ShowAnswer(const Target& target) {
-  const std::string line =
-      target.typedSquare.empty()
-          ? PointInGridLine(target.latitude, target.longitude,
-                            GridSquareOf(target.latitude, target.longitude, State().sixDigitGrid))
-          : GridCentreLine(target.typedSquare, target.latitude, target.longitude);
+  const GridLocatorReport report =
+      MakeGridLocatorReport(target.latitude, target.longitude, target.typedSquare, State().sixDigitGrid);
   OpenWindow(kWindowLeft, kWindowTop, State().sixDigitGrid ? kSixCharacterWindowRight : kWindowRight, kWindowBottom);
-  CenterText(kAnswerRow, line);
+  CenterText(kAnswerRow, report.line);
 }
 
 }  // namespace
