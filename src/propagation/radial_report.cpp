@@ -18,6 +18,7 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
   const std::string hourText = std::isfinite(inputs.hour) ? NumberText(inputs.hour) : kNoFigure;
   report.titleLine = FigureInLine(inputs.hopNumber) + " Hop Radial MUF for " + hourText +
                      ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
+  report.title = report.titleLine.substr(1);
   const auto length = [&](double miles) { return FigureInLine(DistanceInUnit(static_cast<float>(miles), inputs.unit)); };
   const std::string word = " " + DistanceWord(inputs.unit, "Miles");
   const auto beside = [&](double miles) { return KilometresBeside(static_cast<float>(miles), inputs.unit); };

@@ -27,6 +27,7 @@ struct RadialReportInputs {
 struct RadialReport {
   ForecastModel model = ForecastModel::classic;
   std::string titleLine;    // " 3 Hop Radial MUF for 9:00 UTC on Mar 16"
+  std::string title;        // the title line without its leading blank, as a chart's title
   std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"; in km
                             // the whole km of those miles: "Hop Length =  4001 km       Path ..."
   std::string fluxLine;     // "Solar Flux is 150             Sunspot Number is 104"

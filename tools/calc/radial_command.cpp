@@ -54,7 +54,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const std::vector<std::string> lines = RadialTextLines(report);
 
   if (!arguments.svgPath.empty()) {
-    const std::string title = report.titleLine.substr(1) + ", model " + ForecastModelName(model);
+    const std::string title = report.title + ", model " + ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, RadialChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
 
