@@ -1,4 +1,3 @@
-#include "geo/report_number.h"
 #include "sun/screens/gray_line_tables.h"
 
 #include <string>
