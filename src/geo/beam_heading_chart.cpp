@@ -1,5 +1,6 @@
 #include "geo/beam_heading_chart.h"
 
+#include <algorithm>
 #include <span>
 
 #include "geo/great_circle.h"
@@ -61,4 +62,19 @@ std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, co
          Fixed(entry.continent, 10) + "  " + PatternFigure("###", f.shortBearing) + "   " +
          PatternFigure("#####,", DistanceInUnit(f.shortDistance, unit)) + "    " + PatternFigure("###", f.longBearing) +
          "   " + PatternFigure("#####,", DistanceInUnit(f.longDistance, unit));
+}
+
+std::vector<BeamHeadingPage> MakeBeamHeadingChart(float originLatitude, float originLongitude,
+                                                  const std::vector<BeamHeadingEntry>& entries, DistanceUnit unit) {
+  std::vector<BeamHeadingPage> pages;
+  for (std::size_t first = 0; first == 0 || first < entries.size(); first += kBeamHeadingEntriesPerPage) {
+    BeamHeadingPage page;
+    page.head = BeamHeadingPageHead(originLatitude, originLongitude, static_cast<int>(pages.size()) + 1);
+    const std::size_t end = std::min(entries.size(), first + kBeamHeadingEntriesPerPage);
+    for (std::size_t i = first; i < end; ++i) {
+      page.entryLines.push_back(BeamHeadingEntryLine(originLatitude, originLongitude, entries[i], unit));
+    }
+    pages.push_back(std::move(page));
+  }
+  return pages;
 }

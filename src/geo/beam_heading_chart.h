@@ -5,21 +5,17 @@
 // 80-column line.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "geo/distance_unit.h"
+#include "geo/listed_place.h"
 
 inline constexpr int kBeamHeadingEntriesPerPage = 55;
 inline constexpr int kBeamHeadingHeadLines = 7;
 
-// One entry of the chart. Texts as the database stores them (cut or blank-padded to 4, 28 and
-// 10 characters here, so the columns hold); degrees, north and WEST positive.
-struct BeamHeadingEntry {
-  std::string prefix;
-  std::string country;
-  std::string continent;
-  float latitude = 0;
-  float longitude = 0;
-};
+// One entry of the chart; its texts are cut or blank-padded to 4, 28 and 10 characters here,
+// so the columns hold.
+using BeamHeadingEntry = ListedPlace;
 
 // The seven head lines of a page for the origin (radians, north and WEST positive): an empty
 // line, the centred title "Beam Heading Chart From 40.00 N. Latitude, 75.00 W. Longitude",
@@ -33,3 +29,15 @@ std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originL
 // longest distance, 24,867 miles or 40,020 km, fills its six columns.
 std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry,
                                  DistanceUnit unit = DistanceUnit::kStatuteMiles);
+
+// One printed page: its head, then the lines of its entries (at most kBeamHeadingEntriesPerPage).
+struct BeamHeadingPage {
+  std::array<std::string, kBeamHeadingHeadLines> head;
+  std::vector<std::string> entryLines;
+};
+
+// The whole chart from the origin (radians, north and WEST positive): the entries in the order
+// given, 55 to a page, pages numbered from 1. No entries give one page with its head alone.
+std::vector<BeamHeadingPage> MakeBeamHeadingChart(float originLatitude, float originLongitude,
+                                                  const std::vector<BeamHeadingEntry>& entries,
+                                                  DistanceUnit unit = DistanceUnit::kStatuteMiles);

@@ -1,20 +1,15 @@
 #include "geo/bearing_distance_report.h"
 
-#include "geo/lat_lon_text.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
-
-std::string PlaceText(const ReportPlace& place) {
-  if (!place.name.empty()) return place.name + " (" + place.prefix + ")";
-  return LatLonLine(place.latitude, place.longitude);
-}
 
 namespace {
 const std::string kMilesWord = "Statute Miles";
 
 // "S/P Distance =  3,534 Statute Miles": the figure in the field of six, then its unit's word.
 std::string DistanceLine(const std::string& lead, float miles, DistanceUnit unit) {
-  return lead + PatternFigure("#####,", DistanceInUnit(miles, unit)) + " " + DistanceWord(unit, kMilesWord);
+  return lead + PatternFigure("#####,", DistanceInUnit(miles, unit)) + " " + DistanceWord(unit, kMilesWord) +
+         KilometresBeside(miles, unit);
 }
 }  // namespace
 
@@ -31,4 +26,14 @@ BearingDistanceReport MakeBearingDistanceReport(const ReportPlace& transmitter, 
   report.longBearingLine = "L/P Bearing = " + FigureInLine(report.figures.longBearing) + " Degrees";
   report.longDistanceLine = DistanceLine("L/P Distance = ", report.figures.longDistance, unit);
   return report;
+}
+
+std::vector<std::string> BearingDistancePathLines(const BearingDistanceReport& report) {
+  return {report.shortBearingLine, report.shortDistanceLine, report.longBearingLine, report.longDistanceLine};
+}
+
+std::vector<std::string> BearingDistanceLines(const BearingDistanceReport& report) {
+  std::vector<std::string> lines = {report.fromLine, report.toLine};
+  for (std::string& line : BearingDistancePathLines(report)) lines.push_back(std::move(line));
+  return lines;
 }

@@ -1,5 +1,7 @@
 #include "geo/distance_unit.h"
 
+#include <cmath>
+
 #include "numtext/number_text.h"
 
 namespace {
@@ -20,4 +22,10 @@ std::string DistanceWordInColumns(DistanceUnit unit, const std::string& milesWor
   std::string word = DistanceWord(unit, milesWord);
   if (word.size() < milesWord.size()) word.resize(milesWord.size(), ' ');
   return word;
+}
+
+std::string KilometresBeside(float miles, DistanceUnit unit) {
+  if (unit != DistanceUnit::kMilesAndKilometres || !std::isfinite(miles)) return "";
+  const std::string figure = PatternNumber("#####,", Kilometres(miles));
+  return " (" + figure.substr(figure.find_first_not_of(' ')) + " " + kKilometreWord + ")";
 }

@@ -49,11 +49,11 @@ PathFigureValues PathFigures(float distance, float bearing) {
   out.shortDistance =
       RoundTo(static_cast<float>(RadToDeg(distance) * static_cast<double>(geo::MilesPerDegree)), 0);
   out.shortBearing = RoundTo(RadToDeg(bearing), 0);
-  float l = static_cast<float>(double{bearing} + geo::kPi);
-  if (double{l} > geo::kTwoPi) l = static_cast<float>(l - geo::kTwoPi);  // exactly 2pi stays
-  const float longAngle = static_cast<float>(geo::kTwoPi - double{distance});
+  float longAngle = distance;
+  float longBearing = bearing;
+  TurnToLongPath(longAngle, longBearing);
   out.longDistance = RoundTo(
       static_cast<float>(RadToDeg(longAngle) * static_cast<double>(geo::MilesPerDegree)), 0);
-  out.longBearing = RoundTo(RadToDeg(l), 0);
+  out.longBearing = RoundTo(RadToDeg(longBearing), 0);
   return out;
 }

@@ -3,18 +3,13 @@
 
 #include <cmath>
 
-#include "geo/geo_constants.h"
 #include "geo/great_circle.h"
 #include "propagation/itu_path_muf.h"
 #include "sun/sun_times.h"
 
 GreatCirclePath PathInUse(float txLatitude, float txLongitude, float rxLatitude, float rxLongitude, bool longPath) {
   GreatCirclePath path = GreatCircle(txLatitude, rxLatitude, txLongitude, rxLongitude);
-  if (longPath) {
-    path.distance = static_cast<float>(geo::kTwoPi - path.distance);
-    path.bearing = static_cast<float>(path.bearing + geo::kPi);
-    if (path.bearing > geo::kTwoPi) path.bearing = static_cast<float>(path.bearing - geo::kTwoPi);
-  }
+  if (longPath) TurnToLongPath(path.distance, path.bearing);
   return path;
 }
 

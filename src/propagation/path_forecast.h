@@ -42,7 +42,7 @@ PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLa
                                  float sunspotNumber, const FotRatioTable& table);
 
 // The distance angle and initial bearing of the path in use: GreatCircle's, or for the long
-// path 2pi - D and the bearing turned by half a turn.
+// path its LongPathOf.
 GreatCirclePath PathInUse(float txLatitude, float txLongitude, float rxLatitude, float rxLongitude, bool longPath);
 
 // False when an end's position is damaged (a NaN coordinate): the path angle, and every figure

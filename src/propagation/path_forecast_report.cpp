@@ -31,6 +31,7 @@ std::string ForecastSunLine(const EndSunTimes& sun) {
 
 PathForecastReport MakePathForecastReport(const PathForecast& forecast, const PathForecastReportInputs& inputs) {
   PathForecastReport report;
+  report.model = forecast.model;
   report.figures = PathFigures(forecast.pathAngle, forecast.bearing);
   const SunPositionValues sun = SunPosition(inputs.dayOfYear);
   report.txSun = SunTimesShown(inputs.txLatitude, inputs.txLongitude, sun);
@@ -44,7 +45,8 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   report.rxSunLine = ForecastSunLine(report.rxSun);
   const DistanceUnit unit = inputs.unit;
   report.distanceLine = "Distance = " + PatternFigure("#####,", DistanceInUnit(report.figures.shortDistance, unit)) +
-                        " " + DistanceWordInColumns(unit, "Statute Miles") + std::string(16, ' ') + "Beam Heading =" +
+                        " " + DistanceWordInColumns(unit, "Statute Miles") +
+                        KilometresBeside(report.figures.shortDistance, unit) + std::string(16, ' ') + "Beam Heading =" +
                         FigureInLine(report.figures.shortBearing) + " Degrees";
 
   const std::string heading = " UTC    MUF    FOT";
@@ -64,7 +66,8 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   // Without a path the hop count is only the model's fallback of 1: it shows as "---" too.
   const float hops = HasPath(forecast) ? RoundTo(float(forecast.hopCount), 1) : std::numeric_limits<float>::quiet_NaN();
   report.hopLine = "Hop Length is" + FigureInLine(DistanceInUnit(static_cast<float>(hopMiles), unit)) + " " +
-                   DistanceWordInColumns(unit, "Miles") + std::string(23, ' ') + "Path Length is" +
+                   DistanceWordInColumns(unit, "Miles") + KilometresBeside(static_cast<float>(hopMiles), unit) +
+                   std::string(23, ' ') + "Path Length is" +
                    FigureInLine(hops) + " hops";
   if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
@@ -78,4 +81,36 @@ std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& repo
   if (!report.modelLine.empty()) lines.push_back(report.modelLine);
   lines.push_back("");
   return lines;
+}
+
+std::vector<std::string> PathForecastTextLines(const PathForecastReport& report) {
+  std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
+                                    report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
+  lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
+  lines.insert(lines.end(), {"", report.hopLine, ForecastModelLine(report.model)});
+  return lines;
+}
+
+PathForecastRun ForecastPath(const PathForecastRequest& request) {
+  const int month = MonthOf(request.date);
+  const ReportPlace& tx = request.transmitter;
+  const ReportPlace& rx = request.receiver;
+  PathForecastRun run;
+  run.forecast = ComputePathForecast(request.choice, tx.latitude, tx.longitude, rx.latitude, rx.longitude,
+                                     request.longPath, month, request.date.dayOfYear,
+                                     request.activity.sunspotNumber, SelectFotTable(request.activity.sunspotNumber));
+  PathForecastReportInputs inputs;
+  inputs.txLatitude = tx.latitude;
+  inputs.txLongitude = tx.longitude;
+  inputs.rxLatitude = rx.latitude;
+  inputs.rxLongitude = rx.longitude;
+  inputs.monthName = request.monthName;
+  inputs.day = static_cast<int>(request.date.day);
+  inputs.dayOfYear = request.date.dayOfYear;
+  inputs.fluxText = request.activity.fluxText;
+  inputs.sunspotNumber = request.activity.sunspotNumber;
+  inputs.hourLabels = request.hourLabels;
+  inputs.unit = request.unit;
+  run.report = MakePathForecastReport(run.forecast, inputs);
+  return run;
 }

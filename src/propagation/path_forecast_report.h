@@ -8,7 +8,10 @@
 
 #include "geo/distance_unit.h"
 #include "geo/great_circle.h"
+#include "geo/report_place.h"
 #include "propagation/path_forecast.h"
+#include "propagation/solar_activity.h"
+#include "sun/calculation_date.h"
 #include "sun/sun_times.h"
 
 // What the report says about the forecast beyond the forecast itself.
@@ -30,6 +33,7 @@ struct PathForecastReportInputs {
 using EndSunTimes = ShownSunTimes;
 
 struct PathForecastReport {
+  ForecastModel model = ForecastModel::classic;
   PathFigureValues figures;  // of the path in use (miles); shortDistance and shortBearing are shown
   EndSunTimes txSun;
   EndSunTimes rxSun;
@@ -63,3 +67,29 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
 // hour rows, and the hop line between empty lines; a model line, when there is one, right after
 // the hop line.
 std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report);
+
+// The report as a text output writes it: the printed lines up to the hop line, then the line
+// naming the model, whichever it is.
+std::vector<std::string> PathForecastTextLines(const PathForecastReport& report);
+
+// Everything a path forecast is asked for with. Places in radians, north and WEST positive.
+struct PathForecastRequest {
+  ReportPlace transmitter;
+  ReportPlace receiver;
+  bool longPath = false;
+  ForecastChoice choice;       // the model and the year
+  CalculationDate date;
+  std::string monthName;       // of date.month: "Mar"
+  SolarActivity activity;      // the flux as typed and its sunspot number, which picks the FOT table
+  std::array<std::string, 24> hourLabels;  // "00:00" ... "23:00"
+  DistanceUnit unit = DistanceUnit::kStatuteMiles;
+};
+
+struct PathForecastRun {
+  PathForecast forecast;
+  PathForecastReport report;
+};
+
+// The forecast of the request (ComputePathForecast with the FOT table of its sunspot number) and
+// its report.
+PathForecastRun ForecastPath(const PathForecastRequest& request);

@@ -14,13 +14,18 @@ constexpr int kCentreColumn = 40;
 
 RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReportInputs& inputs) {
   RadialReport report;
+  report.model = forecast.model;
   const std::string hourText = std::isfinite(inputs.hour) ? NumberText(inputs.hour) : kNoFigure;
   report.titleLine = FigureInLine(inputs.hopNumber) + " Hop Radial MUF for " + hourText +
                      ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
+  report.title = report.titleLine.substr(1);
   const auto length = [&](double miles) { return FigureInLine(DistanceInUnit(static_cast<float>(miles), inputs.unit)); };
   const std::string word = " " + DistanceWord(inputs.unit, "Miles");
-  report.lengthLine = "Hop Length = " + length(FloorValue(RadialHopMiles)) + word + "       Path Length = " +
-                      length(FloorValue(double(inputs.hopNumber) * RadialHopMiles)) + word;
+  const auto beside = [&](double miles) { return KilometresBeside(static_cast<float>(miles), inputs.unit); };
+  const double hopMiles = FloorValue(RadialHopMiles);
+  const double pathMiles = FloorValue(double(inputs.hopNumber) * RadialHopMiles);
+  report.lengthLine = "Hop Length = " + length(hopMiles) + word + beside(hopMiles) + "       Path Length = " +
+                      length(pathMiles) + word + beside(pathMiles);
   report.fluxLine = "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" +
                     FigureInLine(inputs.sunspotNumber);
   for (int column : {8, 32, 56}) PlaceAt(report.headingLine, column, "Bearing  MUF   FOT");
@@ -47,4 +52,30 @@ std::vector<std::string> RadialPrintedLines(const RadialReport& report) {
   lines.insert(lines.end(), {"", report.headingLine, ""});
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
   return lines;
+}
+
+std::vector<std::string> RadialTextLines(const RadialReport& report) {
+  std::vector<std::string> lines = {report.titleLine, "", report.lengthLine, "", report.fluxLine, "",
+                                    report.headingLine, ""};
+  lines.insert(lines.end(), report.rows.begin(), report.rows.end());
+  lines.insert(lines.end(), {"", ForecastModelLine(report.model)});
+  return lines;
+}
+
+RadialRun ForecastRadial(const RadialRequest& request) {
+  const int month = MonthOf(request.date);
+  RadialRun run;
+  run.forecast = ComputeRadialForecast(request.choice, request.centre.latitude, request.centre.longitude,
+                                       request.hopNumber, request.hour, month, request.date.dayOfYear,
+                                       request.activity.sunspotNumber, SelectFotTable(request.activity.sunspotNumber));
+  RadialReportInputs inputs;
+  inputs.hopNumber = request.hopNumber;
+  inputs.hour = request.hour;
+  inputs.monthName = request.monthName;
+  inputs.day = static_cast<int>(request.date.day);
+  inputs.fluxText = request.activity.fluxText;
+  inputs.sunspotNumber = request.activity.sunspotNumber;
+  inputs.unit = request.unit;
+  run.report = MakeRadialReport(run.forecast, inputs);
+  return run;
 }

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "geo/distance_unit.h"
+#include "geo/report_place.h"
 #include "propagation/radial_forecast.h"
+#include "propagation/solar_activity.h"
+#include "sun/calculation_date.h"
 
 inline constexpr int MaxRadialHops = 5;            // largest hop number accepted
 inline constexpr float RadialHopMiles = 2486.016f;  // statute miles shown for one hop
@@ -22,7 +25,9 @@ struct RadialReportInputs {
 };
 
 struct RadialReport {
+  ForecastModel model = ForecastModel::classic;
   std::string titleLine;    // " 3 Hop Radial MUF for 9:00 UTC on Mar 16"
+  std::string title;        // the title line without its leading blank, as a chart's title
   std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"; in km
                             // the whole km of those miles: "Hop Length =  4001 km       Path ..."
   std::string fluxLine;     // "Solar Flux is 150             Sunspot Number is 104"
@@ -42,3 +47,29 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
 // is one (centred the same way), the heading between empty lines, and the 12 rows. The page
 // ends after the last row.
 std::vector<std::string> RadialPrintedLines(const RadialReport& report);
+
+// The report as a text output writes it, from column 1: the title, length, flux and heading
+// lines each followed by an empty line, the 12 rows, an empty line and the line naming the
+// model, whichever it is.
+std::vector<std::string> RadialTextLines(const RadialReport& report);
+
+// Everything a radial forecast is asked for with. The centre in radians, north and WEST positive.
+struct RadialRequest {
+  ReportPlace centre;
+  float hopNumber = 1;     // one decimal, 1 ... MaxRadialHops
+  float hour = 0;          // UTC, whole, 0 ... 23
+  ForecastChoice choice;   // the model and the year
+  CalculationDate date;
+  std::string monthName;   // of date.month: "Mar"
+  SolarActivity activity;  // the flux as typed and its sunspot number, which picks the FOT table
+  DistanceUnit unit = DistanceUnit::kStatuteMiles;
+};
+
+struct RadialRun {
+  RadialForecast forecast;
+  RadialReport report;
+};
+
+// The forecast of the request (ComputeRadialForecast with the FOT table of its sunspot number)
+// and its report.
+RadialRun ForecastRadial(const RadialRequest& request);

@@ -29,28 +29,21 @@ bool Inside(const TimeWindow& window, float time) {
   return window.lower < time || time < window.upper;
 }
 
-void Append(GrayLineList& list, std::int16_t recordNumber, bool ownSunrise, float time) {
+void Append(GrayLineList& list, std::int16_t recordNumber, GrayLineEvent event, float time) {
   if (static_cast<int>(list.entries.size()) >= GrayLineListCapacity) {
     ++list.omitted;
     return;
   }
-  GrayLineEntry entry;
-  entry.recordNumber = recordNumber;
-  std::string text = FormatClock(time);
-  text.resize(8, ' ');
-  entry.sunriseText = ownSunrise ? text : std::string(8, ' ');
-  entry.sunsetText = ownSunrise ? std::string(8, ' ') : text;
-  entry.time = time;
-  list.entries.push_back(entry);
+  list.entries.push_back({recordNumber, event, time});
 }
 
 // Lists one event of an entry in the first list whose window holds it.
 void ListEvent(GrayLineLists& lists, const TimeWindow& riseWindow, const TimeWindow& setWindow,
-               std::int16_t recordNumber, bool ownSunrise, float time) {
+               std::int16_t recordNumber, GrayLineEvent event, float time) {
   if (Inside(riseWindow, time)) {
-    Append(lists.SunriseList, recordNumber, ownSunrise, time);
+    Append(lists.SunriseList, recordNumber, event, time);
   } else if (Inside(setWindow, time)) {
-    Append(lists.SunsetList, recordNumber, ownSunrise, time);
+    Append(lists.SunsetList, recordNumber, event, time);
   }
 }
 
@@ -73,8 +66,8 @@ GrayLineLists ComputeGrayLineLists(float latitude, float longitude, float dayOfY
     const GeoPoint point = PlaceOfDegrees(place.latitude, place.longitude);
     SunTimes(point.latitude, point.longitude, sun.declination, sun.equationOfTime, rise, set, dayLength);
     if (set == lists.sunset && rise == lists.sunrise) continue;  // the place itself, or its twin
-    ListEvent(lists, riseWindow, setWindow, place.recordNumber, false, set);
-    ListEvent(lists, riseWindow, setWindow, place.recordNumber, true, rise);
+    ListEvent(lists, riseWindow, setWindow, place.recordNumber, GrayLineEvent::kSunset, set);
+    ListEvent(lists, riseWindow, setWindow, place.recordNumber, GrayLineEvent::kSunrise, rise);
   }
   return lists;
 }

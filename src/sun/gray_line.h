@@ -19,13 +19,14 @@ struct GrayLinePlace {
   float longitude = 0;  // degrees, west positive
 };
 
-// One row of a list, made for one event of an entry: that event's clock text in its own
-// column, blanks (8) in the other.
+// The entry's own event that a row of a list is made for.
+enum class GrayLineEvent { kSunrise, kSunset };
+
+// One row of a list, made for one event of an entry.
 struct GrayLineEntry {
   std::int16_t recordNumber = 0;
-  std::string sunriseText;  // 8 characters
-  std::string sunsetText;   // 8 characters
-  float time = 0;           // the entry's event, UTC hours
+  GrayLineEvent event = GrayLineEvent::kSunrise;
+  float time = 0;  // the entry's event, UTC hours
 };
 
 struct GrayLineList {

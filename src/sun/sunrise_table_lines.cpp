@@ -1,7 +1,15 @@
 #include "sun/sunrise_table_lines.h"
 
 #include "geo/lat_lon_text.h"
+#include "geo/report_number.h"
 #include "numtext/number_text.h"
+
+namespace {
+
+constexpr int kPrintedCentre = 40;
+constexpr int kEmptyLinesBeforeTitle = 5;
+
+}  // namespace
 
 std::string SunriseTableTitle(const std::string& monthName, float latitude, float longitude) {
   return monthName + " Sunrise Table for " + LatLonLine(latitude, longitude);
@@ -38,4 +46,22 @@ std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, i
     days.push_back(entry);
   }
   return days;
+}
+
+SunriseTableReport MakeSunriseTable(const std::string& monthName, int daysBeforeMonth, int daysInMonth, float latitude,
+                                    float longitude) {
+  return SunriseTableReport{SunriseTableTitle(monthName, latitude, longitude), SunriseTableHeader(),
+                            ComputeSunriseTable(monthName, daysBeforeMonth, daysInMonth, latitude, longitude)};
+}
+
+std::vector<std::string> SunriseTablePrintedLines(const SunriseTableReport& table) {
+  std::vector<std::string> lines(kEmptyLinesBeforeTitle, "");
+  for (const std::string& line : SunriseTableTextLines(table)) lines.push_back(CenteredOn(kPrintedCentre, line));
+  return lines;
+}
+
+std::vector<std::string> SunriseTableTextLines(const SunriseTableReport& table) {
+  std::vector<std::string> lines = {table.title, "", table.header, ""};
+  for (const SunriseTableDay& day : table.days) lines.push_back(day.line);
+  return lines;
 }

@@ -30,3 +30,21 @@ std::string SunriseDayLine(const std::string& monthName, int day, SunTimesOutcom
 // Days 1 ... daysInMonth of a month whose day 1 is day of the year daysBeforeMonth + 1.
 std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, int daysBeforeMonth,
                                                  int daysInMonth, float latitude, float longitude);
+
+// The table of a month at a place, with its title and header.
+struct SunriseTableReport {
+  std::string title;                  // SunriseTableTitle
+  std::string header;                 // SunriseTableHeader
+  std::vector<SunriseTableDay> days;  // ComputeSunriseTable
+};
+SunriseTableReport MakeSunriseTable(const std::string& monthName, int daysBeforeMonth, int daysInMonth, float latitude,
+                                    float longitude);
+
+// The table as printed: five empty lines, then the title and the header each followed by an
+// empty line, and the day lines, every line centred on column 40 (the page break is the
+// printer's).
+std::vector<std::string> SunriseTablePrintedLines(const SunriseTableReport& table);
+
+// The table as a text output writes it: the title and the header each followed by an empty
+// line, then the day lines, all from column 1.
+std::vector<std::string> SunriseTableTextLines(const SunriseTableReport& table);

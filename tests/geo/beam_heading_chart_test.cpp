@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "geo/angles.h"
 
 namespace {
@@ -56,6 +58,28 @@ TEST(BeamHeadingChart, EntryAtTheOriginAndTextsOfTheWrongWidth) {
   EXPECT_EQ(Columns(line, 58, 63), "     6");
   EXPECT_EQ(Columns(line, 68, 70), "270");
   EXPECT_EQ(Columns(line, 74, 79), "24,867");
+}
+
+// The chart is cut into pages of 55 entries in the order given; an empty database still prints
+// one page, its head alone.
+TEST(BeamHeadingChart, PagesOfFiftyFiveEntriesAndAnEmptyChartHasItsHead) {
+  const BeamHeadingEntry england{"G", "England", "Europe", 51.5f, .1f};
+  const struct {
+    std::size_t entries;
+    std::vector<std::size_t> linesPerPage;
+  } cases[] = {{0, {0}}, {1, {1}}, {55, {55}}, {56, {55, 1}}, {111, {55, 55, 1}}};
+  for (const auto& c : cases) {
+    const auto chart =
+        MakeBeamHeadingChart(DegToRad(40), DegToRad(75), std::vector<BeamHeadingEntry>(c.entries, england));
+    std::vector<std::size_t> linesPerPage;
+    for (const BeamHeadingPage& page : chart) linesPerPage.push_back(page.entryLines.size());
+    EXPECT_EQ(linesPerPage, c.linesPerPage) << c.entries << " entries";
+    for (std::size_t p = 0; p < chart.size(); ++p) {
+      EXPECT_EQ(chart[p].head, BeamHeadingPageHead(DegToRad(40), DegToRad(75), static_cast<int>(p) + 1));
+    }
+  }
+  const auto chart = MakeBeamHeadingChart(DegToRad(40), DegToRad(75), {england}, DistanceUnit::kKilometres);
+  EXPECT_EQ(chart[0].entryLines[0], BeamHeadingEntryLine(DegToRad(40), DegToRad(75), england, DistanceUnit::kKilometres));
 }
 
 }  // namespace

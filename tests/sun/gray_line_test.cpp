@@ -35,13 +35,13 @@ TEST(GrayLineLists, SameLatitudeFiveDegreesWestRisesTwentyMinutesLater) {
   ASSERT_EQ(lists.SunriseList.entries.size(), 1u);
   const GrayLineEntry& entry = lists.SunriseList.entries[0];
   EXPECT_EQ(entry.recordNumber, 2);
-  EXPECT_EQ(entry.sunsetText, kBlank8);
+  EXPECT_EQ(GrayLineColumnText(entry, GrayLineEvent::kSunset), kBlank8);
   EXPECT_NEAR(entry.time - lists.sunrise, 20.0 / 60, 0.01);
-  EXPECT_EQ(entry.sunriseText, FormatClock(entry.time));
+  EXPECT_EQ(GrayLineColumnText(entry, GrayLineEvent::kSunrise), FormatClock(entry.time));
   // Its sunset is also 20 minutes after the place's sunset.
   ASSERT_EQ(lists.SunsetList.entries.size(), 1u);
   EXPECT_EQ(lists.SunsetList.entries[0].recordNumber, 2);
-  EXPECT_EQ(lists.SunsetList.entries[0].sunriseText, kBlank8);
+  EXPECT_EQ(GrayLineColumnText(lists.SunsetList.entries[0], GrayLineEvent::kSunrise), kBlank8);
 }
 
 TEST(GrayLineLists, AnEntrysSunsetNearThePlacesSunriseGoesInTheSunriseColumnOfSunset) {
@@ -57,8 +57,8 @@ TEST(GrayLineLists, AnEntrysSunsetNearThePlacesSunriseGoesInTheSunriseColumnOfSu
   ASSERT_FALSE(lists.SunriseList.entries.empty());
   const GrayLineEntry& entry = lists.SunriseList.entries[0];
   EXPECT_EQ(entry.recordNumber, 7);
-  EXPECT_EQ(entry.sunriseText, kBlank8);
-  EXPECT_EQ(entry.sunsetText, FormatClock(SunsetAt(0, found)));
+  EXPECT_EQ(GrayLineColumnText(entry, GrayLineEvent::kSunrise), kBlank8);
+  EXPECT_EQ(GrayLineColumnText(entry, GrayLineEvent::kSunset), FormatClock(SunsetAt(0, found)));
 }
 
 TEST(GrayLineLists, PolarPlacesNeverQualifyAndAPolarCentreHasEmptyLists) {
@@ -115,7 +115,7 @@ TEST(GrayLineLines, TitlesHeadingAndEntryColumns) {
   EXPECT_EQ(heading.find("Country") + 2, 37u);
   EXPECT_EQ(heading.find("Continent") + 2, 64u);
 
-  const GrayLineEntry entry{3, "06:12:40", kBlank8, 6.2f};
+  const GrayLineEntry entry{3, GrayLineEvent::kSunrise, 6.2113f};  // 06:12:40
   const std::string line = GrayLineEntryLine(entry, "VK", "Australia", "Oceania");
   EXPECT_EQ(line.size(), 73u);
   EXPECT_EQ(line.substr(6, 8), "06:12:40");

@@ -20,14 +20,9 @@ void RunBearing(const BearingArguments& arguments, const CalcSession& session) {
   if (from.place.latitude == to.place.latitude && from.place.longitude == to.place.longitude) {
     throw InputError("TO: expected a place other than FROM, got the same point");
   }
-  const BearingDistanceReport report = MakeBearingDistanceReport(from.place, to.place);
+  const BearingDistanceReport report = MakeBearingDistanceReport(from.place, to.place, CalcDistanceUnit(session));
   const PathFigureValues& figures = report.figures;
-  const std::vector<std::string> lines = {report.fromLine,
-                                          report.toLine,
-                                          report.shortBearingLine,
-                                          WithKilometres(report.shortDistanceLine, session),
-                                          report.longBearingLine,
-                                          WithKilometres(report.longDistanceLine, session)};
+  const std::vector<std::string> lines = BearingDistanceLines(report);
   std::ostream& out = *session.out;
   switch (session.Form()) {
     case OutputForm::kText:

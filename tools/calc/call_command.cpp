@@ -137,9 +137,10 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
   }
   const CtyValues& values = resolution.values;
   report.place = EntityPlace(resolution);
+  std::optional<BearingDistanceReport> fromHome;
   if (home) {
-    const GreatCirclePath path = GreatCircle(home->latitude, report.place.latitude, home->longitude, report.place.longitude);
-    report.path = PathFigures(path.distance, path.bearing);
+    fromHome = MakeBearingDistanceReport(*home, report.place, CalcDistanceUnit(session));
+    report.path = fromHome->figures;
   }
   if (!withLines) return report;
   report.lines.push_back("Entity: " + report.place.name + " (" + report.place.prefix + ")");
@@ -147,10 +148,9 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
                          "   ITU Zone: " + std::to_string(values.ituZone) + "   Local Time: " + LocalClock(values, session.now) + " (" +
                          OffsetText(values) + ")");
   report.lines.push_back("Position: " + LatLonLine(report.place.latitude, report.place.longitude));
-  if (home) {
-    const BearingDistanceReport path = MakeBearingDistanceReport(*home, report.place);
-    report.lines.insert(report.lines.end(), {path.shortBearingLine, WithKilometres(path.shortDistanceLine, session),
-                                             path.longBearingLine, WithKilometres(path.longDistanceLine, session)});
+  if (fromHome) {
+    const std::vector<std::string> pathLines = BearingDistancePathLines(*fromHome);
+    report.lines.insert(report.lines.end(), pathLines.begin(), pathLines.end());
   }
   return report;
 }

@@ -68,32 +68,24 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   const CalcDate& date = day.date;
   const int year = day.year;
 
-  const PathForecast forecast = ComputePathForecast(
-      {model, year}, tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude, arguments.longPath, date.month,
-      float(date.dayOfYear), flux.sunspotNumber, SelectFotTable(flux.sunspotNumber));
-  PathForecastReportInputs inputs;
-  inputs.txLatitude = tx.place.latitude;
-  inputs.txLongitude = tx.place.longitude;
-  inputs.rxLatitude = rx.place.latitude;
-  inputs.rxLongitude = rx.place.longitude;
-  inputs.monthName = MonthName(date.month);
-  inputs.day = date.day;
-  inputs.dayOfYear = float(date.dayOfYear);
-  inputs.fluxText = flux.text;
-  inputs.sunspotNumber = flux.sunspotNumber;
-  inputs.hourLabels = HourLabels;
-  const PathForecastReport report = MakePathForecastReport(forecast, inputs);
-
-  PathForecastReport shown = report;
-  shown.modelLine = ForecastModelLine(model);
-  shown.distanceLine = WithKilometres(report.distanceLine, session);
-  shown.hopLine = WithKilometres(report.hopLine, session);
-  std::vector<std::string> lines = PathForecastPrintedLines(shown);
-  lines.pop_back();  // the printer's empty line after the hop line
+  PathForecastRequest request;
+  request.transmitter = tx.place;
+  request.receiver = rx.place;
+  request.longPath = arguments.longPath;
+  request.choice = {model, year};
+  request.date = {float(date.month), float(date.day), float(date.dayOfYear)};
+  request.monthName = MonthName(date.month);
+  request.activity = {flux.text, flux.sunspotNumber};
+  request.hourLabels = HourLabels;
+  request.unit = CalcDistanceUnit(session);
+  const PathForecastRun run = ForecastPath(request);
+  const PathForecast& forecast = run.forecast;
+  const PathForecastReport& report = run.report;
+  const std::vector<std::string> lines = PathForecastTextLines(report);
 
   if (!arguments.svgPath.empty()) {
     const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT, " +
-                              inputs.monthName + " " + std::to_string(date.day) + ", flux " + flux.text + ", model " +
+                              request.monthName + " " + std::to_string(date.day) + ", flux " + flux.text + ", model " +
                               ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }

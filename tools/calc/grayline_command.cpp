@@ -2,6 +2,7 @@
 // place's sunrise (or sunset), as the gray-line tables.
 #include <memory>
 
+#include "prefixdb/listed_places.h"
 #include "base/calendar.h"
 #include "sun/gray_line_lines.h"
 #include "tools/calc/calc_commands.h"
@@ -11,6 +12,8 @@
 #include "base/text.h"
 
 namespace {
+
+const char* EventName(GrayLineEvent event) { return event == GrayLineEvent::kSunrise ? "sunrise" : "sunset"; }
 
 struct GrayLineArguments {
   std::string location;
@@ -25,28 +28,18 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
   const CalcDate& date = day.date;
   const auto table = LoadPrefixTable(session);
 
-  std::vector<GrayLinePlace> places;
-  for (int i = 1; i <= table->recordCount; ++i) {
-    const PrefixRecord& record = table->records(i);
-    places.push_back({static_cast<std::int16_t>(i), record.latitude, record.longitude});
-  }
-  const GrayLineLists lists =
-      ComputeGrayLineLists(location.place.latitude, location.place.longitude, float(date.dayOfYear), places);
-  const GrayLineList& list = arguments.sunset ? lists.SunsetList : lists.SunriseList;
-  const std::string placeTime = FormatClock(arguments.sunset ? lists.sunset : lists.sunrise);
-  const std::string title = GrayLineTitle(arguments.sunset, location.place.latitude, location.place.longitude);
-  const std::string dateLine =
-      GrayLineDateLine(arguments.sunset, MonthName(date.month), date.day, placeTime);
+  const GrayLineReport report =
+      MakeGrayLineReport(location.place, {float(date.month), float(date.day), float(date.dayOfYear)},
+                         MonthName(date.month), ListedPlacesOf(*table));
+  const GrayLineTable& shown = arguments.sunset ? report.sunsetTable : report.sunriseTable;
+  const GrayLineList& list = shown.list;
+  const std::string placeTime = FormatClock(shown.placeTime);
   if (list.omitted > 0) {
     WriteDiagnosticLine(session, "tarvolin-calc: " + GrayLineOmittedText(list.omitted));
   }
 
   std::ostream& out = *session.out;
-  std::vector<std::string> lines = {title, dateLine, "", GrayLineHeading(), ""};
-  for (const GrayLineEntry& entry : list.entries) {
-    const PrefixRecord& record = table->records(entry.recordNumber);
-    lines.push_back(GrayLineEntryLine(entry, record.prefix, record.country, record.continent));
-  }
+  const std::vector<std::string> lines = GrayLineTextLines(shown);
   switch (session.Form()) {
     case OutputForm::kText:
       WriteLines(out, lines);
@@ -55,28 +48,26 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
       WriteCsvRow(out, {"prefix", "country", "continent", "event", "time", "time_text"});
       for (const GrayLineEntry& entry : list.entries) {
         const PrefixRecord& record = table->records(entry.recordNumber);
-        const bool ownSunrise = entry.sunriseText != std::string(8, ' ');
-        WriteCsvRow(out, {Trim(record.prefix), Trim(record.country), Trim(record.continent),
-                          ownSunrise ? "sunrise" : "sunset", FloatField(entry.time), FormatClock(entry.time)});
+        WriteCsvRow(out, {Trim(record.prefix), Trim(record.country), Trim(record.continent), EventName(entry.event),
+                          FloatField(entry.time), FormatClock(entry.time)});
       }
       break;
     case OutputForm::kJson: {
       CalcJson entries = CalcJson::array();
       for (const GrayLineEntry& entry : list.entries) {
         const PrefixRecord& record = table->records(entry.recordNumber);
-        const bool ownSunrise = entry.sunriseText != std::string(8, ' ');
         entries.push_back({{"recordNumber", entry.recordNumber},
                            {"prefix", Trim(record.prefix)},
                            {"country", Trim(record.country)},
                            {"continent", Trim(record.continent)},
-                           {"event", ownSunrise ? "sunrise" : "sunset"},
+                           {"event", EventName(entry.event)},
                            {"time", entry.time},
                            {"timeText", FormatClock(entry.time)}});
       }
       WriteJson(out, {{"place", PlaceJson(location.place, location.gridSquare)},
                       {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
                       {"list", arguments.sunset ? "sunset" : "sunrise"},
-                      {"placeTime", arguments.sunset ? lists.sunset : lists.sunrise},
+                      {"placeTime", shown.placeTime},
                       {"placeTimeText", placeTime},
                       {"entries", entries},
                       {"omitted", list.omitted},

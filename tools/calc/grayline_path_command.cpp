@@ -1,6 +1,7 @@
 // grayline-path FROM TO [--days N]: every UTC window when both places are in the gray line at once.
 #include <memory>
 
+#include "geo/report_place.h"
 #include "base/calendar.h"
 #include "geo/lat_lon_text.h"
 #include "tools/calc/calc_commands.h"
@@ -18,11 +19,6 @@ struct GrayLinePathArguments {
   std::string days = "7";
 };
 
-std::string PlaceText(const CalcLocation& location) {
-  if (!location.place.name.empty()) return location.place.name + " (" + location.place.prefix + ")";
-  return LatLonLine(location.place.latitude, location.place.longitude);
-}
-
 void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& session) {
   const CalcLocation from = ReadLocation("FROM", arguments.from, session);
   const CalcLocation to = ReadLocation("TO", arguments.to, session);
@@ -36,7 +32,7 @@ void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& 
   std::ostream& out = *session.out;
   switch (session.Form()) {
     case OutputForm::kText: {
-      out << "Gray line at both ends, FROM " << PlaceText(from) << ", TO " << PlaceText(to) << "\n"
+      out << "Gray line at both ends, FROM " << PlaceText(from.place) << ", TO " << PlaceText(to.place) << "\n"
           << days << (days == 1 ? " day" : " days") << " from " << MomentText(first, 0).substr(0, 10) << " (UTC)\n\n";
       if (windows.empty()) {
         out << "No window in these days.\n";

@@ -3,7 +3,6 @@
 
 #include "geo/angles.h"
 #include "geo/grid_locator_report.h"
-#include "geo/grid_square.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
@@ -28,9 +27,11 @@ void RunGrid(const GridArguments& arguments, const CalcSession& session) {
   const float latitude = RadToDeg(location.place.latitude);
   const float longitude = RadToDeg(location.place.longitude);
   const bool typed = !location.gridSquare.empty();
-  const std::string square = typed ? location.gridSquare : GridSquareOf(latitude, longitude, SquareOfSix(arguments, session));
-  const std::string line =
-      typed ? GridCentreLine(square, latitude, longitude) : PointInGridLine(latitude, longitude, square);
+  // A typed square is shown as typed: Config.dat is read only for the length of a found one.
+  const bool six = !typed && SquareOfSix(arguments, session);
+  const GridLocatorReport report = MakeGridLocatorReport(latitude, longitude, location.gridSquare, six);
+  const std::string& square = report.square;
+  const std::string& line = report.line;
 
   std::ostream& out = *session.out;
   switch (session.Form()) {

@@ -12,8 +12,6 @@ constexpr double kOneDegree = geo::kPi / geo::kDegreesPerHalfTurn;
 constexpr int kRingPoints = 360;  // points of the terminator and the band's edge
 constexpr int kCrossingHalvings = 40;  // halvings of a step to find where it crosses the date line
 
-double Wrapped(double bearing) { return bearing >= geo::kTwoPi ? bearing - geo::kTwoPi : bearing; }
-
 // A longitude in -pi ... pi: DestinationPoint leaves one below -pi as it is.
 GeoPoint OnTheMap(GeoPoint place) {
   if (place.longitude < -geo::kPi) place.longitude = static_cast<float>(place.longitude + geo::kTwoPi);
@@ -32,8 +30,9 @@ GeoPoint AlongGreatCircle(const GeoPoint& from, double bearing, double s) {
   if (s <= geo::kPi) {
     return DestinationPoint(from.latitude, from.longitude, static_cast<float>(s), static_cast<float>(bearing));
   }
-  return DestinationPoint(from.latitude, from.longitude, static_cast<float>(geo::kTwoPi - s),
-                          static_cast<float>(Wrapped(bearing + geo::kPi)));
+  double back = s;
+  TurnToLongPath(back, bearing);
+  return DestinationPoint(from.latitude, from.longitude, static_cast<float>(back), static_cast<float>(bearing));
 }
 
 // The two ends on the date line of a step from t0 (at a) to t1 (at b) that crosses it: the
@@ -103,8 +102,9 @@ std::vector<MapStroke> SunCircle(const GeoPoint& subsolar, float distance) {
 
 std::vector<MapStroke> GreatCircleStrokes(const GeoPoint& from, const GeoPoint& to, bool longPath) {
   const GreatCirclePath path = GreatCircle(from.latitude, to.latitude, from.longitude, to.longitude);
-  const double length = longPath ? geo::kTwoPi - path.distance : double{path.distance};
-  const double bearing = longPath ? Wrapped(path.bearing + geo::kPi) : double{path.bearing};
+  double length = path.distance;
+  double bearing = path.bearing;
+  if (longPath) TurnToLongPath(length, bearing);
   // A path is at most a whole turn; a NaN length (no path) gets one step, never an integer cast of NaN.
   const int steps = std::isfinite(length) ? std::max(1, static_cast<int>(std::ceil(length / kOneDegree))) : 1;
   const EarthCurve circle = [&](double t) { return t >= 1 ? to : AlongGreatCircle(from, bearing, length * t); };

@@ -39,25 +39,22 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
                                          : static_cast<int>(ReadUtcTime("--time", arguments.time));
   const float hops = ReadHops("--hops", arguments.hops);
 
-  const RadialForecast forecast =
-      ComputeRadialForecast({model, year}, centre.place.latitude, centre.place.longitude, hops, float(hour), date.month,
-                            float(date.dayOfYear), flux.sunspotNumber, SelectFotTable(flux.sunspotNumber));
-  RadialReportInputs inputs;
-  inputs.hopNumber = hops;
-  inputs.hour = float(hour);
-  inputs.monthName = MonthName(date.month);
-  inputs.day = date.day;
-  inputs.fluxText = flux.text;
-  inputs.sunspotNumber = flux.sunspotNumber;
-  const RadialReport report = MakeRadialReport(forecast, inputs);
-
-  std::vector<std::string> lines = {report.titleLine, "", WithKilometres(report.lengthLine, session), "",
-                                    report.fluxLine,  "", report.headingLine, ""};
-  lines.insert(lines.end(), report.rows.begin(), report.rows.end());
-  lines.insert(lines.end(), {"", ForecastModelLine(model)});
+  RadialRequest request;
+  request.centre = centre.place;
+  request.hopNumber = hops;
+  request.hour = float(hour);
+  request.choice = {model, year};
+  request.date = {float(date.month), float(date.day), float(date.dayOfYear)};
+  request.monthName = MonthName(date.month);
+  request.activity = {flux.text, flux.sunspotNumber};
+  request.unit = CalcDistanceUnit(session);
+  const RadialRun run = ForecastRadial(request);
+  const RadialForecast& forecast = run.forecast;
+  const RadialReport& report = run.report;
+  const std::vector<std::string> lines = RadialTextLines(report);
 
   if (!arguments.svgPath.empty()) {
-    const std::string title = report.titleLine.substr(1) + ", model " + ForecastModelName(model);
+    const std::string title = report.title + ", model " + ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, RadialChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
 

@@ -34,20 +34,16 @@ void RunSun(const SunArguments& arguments, const CalcSession& session) {
   const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
   const int month = ReadMonth("--month", arguments.month);
   const int year = ReadYear("--year", arguments.year, session.today);
-  const std::string monthName = MonthName(month);
-  const std::string title = SunriseTableTitle(monthName, location.place.latitude, location.place.longitude);
-  const std::vector<SunriseTableDay> days =
-      ComputeSunriseTable(monthName, DaysBeforeMonth(month, year), DaysInMonth(month, year),
-                          location.place.latitude, location.place.longitude);
+  const SunriseTableReport table = MakeSunriseTable(MonthName(month), DaysBeforeMonth(month, year),
+                                                    DaysInMonth(month, year), location.place.latitude,
+                                                    location.place.longitude);
+  const std::vector<SunriseTableDay>& days = table.days;
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText: {
-      std::vector<std::string> lines = {title, "", SunriseTableHeader(), ""};
-      for (const SunriseTableDay& day : days) lines.push_back(day.line);
-      WriteLines(out, lines);
+    case OutputForm::kText:
+      WriteLines(out, SunriseTableTextLines(table));
       break;
-    }
     case OutputForm::kCsv:
       WriteCsvRow(out, {"day", "day_of_year", "outcome", "sunrise", "sunset", "line"});
       for (const SunriseTableDay& day : days) {
@@ -67,8 +63,8 @@ void RunSun(const SunArguments& arguments, const CalcSession& session) {
       WriteJson(out, {{"place", PlaceJson(location.place, location.gridSquare)},
                       {"year", year},
                       {"month", month},
-                      {"title", title},
-                      {"header", SunriseTableHeader()},
+                      {"title", table.title},
+                      {"header", table.header},
                       {"days", rows}});
       break;
     }

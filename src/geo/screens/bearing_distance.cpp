@@ -49,11 +49,8 @@ bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& f
 void ShowBearingDistance(const Location& transmitter, const Location& receiver) {
   const BearingDistanceReport report = MakeBearingDistanceReport(transmitter, receiver, ShownDistanceUnit());
   OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
-  const std::string lines[] = {report.fromLine,         report.toLine,
-                               report.shortBearingLine, report.shortDistanceLine,
-                               report.longBearingLine,  report.longDistanceLine};
   int row = kFirstTextRow;
-  for (const std::string& line : lines) {
+  for (const std::string& line : BearingDistanceLines(report)) {
     WriteTextAt(row, kTextColumn, line);
     row += 2;
   }

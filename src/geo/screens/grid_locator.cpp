@@ -4,13 +4,13 @@
 
 #include "geo/angles.h"
 #include "geo/grid_locator_report.h"
-#include "geo/grid_square.h"
 #include "common_screens/another_or_exit.h"
 #include "common_screens/browse_for_place.h"
 #include "common_screens/enter_grid_square.h"
 #include "common_screens/enter_lat_lon.h"
 #include "common_screens/location_chooser.h"
 #include "prefixdb/screens/prefix_search.h"
+#include "geo/grid_square.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -70,13 +70,10 @@ WayEnd ObtainTarget(LocationSource source, Target& target) {
 }
 
 void ShowAnswer(const Target& target) {
-  const std::string line =
-      target.typedSquare.empty()
-          ? PointInGridLine(target.latitude, target.longitude,
-                            GridSquareOf(target.latitude, target.longitude, State().sixDigitGrid))
-          : GridCentreLine(target.typedSquare, target.latitude, target.longitude);
+  const GridLocatorReport report =
+      MakeGridLocatorReport(target.latitude, target.longitude, target.typedSquare, State().sixDigitGrid);
   OpenWindow(kWindowLeft, kWindowTop, State().sixDigitGrid ? kSixCharacterWindowRight : kWindowRight, kWindowBottom);
-  CenterText(kAnswerRow, line);
+  CenterText(kAnswerRow, report.line);
 }
 
 }  // namespace

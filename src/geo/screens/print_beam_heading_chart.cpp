@@ -3,6 +3,7 @@
 #include "geo/beam_heading_chart.h"
 #include "common_screens/location_chooser.h"
 #include "common_screens/shown_distance_unit.h"
+#include "prefixdb/listed_places.h"
 #include "prefixdb/prefix_table.h"
 #include "ui/keys.h"
 #include "ui/printer.h"
@@ -11,28 +12,18 @@
 
 namespace {
 
-BeamHeadingEntry EntryOf(const PrefixRecord& record) {
-  return BeamHeadingEntry{record.prefix, record.country, record.continent, record.latitude, record.longitude};
-}
-
-// Prints one page from entry r on, ended by the page-break text as a line of its own; r is then
-// the first entry of the next page. False when a printer write failed.
-bool PrintPage(const Location& origin, int page, int& r) {
-  ProgramState& state = State();
-  const PrefixTable& table = ThePrefixTable();
-  for (const std::string& line : BeamHeadingPageHead(origin.latitude, origin.longitude, page)) {
+// Prints one page, ended by the page-break text as a line of its own. False when a printer write
+// failed.
+bool PrintPage(const BeamHeadingPage& page) {
+  for (const std::string& line : page.head) {
     if (!PrintReportLine(line)) return false;
   }
-  while (r <= table.recordCount) {
+  for (const std::string& line : page.entryLines) {
     if (EscapeWaiting()) {
-      state.escapeFlag = true;
+      State().escapeFlag = true;
       break;
     }
-    const BeamHeadingEntry entry = EntryOf(table.records(r));
-    if (!PrintReportLine(BeamHeadingEntryLine(origin.latitude, origin.longitude, entry, ShownDistanceUnit()))) {
-      return false;
-    }
-    if (r++ % kBeamHeadingEntriesPerPage == 0) break;
+    if (!PrintReportLine(line)) return false;
   }
   return EndReportPageAsLine();
 }
@@ -45,10 +36,11 @@ void PrintBeamHeadingChart() {
   Location origin;
   ChooseLocation("", ChooserMode::Single, origin);
   if (state.escapeFlag) return;
-  int r = 1;
-  for (int page = 1;; ++page) {
-    const bool printed = PrintPage(origin, page, r);
-    if (printed && !state.escapeFlag && r <= ThePrefixTable().recordCount) continue;
+  const std::vector<BeamHeadingPage> chart =
+      MakeBeamHeadingChart(origin.latitude, origin.longitude, ListedPlacesOf(ThePrefixTable()), ShownDistanceUnit());
+  for (const BeamHeadingPage& page : chart) {
+    const bool printed = PrintPage(page);
+    if (printed && !state.escapeFlag && &page != &chart.back()) continue;
     // Keys typed while the chart printed are dropped: none reaches the menu after it (an Esc
     // there would ask to quit), nor takes the printer's message away unseen.
     DropWaitingKeys();

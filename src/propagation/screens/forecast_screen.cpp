@@ -18,8 +18,6 @@ void ShowReportLine(int row, const std::string& line, int firstColumn) {
   if (line.size() > skipped) WriteTextAt(row, firstColumn, line.substr(skipped));
 }
 
-int MonthOf(const CalculationDate& date) { return static_cast<int>(RoundHalfEven(date.month)); }
-
 ForecastChoice ForecastChoiceInUse() {
   const ProgramState& state = State();
   return {state.ituForecast ? ForecastModel::itu : ForecastModel::classic, state.currentYear};

@@ -1,6 +1,6 @@
 #pragma once
 // What the path and the radial forecast screens share: the calculating window, report lines
-// on the screen, and the month of a calculation date.
+// on the screen, and the model in use.
 #include <string>
 
 #include "propagation/path_forecast.h"
@@ -14,9 +14,6 @@ void ShowCalculatingWindow();
 // Shows a report line that starts at column 1 (as printed) on a screen row, from firstColumn
 // on: the columns before it, the outer frame's among them, are left alone.
 void ShowReportLine(int row, const std::string& line, int firstColumn);
-
-// The month of the date as a whole number 1 ... 12.
-int MonthOf(const CalculationDate& date);
 
 // The model the program was started with (the classic one unless "--model itu") and the
 // current year.

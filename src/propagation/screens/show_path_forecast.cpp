@@ -37,24 +37,17 @@ const std::string kKeysAfterPrinting = " (A)nother    < Esc > to Exit ";
 
 PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, const CalculationDate& date,
                                  const Location& transmitter, const Location& receiver) {
-  const int month = MonthOf(date);
-  const PathForecast forecast =
-      ComputePathForecast(ForecastChoiceInUse(), transmitter.latitude, transmitter.longitude, receiver.latitude,
-                          receiver.longitude, longPath, month, date.dayOfYear, activity.sunspotNumber,
-                          SelectFotTable(activity.sunspotNumber));
-  PathForecastReportInputs inputs;
-  inputs.txLatitude = transmitter.latitude;
-  inputs.txLongitude = transmitter.longitude;
-  inputs.rxLatitude = receiver.latitude;
-  inputs.rxLongitude = receiver.longitude;
-  inputs.monthName = MonthName(month);
-  inputs.day = static_cast<int>(date.day);
-  inputs.dayOfYear = date.dayOfYear;
-  inputs.fluxText = activity.fluxText;
-  inputs.sunspotNumber = activity.sunspotNumber;
-  inputs.hourLabels = HourLabels;
-  inputs.unit = ShownDistanceUnit();
-  return MakePathForecastReport(forecast, inputs);
+  PathForecastRequest request;
+  request.transmitter = transmitter;
+  request.receiver = receiver;
+  request.longPath = longPath;
+  request.choice = ForecastChoiceInUse();
+  request.date = date;
+  request.monthName = MonthName(MonthOf(date));
+  request.activity = activity;
+  request.hourLabels = HourLabels;
+  request.unit = ShownDistanceUnit();
+  return ForecastPath(request).report;
 }
 
 void ShowReport(const PathForecastReport& report) {

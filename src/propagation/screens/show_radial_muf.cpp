@@ -84,19 +84,16 @@ bool EnterHopNumber(float& hopNumber) {
 
 RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
                            const Location& centre, float hopNumber) {
-  const int month = MonthOf(date);
-  const RadialForecast forecast =
-      ComputeRadialForecast(ForecastChoiceInUse(), centre.latitude, centre.longitude, hopNumber, hour.hour, month,
-                            date.dayOfYear, activity.sunspotNumber, SelectFotTable(activity.sunspotNumber));
-  RadialReportInputs inputs;
-  inputs.hopNumber = hopNumber;
-  inputs.hour = hour.hour;
-  inputs.monthName = MonthName(month);
-  inputs.day = static_cast<int>(date.day);
-  inputs.fluxText = activity.fluxText;
-  inputs.sunspotNumber = activity.sunspotNumber;
-  inputs.unit = ShownDistanceUnit();
-  return MakeRadialReport(forecast, inputs);
+  RadialRequest request;
+  request.centre = centre;
+  request.hopNumber = hopNumber;
+  request.hour = hour.hour;
+  request.choice = ForecastChoiceInUse();
+  request.date = date;
+  request.monthName = MonthName(MonthOf(date));
+  request.activity = activity;
+  request.unit = ShownDistanceUnit();
+  return ForecastRadial(request).report;
 }
 
 void ShowReport(const RadialReport& report) {

@@ -1,14 +1,13 @@
-#include "geo/report_number.h"
 #include "sun/screens/gray_line_tables.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "base/calendar.h"
 #include "common_screens/location_chooser.h"
+#include "prefixdb/listed_places.h"
+#include "base/calendar.h"
 #include "prefixdb/prefix_table.h"
-#include "sun/gray_line.h"
 #include "sun/gray_line_lines.h"
 #include "common_screens/enter_calculation_date.h"
 #include "ui/keys.h"
@@ -26,7 +25,6 @@ constexpr int kTitleRow = 3;
 constexpr int kDateLineRow = 4;
 constexpr int kHeadingRow = 6;
 constexpr int kFirstEntryRow = 8;
-constexpr int kPrintedCentre = 43;
 constexpr char kBar = static_cast<char>(179);
 const std::string kPageKeys = " < PgDn > Next Page     (P)rint     < ESC > Exit ";
 const std::string kPageKeysWithoutPrinter = " < PgDn > Next Page      < ESC > Exit ";
@@ -37,59 +35,15 @@ const std::array<std::string, 2> GrayLineItems = {" Sunrise Gray Line ", " Sunse
 // The page is full once an entry has been written below this row (15 entries, rows 8-22).
 int LastRowBeforeFullPage() { return State().statusRow - 3; }
 
-// Everything the two lists are shown from, computed once per place.
-struct GrayLineRun {
-  CalculationDate date;
-  Location place;
-  GrayLineLists lists;
-};
-
-// One list as shown and printed.
-struct GrayLineTable {
-  std::string title;
-  std::string dateLine;
-  const GrayLineList* list = nullptr;
-};
-
-// The database in table order, each entry numbered by its place in the table.
-std::vector<GrayLinePlace> DatabasePlaces() {
-  const PrefixTable& table = ThePrefixTable();
-  std::vector<GrayLinePlace> places;
-  places.reserve(static_cast<std::size_t>(table.recordCount > 0 ? table.recordCount : 0));
-  for (int i = 1; i <= table.recordCount; ++i) {
-    places.push_back({static_cast<std::int16_t>(i), table.records(i).latitude, table.records(i).longitude});
-  }
-  return places;
-}
-
-void ComputeLists(GrayLineRun& run) {
+// Both lists of the place, computed once.
+GrayLineReport ComputeLists(const CalculationDate& date, const Location& place) {
   OpenMessageWindow(kCalculatingLabel, true);
   ShowScreenNow();  // the wait message is seen while the lists are computed
-  run.lists = ComputeGrayLineLists(run.place.latitude, run.place.longitude, run.date.dayOfYear, DatabasePlaces());
+  return MakeGrayLineReport(place, date, MonthName(MonthOf(date)), ListedPlacesOf(ThePrefixTable()));
 }
 
-GrayLineTable TableOf(const GrayLineRun& run, bool sunsetList) {
-  const int month = static_cast<int>(run.date.month);
-  const std::string placeTime = FormatClock(sunsetList ? run.lists.sunset : run.lists.sunrise);
-  return GrayLineTable{
-      GrayLineTitle(sunsetList, run.place.latitude, run.place.longitude),
-      GrayLineDateLine(sunsetList, MonthName(month), static_cast<int>(run.date.day), placeTime),
-      sunsetList ? &run.lists.SunsetList : &run.lists.SunriseList};
-}
-
-std::string EntryLine(const GrayLineEntry& entry) {
-  const PrefixRecord& record = ThePrefixTable().records(entry.recordNumber);
-  return GrayLineEntryLine(entry, record.prefix, record.country, record.continent);
-}
-
-// Titles centred on column 43, the heading, the entries and the page break.
-bool PrintTable(const GrayLineTable& table) {
-  std::vector<std::string> lines = {CenteredOn(kPrintedCentre, table.title),
-                                    CenteredOn(kPrintedCentre, table.dateLine), "", GrayLineHeading(), ""};
-  for (const GrayLineEntry& entry : table.list->entries) lines.push_back(EntryLine(entry));
-  if (table.list->omitted > 0) lines.push_back(GrayLineOmittedLine(table.list->omitted));
-  return PrintReportLines(lines) && EndReportPage();
-}
+// The printed table, then the page break.
+bool PrintTable(const GrayLineTable& table) { return PrintReportLines(GrayLinePrintedLines(table)) && EndReportPage(); }
 
 void PrintOrBeep(const GrayLineTable& table) {
   if (State().printerAvailable)
@@ -135,15 +89,15 @@ void ShowTable(const GrayLineTable& table) {
   CenterText(kDateLineRow, table.dateLine);
   WriteTextAt(kHeadingRow, 1, kBar + GrayLineHeading() + kBar);
   int row = kFirstEntryRow;
-  for (const GrayLineEntry& entry : table.list->entries) {
-    WriteTextAt(row, 1, kBar + EntryLine(entry));
+  for (const std::string& line : table.entryLines) {
+    WriteTextAt(row, 1, kBar + line);
     if (row++ <= LastRowBeforeFullPage()) continue;
     if (!WaitAtFullPage(table)) return;
     ClearWindow(2, kHeadingRow + 1, 79, State().statusRow - 1);
     row = kFirstEntryRow;
   }
   if (ThePrefixTable().recordCount <= 0) CenterText(row, kEmptyDatabase);
-  if (table.list->omitted > 0) WriteTextAt(row, 2, GrayLineOmittedLine(table.list->omitted));
+  if (!table.omittedLine.empty()) WriteTextAt(row, 2, table.omittedLine);
   WaitAtEnd(table);
 }
 
@@ -151,20 +105,21 @@ void ShowTable(const GrayLineTable& table) {
 
 void RunGrayLine() {
   ProgramState& state = State();
-  GrayLineRun run;
-  EnterCalculationDate(run.date);
+  CalculationDate date;
+  EnterCalculationDate(date);
   if (state.escapeFlag) {
     ClearWorkArea();
     return;
   }
-  ChooseLocation("", ChooserMode::Single, run.place);
+  Location place;
+  ChooseLocation("", ChooserMode::Single, place);
   if (state.escapeFlag) return;
-  ComputeLists(run);
+  const GrayLineReport report = ComputeLists(date, place);
   for (;;) {
     state.escapeFlag = false;
     ClearWorkArea();
     const int choice = PopupMenu(" GRAY LINE ", GrayLineItems, 2, kMenuRow);
     if (state.escapeFlag) return;
-    ShowTable(TableOf(run, choice == 2));
+    ShowTable(choice == 2 ? report.sunsetTable : report.sunriseTable);
   }
 }
