@@ -18,52 +18,59 @@ void TerminalScreen::Feed(const std::string& bytes) {
   std::size_t i = 0;
   while (i < input.size()) {
     const unsigned char byte = static_cast<unsigned char>(input[i]);
+    std::size_t next = 0;
     if (byte == kEscape) {
-      if (i + 1 >= input.size()) break;
-      const char kind = input[i + 1];
-      if (kind == '[') {
-        std::size_t end = i + 2;
-        while (end < input.size() && (static_cast<unsigned char>(input[end]) < 0x40 || input[end] > 0x7E)) ++end;
-        if (end >= input.size()) break;
-        const std::string body = input.substr(i + 2, end - i - 2);
-        const bool privateMode = !body.empty() && (body[0] == '?' || body[0] == '>' || body[0] == '=');
-        Control(input[end], ControlValues(body), privateMode);
-        i = end + 1;
-      } else if (kind == '(' || kind == ')' || kind == '#') {
-        if (i + 2 >= input.size()) break;
-        i += 3;
-      } else {
-        if (kind == 'M') {
-          if (row_ == top_)
-            Scroll(top_, bottom_, -1);
-          else if (row_ > 0)
-            --row_;
-        } else if (kind == 'D' || kind == 'E') {
-          if (kind == 'E') column_ = 0;
-          LineFeed();
-        } else if (kind == 'c') {
-          *this = TerminalScreen();
-        }
-        wrapPending_ = false;
-        i += 2;
+      next = Escape(input, i);
+    } else if (byte < 0x20 || byte == 0x7F) {
+      ControlCharacter(byte);
+      next = i + 1;
+    } else {
+      const std::size_t length = Utf8Length(byte);
+      if (i + length <= input.size()) {
+        Put(input.substr(i, length));
+        next = i + length;
       }
-      continue;
     }
-    if (byte < 0x20 || byte == 0x7F) {
-      if (byte == '\r') column_ = 0;
-      if (byte == '\n') LineFeed();
-      if (byte == '\b' && column_ > 0) --column_;
-      if (byte == '\t') column_ = std::min(kColumns - 1, (column_ / 8 + 1) * 8);
-      if (byte == '\r' || byte == '\n' || byte == '\b' || byte == '\t') wrapPending_ = false;
-      ++i;
-      continue;
-    }
-    const std::size_t length = Utf8Length(byte);
-    if (i + length > input.size()) break;
-    Put(input.substr(i, length));
-    i += length;
+    if (next == 0) break;  // the rest comes with the next Feed
+    i = next;
   }
   pending_ = input.substr(i);
+}
+
+std::size_t TerminalScreen::Escape(const std::string& input, std::size_t i) {
+  if (i + 1 >= input.size()) return 0;
+  const char kind = input[i + 1];
+  if (kind == '[') {
+    std::size_t end = i + 2;
+    while (end < input.size() && (static_cast<unsigned char>(input[end]) < 0x40 || input[end] > 0x7E)) ++end;
+    if (end >= input.size()) return 0;
+    const std::string body = input.substr(i + 2, end - i - 2);
+    const bool privateMode = !body.empty() && (body[0] == '?' || body[0] == '>' || body[0] == '=');
+    Control(input[end], ControlValues(body), privateMode);
+    return end + 1;
+  }
+  if (kind == '(' || kind == ')' || kind == '#') return i + 2 >= input.size() ? 0 : i + 3;
+  if (kind == 'M') {
+    if (row_ == top_)
+      Scroll(top_, bottom_, -1);
+    else if (row_ > 0)
+      --row_;
+  } else if (kind == 'D' || kind == 'E') {
+    if (kind == 'E') column_ = 0;
+    LineFeed();
+  } else if (kind == 'c') {
+    *this = TerminalScreen();
+  }
+  wrapPending_ = false;
+  return i + 2;
+}
+
+void TerminalScreen::ControlCharacter(unsigned char byte) {
+  if (byte == '\r') column_ = 0;
+  if (byte == '\n') LineFeed();
+  if (byte == '\b' && column_ > 0) --column_;
+  if (byte == '\t') column_ = std::min(kColumns - 1, (column_ / 8 + 1) * 8);
+  if (byte == '\r' || byte == '\n' || byte == '\b' || byte == '\t') wrapPending_ = false;
 }
 
 void TerminalScreen::Put(const std::string& glyph) {

@@ -23,20 +23,20 @@ constexpr const char* kRotatorPrompt = " (A)nother   (R) Turn to S/P   (L) Turn 
 // The result's question with a rotator: A and Esc as without one, R and L turn the antenna
 // and say how it went on the status line, and the question stays.
 bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& figures) {
-  enum class Answer { another, leave, shortPath, longPath };
+  enum class Answer { another, leave, kShortPath, kLongPath };
   ShowStatus(kRotatorPrompt);
   for (;;) {
     float bearing = 0;
     switch (ReadAnswer<Answer>({{OrdinaryKey('A'), Answer::another},
                                 {OrdinaryKey(kKeyEscape), Answer::leave},
-                                {OrdinaryKey('R'), Answer::shortPath},
-                                {OrdinaryKey('L'), Answer::longPath}})) {
+                                {OrdinaryKey('R'), Answer::kShortPath},
+                                {OrdinaryKey('L'), Answer::kLongPath}})) {
       case Answer::another:
         ClearWorkArea();
         return true;
       case Answer::leave: return false;
-      case Answer::shortPath: bearing = figures.shortBearing; break;
-      case Answer::longPath: bearing = figures.longBearing; break;
+      case Answer::kShortPath: bearing = figures.shortBearing; break;
+      case Answer::kLongPath: bearing = figures.longBearing; break;
     }
     ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees.... Please Wait ");
     ShowScreenNow();  // the turn takes a while: the operator sees it start

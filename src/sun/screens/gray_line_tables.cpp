@@ -52,23 +52,23 @@ void PrintOrBeep(const GrayLineTable& table) {
     Beep();
 }
 
-enum class PageAnswer { nextPage, leave, print, passOver };
+enum class PageAnswer { kNextPage, leave, print, kPassOver };
 
 // Waits at a full page; true for PgDn, false for Esc (escapeFlag set).
 bool WaitAtFullPage(const GrayLineTable& table) {
   ProgramState& state = State();
   ShowStatus(state.printerAvailable ? kPageKeys : kPageKeysWithoutPrinter);
   for (;;) {
-    switch (ReadAnswer<PageAnswer>({{ExtendedKey(kScanPageDown), PageAnswer::nextPage},
+    switch (ReadAnswer<PageAnswer>({{ExtendedKey(kScanPageDown), PageAnswer::kNextPage},
                                     {OrdinaryKey(kKeyEscape), PageAnswer::leave},
                                     {OrdinaryKey('P'), PageAnswer::print},
-                                    {kAnyExtendedKey, PageAnswer::passOver}})) {
-      case PageAnswer::nextPage: return true;
+                                    {kAnyExtendedKey, PageAnswer::kPassOver}})) {
+      case PageAnswer::kNextPage: return true;
       case PageAnswer::leave:
         state.escapeFlag = true;
         return false;
       case PageAnswer::print: PrintOrBeep(table); break;
-      case PageAnswer::passOver: break;  // other extended keys neither beep nor answer
+      case PageAnswer::kPassOver: break;  // other extended keys neither beep nor answer
     }
   }
 }
