@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +32,8 @@ std::string CountryFileText() {
 
 // `count` calls of many entities, a few with a place prefix, an operating suffix or /MM.
 std::string ManyCalls(int count = 100000) {
-  static const char* const kPrefixes[] = {"K",  "W",  "N",  "AA", "G",  "M",  "DL", "JA", "VE", "VK", "EA", "F",
-                                          "I",  "PY", "LU", "ZS", "UA", "SP", "OH", "SM", "LA", "OK", "HA", "YO"};
+  static const char* const kPrefixes[] = {"K", "W",  "N",  "AA", "G",  "M",  "DL", "JA", "VE", "VK", "EA", "F",
+                                          "I", "PY", "LU", "ZS", "UA", "SP", "OH", "SM", "LA", "OK", "HA", "YO"};
   std::string calls;
   for (int i = 0; i < count; ++i) {
     std::string call = kPrefixes[i % 24] + std::to_string(i % 10);
@@ -80,8 +80,8 @@ constexpr std::size_t kMillion = 1000000;
 
 // The installed country file with an entity whose one alias is a million characters long.
 std::string CountryFileWithLongAlias() {
-  return CountryFileText() + "Long Alias:  1:  1:  NA:  1.00:  1.00:  0.0:  KL:\n    K" + std::string(kMillion - 1, '1') +
-         ";\n";
+  return CountryFileText() + "Long Alias:  1:  1:  NA:  1.00:  1.00:  0.0:  KL:\n    K" +
+         std::string(kMillion - 1, '1') + ";\n";
 }
 
 // The resolver alone: every start of the call up to the alias's length is looked at once.

@@ -18,8 +18,8 @@ namespace {
 
 const char* const kCalls[] = {"JA1ABC", "VP2EAA", "K1ABC/VP9", "DL1XYZ", "G4ABC",  "VK2XX", "ZS6AB",
                               "PY2ZZ",  "LU1AA",  "UA9ABC",    "9M2AB",  "EA8/F4", "W6ABC", "Q1ABC"};
-const char* const kFrequencies[] = {"1840.0", "3525.0", "7005.5", "10110.0", "14025.0", "18080.0", "21074.0",
-                                    "24915.0", "28074.0", "50313.0"};
+const char* const kFrequencies[] = {"1840.0",  "3525.0",  "7005.5",  "10110.0", "14025.0",
+                                    "18080.0", "21074.0", "24915.0", "28074.0", "50313.0"};
 
 // 100 000 spots of many entities and bands, every hundredth line a greeting.
 std::string ManySpots() {
@@ -53,7 +53,8 @@ void BM_SpotsCommand100kCsv(benchmark::State& state) {
   const std::string spots = ManySpots();
   const std::string config = (std::filesystem::temp_directory_path() / "tarvolin-bench-spots-Config.dat").string();
   std::ofstream(config, std::ios::binary) << "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
-  for (auto _ : state) RunCalcOnStdin(state, {"--config", config, "--csv", "spots", "--flux", "150"}, spots, {12, 21, 2026});
+  for (auto _ : state)
+    RunCalcOnStdin(state, {"--config", config, "--csv", "spots", "--flux", "150"}, spots, {12, 21, 2026});
   std::filesystem::remove(config);
 }
 BENCHMARK(BM_SpotsCommand100kCsv)->Unit(benchmark::kMillisecond);

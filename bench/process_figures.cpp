@@ -98,27 +98,19 @@ bool WaitsForInput(pid_t pid) {
   // An int argument fills only the low half of its register.
   const auto intArg = [&](int i) { return static_cast<int>(static_cast<std::uint32_t>(args[i])); };
   switch (number) {
-    case SYS_read:
-      return args[0] == 0;
+    case SYS_read: return args[0] == 0;
 #ifdef SYS_poll
-    case SYS_poll:
-      return intArg(2) < 0;
+    case SYS_poll: return intArg(2) < 0;
 #endif
-    case SYS_ppoll:
-      return args[2] == 0;
+    case SYS_ppoll: return args[2] == 0;
 #ifdef SYS_select
-    case SYS_select:
-      return args[4] == 0;
+    case SYS_select: return args[4] == 0;
 #endif
-    case SYS_pselect6:
-      return args[4] == 0;
+    case SYS_pselect6: return args[4] == 0;
 #ifdef SYS_epoll_wait
-    case SYS_epoll_wait:
-      return intArg(3) < 0;
+    case SYS_epoll_wait: return intArg(3) < 0;
 #endif
-    case SYS_epoll_pwait:
-      return intArg(3) < 0;
-    default:
-      return false;
+    case SYS_epoll_pwait: return intArg(3) < 0;
+    default: return false;
   }
 }

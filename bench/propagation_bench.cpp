@@ -13,8 +13,7 @@ namespace {
 // 34 N 118 W towards 51.5 N 0.1 W on day 75 (March), sunspot number 104, over `hops` hops.
 MufInputs WorkedPath(float pathAngle, int hops) {
   const SunPositionValues sun = SunPosition(75);
-  const GreatCirclePath path =
-      GreatCircle(DegToRad(34), DegToRad(51.5f), DegToRad(118), DegToRad(0.1f));
+  const GreatCirclePath path = GreatCircle(DegToRad(34), DegToRad(51.5f), DegToRad(118), DegToRad(0.1f));
   MufInputs in;
   in.hour = 15;
   in.declination = sun.declination;
@@ -54,9 +53,8 @@ void BM_PathForecast24Hours(benchmark::State& state) {
   float txLatitude = DegToRad(34);
   for (auto _ : state) {
     benchmark::DoNotOptimize(txLatitude);
-    benchmark::DoNotOptimize(ComputePathForecast(txLatitude, DegToRad(118), DegToRad(51.5f),
-                                                 DegToRad(0.1f), false, 3, 75, 104,
-                                                 HighFotTable));
+    benchmark::DoNotOptimize(ComputePathForecast(txLatitude, DegToRad(118), DegToRad(51.5f), DegToRad(0.1f), false, 3,
+                                                 75, 104, HighFotTable));
   }
 }
 BENCHMARK(BM_PathForecast24Hours)->Unit(benchmark::kMicrosecond);
@@ -65,8 +63,7 @@ void BM_RadialForecast36Bearings(benchmark::State& state) {
   float centreLatitude = DegToRad(40);
   for (auto _ : state) {
     benchmark::DoNotOptimize(centreLatitude);
-    benchmark::DoNotOptimize(ComputeRadialForecast(centreLatitude, DegToRad(75), 2.5f, 15, 3,
-                                                   75, 104, HighFotTable));
+    benchmark::DoNotOptimize(ComputeRadialForecast(centreLatitude, DegToRad(75), 2.5f, 15, 3, 75, 104, HighFotTable));
   }
 }
 BENCHMARK(BM_RadialForecast36Bearings)->Unit(benchmark::kMicrosecond);
@@ -76,8 +73,8 @@ void BM_ItuPathForecast24Hours(benchmark::State& state) {
   float txLatitude = DegToRad(34);
   for (auto _ : state) {
     benchmark::DoNotOptimize(txLatitude);
-    benchmark::DoNotOptimize(ComputePathForecast({ForecastModel::itu, 2023}, txLatitude, DegToRad(118),
-                                                 DegToRad(51.5f), DegToRad(0.1f), false, 3, 75, 104, HighFotTable));
+    benchmark::DoNotOptimize(ComputePathForecast({ForecastModel::itu, 2023}, txLatitude, DegToRad(118), DegToRad(51.5f),
+                                                 DegToRad(0.1f), false, 3, 75, 104, HighFotTable));
   }
 }
 BENCHMARK(BM_ItuPathForecast24Hours)->Unit(benchmark::kMicrosecond);
@@ -86,8 +83,8 @@ void BM_ItuRadialForecast36Bearings(benchmark::State& state) {
   float centreLatitude = DegToRad(40);
   for (auto _ : state) {
     benchmark::DoNotOptimize(centreLatitude);
-    benchmark::DoNotOptimize(ComputeRadialForecast({ForecastModel::itu, 2023}, centreLatitude, DegToRad(75), 2.5f,
-                                                   15, 3, 75, 104, HighFotTable));
+    benchmark::DoNotOptimize(ComputeRadialForecast({ForecastModel::itu, 2023}, centreLatitude, DegToRad(75), 2.5f, 15,
+                                                   3, 75, 104, HighFotTable));
   }
 }
 BENCHMARK(BM_ItuRadialForecast36Bearings)->Unit(benchmark::kMicrosecond);

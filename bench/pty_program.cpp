@@ -27,14 +27,14 @@ std::vector<char*> ArgumentPointers(const std::vector<std::string>& arguments) {
 PtyProgram::PtyProgram(const std::vector<std::string>& arguments, const std::string& directory)
     : name_(arguments.at(0).substr(arguments.at(0).rfind('/') + 1)),
       started_(Clock::now()),
-      terminal_(directory, {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}},
-                [argv = ArgumentPointers(arguments)] {
-                  for (const char* name : {"LC_ALL", "LC_CTYPE", "NO_COLOR", "LINES", "COLUMNS", "ESCDELAY"})
-                    unsetenv(name);
-                  execv(argv[0], argv.data());
-                  return 127;
-                },
-                kRows, kColumns) {
+      terminal_(
+          directory, {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}},
+          [argv = ArgumentPointers(arguments)] {
+            for (const char* name : {"LC_ALL", "LC_CTYPE", "NO_COLOR", "LINES", "COLUMNS", "ESCDELAY"}) unsetenv(name);
+            execv(argv[0], argv.data());
+            return 127;
+          },
+          kRows, kColumns) {
   // The benchmark's own way into the terminal, for the marks that follow the program's output.
   terminal_.ChildSide();
 }

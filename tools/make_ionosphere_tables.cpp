@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCcirNumbers = 2858;  // 13 x 76 x 2 foF2, then 9 x 49 x 2 M(3000)F2
+constexpr int kCcirNumbers = 2858;       // 13 x 76 x 2 foF2, then 9 x 49 x 2 M(3000)F2
 constexpr int kFieldCoefficients = 195;  // degree 13: n = 1 ... 13, 2n + 1 numbers each
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -67,7 +67,8 @@ FieldFile ReadFieldFile(const std::string& path) {
   if (numbers.size() < 3) Fail(path + ": no \"nmax radius epoch\" line");
   const int degree = static_cast<int>(numbers[0]);
   const std::size_t count = static_cast<std::size_t>(degree * (degree + 2));
-  if (degree < 1 || degree > 13 || numbers.size() < 3 + count) Fail(path + ": fewer coefficients than its degree needs");
+  if (degree < 1 || degree > 13 || numbers.size() < 3 + count)
+    Fail(path + ": fewer coefficients than its degree needs");
   FieldFile file;
   file.radius = numbers[1];
   file.epoch = numbers[2];

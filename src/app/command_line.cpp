@@ -4,8 +4,8 @@
 
 #include "app/forecast_model_option.h"
 #include "app/kilometres_option.h"
-#include "files/program_data_directory.h"
 #include "app/rotator_option.h"
+#include "files/program_data_directory.h"
 #include "tarvolin_version.h"
 
 namespace {
@@ -125,10 +125,11 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
 std::string VersionText() { return std::string("tarvolin ") + kProgramVersion + "\n"; }
 
 std::string HelpText() {
-  std::string text = "Usage: tarvolin [OPTION]...\n"
-                     "The DX operator's full-screen utility: bearings and distances, MUF/FOT\n"
-                     "forecasts, gray-line and sunrise tables, grid squares and the prefix database,\n"
-                     "on an 80 x 25 screen. tarvolin-calc gives the same figures to scripts.\n\nOptions:\n";
+  std::string text =
+      "Usage: tarvolin [OPTION]...\n"
+      "The DX operator's full-screen utility: bearings and distances, MUF/FOT\n"
+      "forecasts, gray-line and sunrise tables, grid squares and the prefix database,\n"
+      "on an 80 x 25 screen. tarvolin-calc gives the same figures to scripts.\n\nOptions:\n";
   std::size_t width = 0;
   for (const OptionRow& row : kOptionRows) width = std::max(width, OptionSynopsis(row).size());
   for (const OptionRow& row : kOptionRows) {

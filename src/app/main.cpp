@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "files/program_data_directory.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
+#include "files/program_data_directory.h"
 #include "geo/screens/bearing_distance.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
   // The program's files are then plain names in its working directory.
   DataDirectory directory;
   std::string notice;
-  if (!OpenDataDirectory(DataDirectorySourcesOf(options.dataDirectory), InstalledStarterDatabase(), directory,
-                         message, notice)) {
+  if (!OpenDataDirectory(DataDirectorySourcesOf(options.dataDirectory), InstalledStarterDatabase(), directory, message,
+                         notice)) {
     return Fail(message, 1);
   }
   if (!notice.empty()) std::fprintf(stderr, "tarvolin: %s\n", notice.c_str());

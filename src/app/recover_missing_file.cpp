@@ -83,8 +83,8 @@ void ShowRestoredRecords(int row, const std::string& backup, std::uint64_t backu
   const std::uint64_t restored = LengthOf(name);
   const std::uint64_t records = restored / kPrefixRecordBytes;
   ClearWindow(24, row, 59, row + 1);
-  CenterText(row, " " + std::to_string(records) + (records == 1 ? " Record" : " Records") + " Restored from " +
-                      backup + " ");
+  CenterText(
+      row, " " + std::to_string(records) + (records == 1 ? " Record" : " Records") + " Restored from " + backup + " ");
   if (backupLength > restored) {
     CenterText(row + 1, " Part Record of " + std::to_string(backupLength - restored) + " Bytes Dropped ");
     Beep();
@@ -126,7 +126,8 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
       const std::string because = reason.substr(cause == std::string::npos ? 0 : cause + 2);
       // Below the title only the row under the message is free; the window of its own has two.
       int causeRow = row + 1;
-      for (const std::string& line : NoticeLines(because, kCauseWidth, titleShown ? 1 : 2)) CenterText(causeRow++, line);
+      for (const std::string& line : NoticeLines(because, kCauseWidth, titleShown ? 1 : 2))
+        CenterText(causeRow++, line);
       Beep();
       AskToQuit();
       continue;

@@ -3,16 +3,16 @@
 #include <cstdio>
 
 #include "app/apply_config.h"
-#include "files/config_file.h"
 #include "app/confirm_quit.h"
 #include "app/main_menu.h"
 #include "app/program_state_init.h"
 #include "app/recover_missing_file.h"
+#include "files/config_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/temporary_file.h"
-#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "ui/os_services.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"

@@ -11,9 +11,18 @@ struct Month {
   const char* name;
   int days;  // in a year that is not a leap year
 };
-inline constexpr std::array<Month, 12> kMonths = {{{"Jan", 31}, {"Feb", 28}, {"Mar", 31}, {"Apr", 30},
-                                                    {"May", 31}, {"Jun", 30}, {"Jul", 31}, {"Aug", 31},
-                                                    {"Sep", 30}, {"Oct", 31}, {"Nov", 30}, {"Dec", 31}}};
+inline constexpr std::array<Month, 12> kMonths = {{{"Jan", 31},
+                                                   {"Feb", 28},
+                                                   {"Mar", 31},
+                                                   {"Apr", 30},
+                                                   {"May", 31},
+                                                   {"Jun", 30},
+                                                   {"Jul", 31},
+                                                   {"Aug", 31},
+                                                   {"Sep", 30},
+                                                   {"Oct", 31},
+                                                   {"Nov", 30},
+                                                   {"Dec", 31}}};
 constexpr const Month& MonthAt(int month) {
   if (month < 1 || month > 12) throw std::out_of_range("month " + std::to_string(month));
   return kMonths[static_cast<std::size_t>(month - 1)];

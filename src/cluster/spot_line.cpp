@@ -73,8 +73,7 @@ SpotLineReading ReadSpotLine(std::string_view line) {
   DxSpot& spot = reading.spot;
   std::size_t timeWord = words.size() - 1;
   if (!ReadTime(words[timeWord], spot.hour, spot.minute)) {
-    if (words.size() < 4 || !IsLocator(words[timeWord]) ||
-        !ReadTime(words[timeWord - 1], spot.hour, spot.minute)) {
+    if (words.size() < 4 || !IsLocator(words[timeWord]) || !ReadTime(words[timeWord - 1], spot.hour, spot.minute)) {
       return reading;
     }
     spot.locator = UpperCaseText(words[timeWord]);
@@ -87,7 +86,8 @@ SpotLineReading ReadSpotLine(std::string_view line) {
   if (timeWord > 2) {
     // From the first word of the comment to the end of its last, blanks inside kept.
     const std::size_t from = static_cast<std::size_t>(words[2].data() - body.data());
-    const std::size_t to = static_cast<std::size_t>(words[timeWord - 1].data() - body.data()) + words[timeWord - 1].size();
+    const std::size_t to =
+        static_cast<std::size_t>(words[timeWord - 1].data() - body.data()) + words[timeWord - 1].size();
     spot.comment = std::string(body.substr(from, to - from));
   }
   reading.kind = spot.frequencyKhz >= kLowestSpotKhz && spot.frequencyKhz <= kHighestSpotKhz

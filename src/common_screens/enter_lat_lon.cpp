@@ -10,7 +10,9 @@ namespace {
 // One coordinate in degrees within -limit ... limit, held as a 32-bit value; false after Esc.
 bool EnterDegrees(const std::string& prompt, int width, double limit, float& degrees) {
   double value = 0;
-  if (!EnterNumber(prompt, width, [limit](double v) { return v >= -limit && v <= limit; }, value)) return false;
+  if (!EnterNumber(
+          prompt, width, [limit](double v) { return v >= -limit && v <= limit; }, value))
+    return false;
   degrees = static_cast<float>(value);
   return true;
 }

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "geo/angles.h"
 #include "common_screens/browse_for_place.h"
 #include "common_screens/enter_grid_square.h"
 #include "common_screens/enter_lat_lon.h"
+#include "geo/angles.h"
 #include "prefixdb/screens/prefix_search.h"
 #include "ui/keys.h"
 #include "ui/popup_menu.h"

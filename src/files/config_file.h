@@ -6,11 +6,11 @@ inline constexpr const char* kConfigFileName = "Config.dat";
 
 // The five fields in file order.
 struct Config {
-  std::string latitudeText;   // "5.25 N."
-  std::string longitudeText;  // "7.50 W." (west positive)
-  std::string summerTimeRule; // "U", "E" or "N"
-  std::string formFeedCode;   // "12"; empty when there is no printer
-  std::string gridDigits;     // "4" or "6"
+  std::string latitudeText;    // "5.25 N."
+  std::string longitudeText;   // "7.50 W." (west positive)
+  std::string summerTimeRule;  // "U", "E" or "N"
+  std::string formFeedCode;    // "12"; empty when there is no printer
+  std::string gridDigits;      // "4" or "6"
 };
 
 // Splits the first line of the file's text into the five fields. A byte-order mark at the start,

@@ -9,7 +9,6 @@
 
 #include "numtext/plain_text.h"
 
-
 std::string BackupName(const std::string& name, const std::string& suffix) {
   const std::size_t point = name.find('.');
   if (point == std::string::npos) return name + "." + suffix;

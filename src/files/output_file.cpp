@@ -45,7 +45,7 @@ OutputPlace PlaceOfOutput(const std::string& path) {
   struct stat followed {};
   const SaveTarget target = SaveTargetOf(path);
   return stat(target.file.c_str(), &followed) == 0 && SameFile(followed, info) ? OutputPlace::kFile
-                                                                                : OutputPlace::kAsItStands;
+                                                                               : OutputPlace::kAsItStands;
 }
 
 OutputWrite WriteOutputFile(const std::string& path, const std::string& contents, OutputRule rule,
@@ -70,8 +70,8 @@ OutputWrite WriteOutputFile(const std::string& path, const std::string& contents
   struct stat info {};
   const bool exists = lstat(path.c_str(), &info) == 0;
   if (exists && rule == OutputRule::kNewOnly) return OutputWrite::kExists;
-  const BackupRule backup = exists && rule == OutputRule::kReplaceKeepingBackup ? BackupRule::kPreviousFile
-                                                                               : BackupRule::kNone;
+  const BackupRule backup =
+      exists && rule == OutputRule::kReplaceKeepingBackup ? BackupRule::kPreviousFile : BackupRule::kNone;
   SaveFileSafely(target.file, target.backup, contents, backup, outcome);
   return outcome.saved ? OutputWrite::kWritten : OutputWrite::kFailed;
 }

@@ -62,8 +62,8 @@ bool OpenDataDirectory(const DataDirectorySources& sources, const std::string& s
     return false;
   }
   const std::vector<std::string> database = {kPrefixFileName, BackupName(kPrefixFileName, "BAK")};
-  const bool firstUse = made || (directory.origin == DataDirectoryOrigin::kUserDataDirectory &&
-                                 !HoldsAnyOf(directory.path, database));
+  const bool firstUse =
+      made || (directory.origin == DataDirectoryOrigin::kUserDataDirectory && !HoldsAnyOf(directory.path, database));
   if (firstUse && !starterDatabase.empty()) {
     SaveOutcome outcome;
     CopyFileSafely(starterDatabase, directory.path + "/" + kPrefixFileName, outcome);

@@ -361,8 +361,8 @@ std::string SizeText(std::size_t bytes) {
 
 // Reads at most limit bytes of a plain file; with wholeOnly, a longer file is refused before
 // anything is read.
-bool ReadPlainFile(FileLayer& files, const std::string& name, std::size_t limit, bool wholeOnly,
-                   std::string& contents, FileIdentity& identity, std::string& message) {
+bool ReadPlainFile(FileLayer& files, const std::string& name, std::size_t limit, bool wholeOnly, std::string& contents,
+                   FileIdentity& identity, std::string& message) {
   message.clear();
   contents.clear();
   struct stat info {};
@@ -409,7 +409,8 @@ namespace {
 // Copies the bytes from offset `from` up to `to` of in to the same place in out, in blocks;
 // false with errno set, or with ENODATA when the source ends early.
 bool CopyRange(FileLayer& files, int in, int out, std::uint64_t from, std::uint64_t to, std::string& buffer) {
-  if (files.Lseek(in, static_cast<off_t>(from), SEEK_SET) < 0 || files.Lseek(out, static_cast<off_t>(from), SEEK_SET) < 0) {
+  if (files.Lseek(in, static_cast<off_t>(from), SEEK_SET) < 0 ||
+      files.Lseek(out, static_cast<off_t>(from), SEEK_SET) < 0) {
     return false;
   }
   for (std::uint64_t at = from; at < to;) {
@@ -501,8 +502,8 @@ bool WriteCopy(FileLayer& files, const std::string& source, int in, const struct
 }
 }  // namespace
 
-void CopyFileSafely(const std::string& source, const std::string& destination, SaveOutcome& outcome,
-                    FileLayer& files, CopyLimits limits) {
+void CopyFileSafely(const std::string& source, const std::string& destination, SaveOutcome& outcome, FileLayer& files,
+                    CopyLimits limits) {
   outcome = SaveOutcome{};
   const std::string what = "Could not copy " + BaseNameOf(source) + " to " + BaseNameOf(destination);
   struct stat info {};
@@ -510,8 +511,9 @@ void CopyFileSafely(const std::string& source, const std::string& destination, S
   const int in = OpenPlainFile(files, source, info, failure);
   if (in < 0) {
     // "Could not copy none.BAK to none.dat: No such file or directory"
-    return FailWith(outcome, what,
-                    failure.kind == OpenFailure::kSystem ? std::strerror(failure.error) : Sentence(BaseNameOf(source), failure));
+    return FailWith(
+        outcome, what,
+        failure.kind == OpenFailure::kSystem ? std::strerror(failure.error) : Sentence(BaseNameOf(source), failure));
   }
   const std::uint64_t count = std::min(LengthOf(info), limits.startBytes);
   if (count > limits.largestSource) {

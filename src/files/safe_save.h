@@ -1,9 +1,9 @@
 #pragma once
 // Saving a data file so that nothing is ever lost: the new contents go to a temporary file in
-// the same directory (a name of its own, created new: files/temporary_file.h), are flushed to the disk, and only then does the old file become the
-// backup (a second name for it, so the file never goes missing) and the new one replace it in
-// one step. A failure at any step leaves the old file and its backup as they were; a kill at
-// any moment leaves the file complete, old or new.
+// the same directory (a name of its own, created new: files/temporary_file.h), are flushed to the disk, and only then
+// does the old file become the backup (a second name for it, so the file never goes missing) and the new one replace it
+// in one step. A failure at any step leaves the old file and its backup as they were; a kill at any moment leaves the
+// file complete, old or new.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -15,10 +15,10 @@
 
 // What becomes of the backup when a file is saved.
 enum class BackupRule {
-  kNone,             // no backup is touched (a converter's output)
-  kPreviousFile,     // the previous file becomes the backup; without one the backup stays
-  kPreviousOrCopy,   // as kPreviousFile, and with neither file nor backup the backup is a copy
-                     // of the new file with the same date
+  kNone,            // no backup is touched (a converter's output)
+  kPreviousFile,    // the previous file becomes the backup; without one the backup stays
+  kPreviousOrCopy,  // as kPreviousFile, and with neither file nor backup the backup is a copy
+                    // of the new file with the same date
 };
 
 struct SaveOutcome {
@@ -43,7 +43,7 @@ inline constexpr std::uint64_t kLargestCopyBytes = 64u << 20;
 
 // How much of its source a copy takes.
 struct CopyLimits {
-  std::uint64_t startBytes = kWholeFile;           // only this much of the start is copied
+  std::uint64_t startBytes = kWholeFile;            // only this much of the start is copied
   std::uint64_t largestSource = kLargestCopyBytes;  // a longer source is refused, nothing written
 };
 

@@ -26,7 +26,8 @@ std::string RandomMark() {
   if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);  // no random source yet, early at boot
-    std::minstd_rand generator(static_cast<std::uint_fast32_t>(now.tv_nsec) ^ static_cast<std::uint_fast32_t>(getpid()));
+    std::minstd_rand generator(static_cast<std::uint_fast32_t>(now.tv_nsec) ^
+                               static_cast<std::uint_fast32_t>(getpid()));
     for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(generator());
   }
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

@@ -4,13 +4,9 @@
 
 #include "geo/geo_constants.h"
 
-float DegToRad(float degrees) {
-  return static_cast<float>(degrees * geo::kPi / geo::kDegreesPerHalfTurn);
-}
+float DegToRad(float degrees) { return static_cast<float>(degrees * geo::kPi / geo::kDegreesPerHalfTurn); }
 
-float RadToDeg(float radians) {
-  return static_cast<float>(radians * geo::kDegreesPerHalfTurn / geo::kPi);
-}
+float RadToDeg(float radians) { return static_cast<float>(radians * geo::kDegreesPerHalfTurn / geo::kPi); }
 
 namespace {
 

@@ -40,7 +40,7 @@ std::string Fixed(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originLatitude, float originLongitude,
-                                                                  int page) {
+                                                                   int page) {
   const LatLonText place = FormatLatLon(originLatitude, originLongitude);
   const std::string title =
       "Beam Heading Chart From " + place.latitude + " Latitude, " + place.longitude + " Longitude";

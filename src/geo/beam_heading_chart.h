@@ -22,7 +22,7 @@ using BeamHeadingEntry = ListedPlace;
 // "Page  1 " from column 37, an empty line, "Short Path" (52) and "Long Path" (68), the
 // column headings and 76 equals signs in columns 5 to 80.
 std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originLatitude, float originLongitude,
-                                                                  int page);
+                                                                   int page);
 
 // An entry's line: prefix in columns 5-8, country 10-37, continent 40-49, short-path bearing
 // ("###") 52-54 and distance ("#####,") 58-63, long-path bearing 68-70 and distance 74-79. The

@@ -31,8 +31,7 @@ GeoPoint DestinationPoint(float lat1, float lon1, float distance, float bearing)
   const double sd = std::sin(double{distance}), cd = std::cos(double{distance});
   const double s1 = std::sin(double{lat1}), c1 = std::cos(double{lat1});
   const float lat2 = ArcSin(static_cast<float>(std::cos(b) * sd * c1 + s1 * cd));
-  const float delta = ArcCos(
-      static_cast<float>((cd - std::sin(double{lat2}) * s1) / (std::cos(double{lat2}) * c1)));
+  const float delta = ArcCos(static_cast<float>((cd - std::sin(double{lat2}) * s1) / (std::cos(double{lat2}) * c1)));
   double lon2 = std::nan("");
   if (b >= 0 && b <= geo::kPi) {
     lon2 = static_cast<double>(lon1) - delta;  // going east lowers a west-positive longitude
@@ -46,14 +45,12 @@ GeoPoint DestinationPoint(float lat1, float lon1, float distance, float bearing)
 
 PathFigureValues PathFigures(float distance, float bearing) {
   PathFigureValues out;
-  out.shortDistance =
-      RoundTo(static_cast<float>(RadToDeg(distance) * static_cast<double>(geo::MilesPerDegree)), 0);
+  out.shortDistance = RoundTo(static_cast<float>(RadToDeg(distance) * static_cast<double>(geo::MilesPerDegree)), 0);
   out.shortBearing = RoundTo(RadToDeg(bearing), 0);
   float longAngle = distance;
   float longBearing = bearing;
   TurnToLongPath(longAngle, longBearing);
-  out.longDistance = RoundTo(
-      static_cast<float>(RadToDeg(longAngle) * static_cast<double>(geo::MilesPerDegree)), 0);
+  out.longDistance = RoundTo(static_cast<float>(RadToDeg(longAngle) * static_cast<double>(geo::MilesPerDegree)), 0);
   out.longBearing = RoundTo(RadToDeg(longBearing), 0);
   return out;
 }

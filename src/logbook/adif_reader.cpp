@@ -9,7 +9,7 @@ namespace {
 
 // A data specifier or tag as read at a "<".
 struct Specifier {
-  bool valid = false;      // a well-formed <NAME>, <NAME:LENGTH> or <NAME:LENGTH:TYPE>
+  bool valid = false;         // a well-formed <NAME>, <NAME:LENGTH> or <NAME:LENGTH:TYPE>
   bool brokenLength = false;  // <NAME:...> whose length is not a number
   std::string_view name;
   std::size_t length = 0;

@@ -22,8 +22,7 @@ void Count(LogSummary& summary, const std::string& reason) {
 }
 
 // The entity of a record, or the reason it has none.
-int EntityOfRecord(const AdifRecord& record, const CallTable& table, const DxccIndex& dxccIndex,
-                   std::string& reason) {
+int EntityOfRecord(const AdifRecord& record, const CallTable& table, const DxccIndex& dxccIndex, std::string& reason) {
   if (AdifFieldCount(record, "CALL") > 1) {
     reason = "two CALL fields in one record (an <EOR> missing)";
     return -1;
@@ -33,9 +32,8 @@ int EntityOfRecord(const AdifRecord& record, const CallTable& table, const DxccI
   const bool callValid = call != nullptr && IsCallSignText(callText);
   CallResolution resolution;
   if (callValid) resolution = ResolveCall(table, callText);
-  const int callEntity = resolution.outcome == CallOutcome::kEntity
-                             ? static_cast<int>(resolution.entity - table.entities.data())
-                             : -1;
+  const int callEntity =
+      resolution.outcome == CallOutcome::kEntity ? static_cast<int>(resolution.entity - table.entities.data()) : -1;
   const std::string_view* dxccText = AdifFieldNamed(record, "DXCC");
   int dxcc = 0;
   if (dxccText != nullptr && ReadWholeNumber(*dxccText, dxcc)) {

@@ -32,8 +32,7 @@ PatternShape ShapeOf(const std::string& pattern) {
 // The finite value rounded to the given decimals, in plain digits ("-1234.5").
 std::string FixedText(double value, int decimals) {
   char buffer[400];  // the largest double has 309 whole digits
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return std::string(buffer, written.ptr);
 }
 

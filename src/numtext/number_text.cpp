@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kDigits = 7;            // significant digits shown
-constexpr int kHighestFixedExp = 6;   // 9 999 999 is the largest plain number
-constexpr int kLowestFixedExp = -7;   // .0000001 is the smallest plain number
+constexpr int kDigits = 7;           // significant digits shown
+constexpr int kHighestFixedExp = 6;  // 9 999 999 is the largest plain number
+constexpr int kLowestFixedExp = -7;  // .0000001 is the smallest plain number
 
 // The written exponent: sign and at least two digits ("E+07", "E-08", "E+100").
 std::string ExponentText(int exponent) {
@@ -42,8 +42,8 @@ std::string NumberText(double value) {
 
   // "d.dddddde±XX": the first digit, six more, and the decimal exponent after rounding.
   char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
-                                     std::chars_format::scientific, kDigits - 1);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, kDigits - 1);
   *written.ptr = '\0';
   std::string digits;
   digits += buffer[0];

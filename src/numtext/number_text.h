@@ -29,4 +29,3 @@ std::int16_t RoundToInt16(double value);
 // The numeric value of a typed text: the number formed by its leading characters (an optional
 // minus sign, digits and at most one decimal point); 0 when it does not begin with one.
 double NumericValue(const std::string& text);
-

@@ -16,11 +16,11 @@ struct CallMatch {
 };
 
 struct CallIndex {
-  std::string keys;                   // the texts one after the other, in the order they were added
-  std::vector<std::uint32_t> keyEnds; // where each text ends in keys
-  std::vector<std::uint64_t> hashes;  // parallel to keyEnds: CallKeyHash of each text
-  std::vector<CallMatch> matches;     // parallel to keyEnds
-  std::vector<std::uint32_t> slots;   // 0 free, else 8 bits of the key's hash and its place + 1
+  std::string keys;                    // the texts one after the other, in the order they were added
+  std::vector<std::uint32_t> keyEnds;  // where each text ends in keys
+  std::vector<std::uint64_t> hashes;   // parallel to keyEnds: CallKeyHash of each text
+  std::vector<CallMatch> matches;      // parallel to keyEnds
+  std::vector<std::uint32_t> slots;    // 0 free, else 8 bits of the key's hash and its place + 1
 };
 
 // The index holds at most this many texts of this many characters in all; more are not added.

@@ -6,8 +6,7 @@ namespace {
 const char* const kOperatingSuffixes[] = {"P", "M", "A", "B", "J", "R", "QRP", "QRPP", "LH"};
 
 bool IsOperatingSuffix(const std::string& part) {
-  return std::find(std::begin(kOperatingSuffixes), std::end(kOperatingSuffixes), part) !=
-         std::end(kOperatingSuffixes);
+  return std::find(std::begin(kOperatingSuffixes), std::end(kOperatingSuffixes), part) != std::end(kOperatingSuffixes);
 }
 
 // ASCII only, whatever the locale.

@@ -19,7 +19,7 @@ struct CallTable {
   std::vector<CtyValues> values;
   CallIndex exactCalls;
   CallIndex prefixes;
-  std::size_t longestPrefix = 0;  // characters of the longest prefix
+  std::size_t longestPrefix = 0;    // characters of the longest prefix
   std::vector<bool> prefixLengths;  // [n]: some prefix has n characters; only those are looked up
 };
 

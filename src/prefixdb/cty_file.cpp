@@ -23,7 +23,8 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find(separator, start);
-    parts.push_back(TrimBlanks(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+    parts.push_back(
+        TrimBlanks(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
     if (end == std::string_view::npos) return parts;
     start = end + 1;
   }
@@ -108,7 +109,9 @@ bool ParseEntityLine(std::string_view line, CtyEntity& entity) {
 }
 
 // ASCII only, whatever the locale: call signs are letters, digits and "/".
-bool IsCallCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/'; }
+bool IsCallCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/';
+}
 char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The text between an opening mark at `open` and its closing mark; false when it is not closed.

@@ -50,7 +50,8 @@ std::string CutPrefixMadeUnique(const std::string& mainPrefix, const std::set<st
   if (base.size() > static_cast<std::size_t>(kPrefixWidth)) base.resize(kPrefixWidth);
   if (!base.empty() && taken.count(base) == 0) return base;
   static const std::string kPlaces = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  const std::string stem = base.size() < static_cast<std::size_t>(kPrefixWidth) ? base : base.substr(0, base.size() - 1);
+  const std::string stem =
+      base.size() < static_cast<std::size_t>(kPrefixWidth) ? base : base.substr(0, base.size() - 1);
   for (char c : kPlaces)
     if (taken.count(stem + c) == 0) return stem + c;
   return stem;  // not reached: 36 entities cannot share one stem within 450

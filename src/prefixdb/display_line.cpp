@@ -25,13 +25,15 @@ std::string CoordinateText(float degrees, bool onGlobe, const char* negativeMark
 }  // namespace
 
 void FormatDisplayLine(const PrefixRecord& record, std::string& line) {
-  const std::string zone = !IsZoneInField(record.zone) ? std::string(" ") + kNoFigure
-                                                        : std::string(record.zone < 10 ? "  " : " ") + std::to_string(record.zone);
+  const std::string zone = !IsZoneInField(record.zone)
+                               ? std::string(" ") + kNoFigure
+                               : std::string(record.zone < 10 ? "  " : " ") + std::to_string(record.zone);
   line = kBar + " " + FixedWidthText(record.prefix, kPrefixWidth) + " ";
   line += kBar + " " + FixedWidthText(record.country, kCountryWidth) + "  ";
   line += kBar + " " + FixedWidthText(record.continent, kContinentWidth) + " ";
   line += FixedWidthText(kBar + " " + zone, 6);
-  line += kBar + " " + RightAligned(CoordinateText(record.latitude, IsLatitudeOnGlobe(record.latitude), " S.", " N."), 8);
+  line +=
+      kBar + " " + RightAligned(CoordinateText(record.latitude, IsLatitudeOnGlobe(record.latitude), " S.", " N."), 8);
   line += kBar + " " +
           RightAligned(CoordinateText(record.longitude, IsLongitudeOnGlobe(record.longitude), " E.", " W."), 9);
   line += kBar;

@@ -9,7 +9,7 @@
 struct DxccNumberOfPrefix {
   const char* prefix;  // the primary prefix, without the leading "*" the file marks WAE-only ones with
   int dxcc;
-  bool waeOnly;        // an entity of the WAE list only, a part of the DXCC entity with the same number
+  bool waeOnly;  // an entity of the WAE list only, a part of the DXCC entity with the same number
 };
 
 // The DXCC numbers of a country file's entities, both ways.

@@ -54,7 +54,7 @@ void ReadPrefixFile(const std::string& name, PrefixTable& table, std::string& me
   if (report.truncated) {
     message = name + ": " + std::to_string(report.recordsInFile) + " records, first " +
               std::to_string(kMaxPrefixRecords) + " loaded";
-    table.saveRefusal = "only " + std::to_string(kMaxPrefixRecords) + " of " +
-                        std::to_string(report.recordsInFile) + " records were loaded";
+    table.saveRefusal = "only " + std::to_string(kMaxPrefixRecords) + " of " + std::to_string(report.recordsInFile) +
+                        " records were loaded";
   }
 }

@@ -2,15 +2,15 @@
 // "Dx.dat" as bytes: records 1, 2, 3, ... of 134 bytes back to back, no header, no count.
 #include <string>
 
-#include "prefixdb/prefix_table.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
+#include "prefixdb/prefix_table.h"
 
 // What a load found beyond the records it took.
 struct PrefixFileReport {
-  int recordsInFile = 0;  // whole records the bytes hold
-  int droppedBytes = 0;   // bytes after the last whole record, ignored
-  bool truncated = false; // more than the table holds: only the first 450 were taken
+  int recordsInFile = 0;   // whole records the bytes hold
+  int droppedBytes = 0;    // bytes after the last whole record, ignored
+  bool truncated = false;  // more than the table holds: only the first 450 were taken
 };
 
 // Fills entries 1..recordCount and their display lines from the bytes, copying each stored

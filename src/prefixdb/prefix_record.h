@@ -18,10 +18,10 @@ struct PrefixRecord {
   std::int16_t recordNumber = 0;  // 1-based place in the table when last written
   std::string prefix;             // call-sign prefix, up to 4 characters
   std::int16_t zone = 0;
-  std::string country;            // up to 28 characters
-  std::string continent;          // up to 10 characters
-  float latitude = 0;             // degrees, north positive
-  float longitude = 0;            // degrees, WEST positive, east negative
+  std::string country;    // up to 28 characters
+  std::string continent;  // up to 10 characters
+  float latitude = 0;     // degrees, north positive
+  float longitude = 0;    // degrees, WEST positive, east negative
 };
 
 // The text cut to width or filled with blanks (32) on the right to width.

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/one_based.h"
 #include "files/file_identity.h"
 #include "prefixdb/prefix_record.h"
-#include "base/one_based.h"
 
 inline constexpr int kMaxPrefixRecords = 450;
 

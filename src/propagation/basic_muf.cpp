@@ -12,8 +12,7 @@ constexpr double kLowestRatio = 2;  // x below 2 counts as 2
 double DistanceFactor(double hopKm, double dmax) {
   const double z = 1 - 2 * hopKm / dmax;
   const double z2 = z * z;
-  return 0.74 - 0.591 * z - 0.424 * z2 - 0.090 * z2 * z + 0.088 * z2 * z2 + 0.181 * z2 * z2 * z +
-         0.096 * z2 * z2 * z2;
+  return 0.74 - 0.591 * z - 0.424 * z2 - 0.090 * z2 * z + 0.088 * z2 * z2 + 0.181 * z2 * z2 * z + 0.096 * z2 * z2 * z2;
 }
 
 }  // namespace
@@ -23,8 +22,9 @@ F2HopTerms ComputeF2HopTerms(double m3000, double foF2, double foE) {
   F2HopTerms terms;
   terms.b = m3000 - 0.124 + (m3000 * m3000 - 4) * (0.0215 + 0.005 * std::sin(7.854 / x - 1.9635));
   const double x2 = x * x;
-  terms.dmax = std::min(4780 + (12610 + 2140 / x2 - 49720 / (x2 * x2) + 688900 / (x2 * x2 * x2)) * (1 / terms.b - 0.303),
-                        kLongestF2HopKm);
+  terms.dmax =
+      std::min(4780 + (12610 + 2140 / x2 - 49720 / (x2 * x2) + 688900 / (x2 * x2 * x2)) * (1 / terms.b - 0.303),
+               kLongestF2HopKm);
   return terms;
 }
 

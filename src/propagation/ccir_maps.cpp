@@ -54,8 +54,8 @@ double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& plac
   const int geographic = f2 ? kF2GeographicTerms : kM3000GeographicTerms;
   const double* functions = f2 ? place.f2.data() : place.m3000.data();
   const std::size_t monthIndex = static_cast<std::size_t>(std::clamp(month, 1, 12) - 1);
-  const float* coefficients = CcirCoefficients[monthIndex].data() + (f2 ? 0 : kM3000Offset) +
-                              std::clamp(level, 0, 1) * fourier * geographic;
+  const float* coefficients =
+      CcirCoefficients[monthIndex].data() + (f2 ? 0 : kM3000Offset) + std::clamp(level, 0, 1) * fourier * geographic;
 
   // sin jT and cos jT for j = 1 ... (fourier - 1) / 2.
   const double t = (15.0 * utcHour - 180.0) * kDegree;

@@ -86,22 +86,18 @@ Illumination IlluminateAt(const HopTerms& hop, float hour) {
     if (hop.sunrise > hour) h = Store(h + 24.0);
     const float theta = Store((double(h) - hop.sunrise) / dayLength * geo::kPi);
     const float x = Store(LimitExponent((double(hop.sunrise) - h) / hop.u));
-    result.term = Store(
-        (std::sin(double(theta)) + (std::exp(double(x)) - std::cos(double(theta))) * hop.p) *
-        hop.a);
+    result.term = Store((std::sin(double(theta)) + (std::exp(double(x)) - std::cos(double(theta))) * hop.p) * hop.a);
     result.timeFactor = Store(1.11f - 0.01f * dayLength);
     if (result.term < hop.gMin) result.term = hop.gMin;
   } else {
     float h = hour;
     if (hop.sunset > hour) h = Store(h + 24.0);
-    const float thetaN = Store(((double(h) - hop.sunset) / (24.01f - dayLength) * 14.0 + 1.0) *
-                               geo::kTwoPi / 15.0);
+    const float thetaN = Store(((double(h) - hop.sunset) / (24.01f - dayLength) * 14.0 + 1.0) * geo::kTwoPi / 15.0);
     const float x = Store((double(hop.sunset) - h) / 2.0);
     float kd = 1.0195f;
     for (int j = 1; j <= 6; ++j) {
       const FourierPair& pair = NightCoefficients[j - 1];
-      kd = Store((std::sin(double(j) * thetaN) * pair.sine + kd) +
-                 std::cos(double(j) * thetaN) * pair.cosine);
+      kd = Store((std::sin(double(j) * thetaN) * pair.sine + kd) + std::cos(double(j) * thetaN) * pair.cosine);
     }
     result.timeFactor = kd;
     result.term = Store(std::exp(double(x)) * hop.g);
@@ -110,8 +106,7 @@ Illumination IlluminateAt(const HopTerms& hop, float hour) {
 }
 
 // Step (g): M, w and Z of a midpoint of geomagnetic latitude at least 55 degrees in size.
-void PrepareHighLatitude(const MufInputs& in, float geoLat, float cPhi, float sLambda,
-                         float dayLength, HopTerms& hop) {
+void PrepareHighLatitude(const MufInputs& in, float geoLat, float cPhi, float sLambda, float dayLength, HopTerms& hop) {
   const double s = in.sunspotNumber;
   const float tau = Store(double(dayLength) * geo::kPi / 12.0);
   const float s2 = Store(std::sin(in.declination / 2.0));
@@ -126,8 +121,7 @@ void PrepareHighLatitude(const MufInputs& in, float geoLat, float cPhi, float sL
   const double cosDecl = std::cos(double(in.declination));
   if (geoLat < 0.0f) {
     const float v = DegToRad(-23.5f);
-    const float eta =
-        Store(std::exp((std::cos(std::cos(double(tau)) * v + geoLat) - cosG) * double(-1.2f)));
+    const float eta = Store(std::exp((std::cos(std::cos(double(tau)) * v + geoLat) - cosG) * double(-1.2f)));
     hop.z = Store((0.012f * s + 2.0) * (0.3f * double(s2) + 1.0) * eta);
     return;
   }
@@ -141,8 +135,7 @@ void PrepareHighLatitude(const MufInputs& in, float geoLat, float cPhi, float sL
   const float b = Store(std::sin(psi / 2.0));
   const float c4 = Store(std::pow(std::cos(psi / 2.0 - 0.1570796325), 4.0));
   float eta = Store(((double(b) - a) * 0.5f - std::pow(double(b), 8.0)) * s2);
-  eta = Store(eta - (double(s2) + 1.0) * cosDecl * Sign(a) * std::sqrt(std::fabs(double(a))) *
-                        std::exp(-4.0 * b * b));
+  eta = Store(eta - (double(s2) + 1.0) * cosDecl * Sign(a) * std::sqrt(std::fabs(double(a))) * std::exp(-4.0 * b * b));
   float z = Store((0.02f * s + 2.5f) + cosDecl * ((0.002f * s + 1.3f) * c4 + 0.5));
   z = Store(z + (0.005f * s + 1.3f) * std::cos(tau - (double(eta) + 1.0) * geo::kPi));
   hop.z = Store(((1.0 - double(s2) * s2) * 0.4f + 1.0) * z * std::exp(-double(s2) * c4));
@@ -150,10 +143,8 @@ void PrepareHighLatitude(const MufInputs& in, float geoLat, float cPhi, float sL
 
 // Every input but the hour is finite.
 bool PathInputsFinite(const MufInputs& in) {
-  const float values[] = {in.declination,  in.equationOfTime,   in.txLatitude,
-                          in.txLongitude,  in.rxLatitude,       in.pathAngle,
-                          in.bearing,      in.sunspotNumber,    in.pathLengthFactor,
-                          in.seasonFactor};
+  const float values[] = {in.declination, in.equationOfTime, in.txLatitude,    in.txLongitude,      in.rxLatitude,
+                          in.pathAngle,   in.bearing,        in.sunspotNumber, in.pathLengthFactor, in.seasonFactor};
   for (float v : values) {
     if (!std::isfinite(v)) return false;
   }
@@ -183,8 +174,7 @@ MufPath PrepareMufPath(const MufInputs& in) {
     const GeoPoint mid = DestinationPoint(in.txLatitude, in.txLongitude, d, in.bearing);
 
     // (c) Sun times at the midpoint; where the sun never rises or sets, some values carry over.
-    SunTimes(mid.latitude, mid.longitude, in.declination, in.equationOfTime, sun.sunrise,
-             sun.sunset, sun.dayLength);
+    SunTimes(mid.latitude, mid.longitude, in.declination, in.equationOfTime, sun.sunrise, sun.sunset, sun.dayLength);
 
     // (d), (e)
     const float sPhi = Store(std::sin(double(mid.latitude)));
@@ -196,9 +186,8 @@ MufPath PrepareMufPath(const MufInputs& in) {
     hop.dayLength = sun.dayLength;
 
     // (f) Geomagnetic latitude of the midpoint.
-    const float sGeo =
-        Store(kPoleLatitudeSine * double(sPhi) +
-              kPoleLatitudeCosine * std::cos(double(mid.longitude) - kPoleLongitude) * cPhi);
+    const float sGeo = Store(kPoleLatitudeSine * double(sPhi) +
+                             kPoleLatitudeCosine * std::cos(double(mid.longitude) - kPoleLongitude) * cPhi);
     const float geoLat = Store(geo::kHalfPi - ArcCos(sGeo));
 
     // (g)
@@ -231,8 +220,7 @@ float EvaluateMufAtHour(const MufPath& path, float hour) {
 
     // (l) Auroral-zone blend.
     if (hop.highLatitude) {
-      const float y =
-          Store((1.0 - hop.w) * double(value) * value / 8.12f + double(hop.w) * 0.66f * hop.z);
+      const float y = Store((1.0 - hop.w) * double(value) * value / 8.12f + double(hop.w) * 0.66f * hop.z);
       if (y >= 0.0f) value = Store(std::sqrt(double(y)) * 2.85f);
     }
 
@@ -247,9 +235,7 @@ float EvaluateMufAtHour(const MufPath& path, float hour) {
   return muf;
 }
 
-float EvaluateMuf(const MufInputs& inputs) {
-  return EvaluateMufAtHour(PrepareMufPath(inputs), inputs.hour);
-}
+float EvaluateMuf(const MufInputs& inputs) { return EvaluateMufAtHour(PrepareMufPath(inputs), inputs.hour); }
 
 float ComputeFot(float muf, float hour, const FotRows& rows, const FotRatioTable& table) {
   return Store(double(muf) * LookUpFotRatio(hour, rows, table));

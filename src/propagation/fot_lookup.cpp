@@ -16,9 +16,8 @@ int RowIndex(int row) { return std::clamp(row, 1, 24) - 1; }
 
 // The ratio of one column, interpolated between the path's two band latitudes.
 float ColumnRatio(const FotRows& rows, const FotRatioTable& table, int column) {
-  return LinearInterpolate(rows.upperLatitude, table[RowIndex(rows.upperRow)][column],
-                           rows.lowerLatitude, table[RowIndex(rows.lowerRow)][column],
-                           std::fabs(rows.meanLatitude));
+  return LinearInterpolate(rows.upperLatitude, table[RowIndex(rows.upperRow)][column], rows.lowerLatitude,
+                           table[RowIndex(rows.lowerRow)][column], std::fabs(rows.meanLatitude));
 }
 
 }  // namespace
@@ -26,8 +25,7 @@ float ColumnRatio(const FotRows& rows, const FotRatioTable& table, int column) {
 float LinearInterpolate(float x1, float y1, float x2, float y2, float x) {
   if (x1 == x2) return y2;
   const double span = double(x1) - double(x2);
-  return static_cast<float>(double(y2) * (double(x1) - x) / span +
-                            double(y1) * (double(x) - x2) / span);
+  return static_cast<float>(double(y2) * (double(x1) - x) / span + double(y1) * (double(x) - x2) / span);
 }
 
 float LookUpFotRatio(float hour, const FotRows& rows, const FotRatioTable& table) {
@@ -47,6 +45,6 @@ float LookUpFotRatio(float hour, const FotRows& rows, const FotRatioTable& table
     later = (earlier + 1) % kColumnCount;
     laterHour = earlierHour + kHoursPerColumn;
   }
-  return LinearInterpolate(laterHour, ColumnRatio(rows, table, later), earlierHour,
-                           ColumnRatio(rows, table, earlier), wrappedHour);
+  return LinearInterpolate(laterHour, ColumnRatio(rows, table, later), earlierHour, ColumnRatio(rows, table, earlier),
+                           wrappedHour);
 }

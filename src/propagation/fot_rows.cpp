@@ -14,9 +14,16 @@ int BandRow(float bandDegrees) { return static_cast<int>((90.0f - bandDegrees) /
 // Rows to add for the season group of the month: 0 (group 1), 8 (group 2) or 16 (group 3).
 int SeasonGroupOffset(int month, float txLatitude) {
   switch (month) {
-    case 3: case 4: case 9: case 10: return kRowsPerSeasonGroup;
-    case 6: case 7: return 2 * kRowsPerSeasonGroup;
-    case 1: case 2: case 11: case 12: return txLatitude < 0.0f ? 2 * kRowsPerSeasonGroup : 0;
+    case 3:
+    case 4:
+    case 9:
+    case 10: return kRowsPerSeasonGroup;
+    case 6:
+    case 7: return 2 * kRowsPerSeasonGroup;
+    case 1:
+    case 2:
+    case 11:
+    case 12: return txLatitude < 0.0f ? 2 * kRowsPerSeasonGroup : 0;
     default: return 0;  // 5 and 8, and any month outside 1 ... 12
   }
 }

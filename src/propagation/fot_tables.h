@@ -17,11 +17,11 @@ extern const FotRatioTable HighFotTable;    // sunspot number 100 and above
 
 // The rows of one path, chosen once per path.
 struct FotRows {
-  int lowerRow = 8;             // row (1 ... 24) of the band latitude at or below the mean latitude
-  int upperRow = 8;             // row (1 ... 24) of the band latitude at or above it
-  float upperLatitude = 0.0f;   // upper band latitude, radians
-  float lowerLatitude = 0.0f;   // lower band latitude, radians
-  float meanLatitude = 0.0f;    // (transmitter + receiver latitude) / 2, radians, signed
+  int lowerRow = 8;            // row (1 ... 24) of the band latitude at or below the mean latitude
+  int upperRow = 8;            // row (1 ... 24) of the band latitude at or above it
+  float upperLatitude = 0.0f;  // upper band latitude, radians
+  float lowerLatitude = 0.0f;  // lower band latitude, radians
+  float meanLatitude = 0.0f;   // (transmitter + receiver latitude) / 2, radians, signed
 };
 
 // The table for a whole-number sunspot number: low below 50, medium below 100, high otherwise

@@ -15,9 +15,9 @@ namespace {
 
 using ionosphere::kFieldDegree;
 
-constexpr double kPoleMargin = 1e-6;           // radians kept from a pole, where 1/sin(theta) is undefined
-constexpr double kYearsOfTrustedDrift = 5;     // the yearly change applied at most this long past its span
-constexpr double kMhzPerGauss = 2.8;           // electron gyrofrequency per gauss
+constexpr double kPoleMargin = 1e-6;        // radians kept from a pole, where 1/sin(theta) is undefined
+constexpr double kYearsOfTrustedDrift = 5;  // the yearly change applied at most this long past its span
+constexpr double kMhzPerGauss = 2.8;        // electron gyrofrequency per gauss
 constexpr double kNtPerGauss = 1e5;
 
 // Index of g(n, m) in the coefficient list; h(n, m) follows it when m > 0.

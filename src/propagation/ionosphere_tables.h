@@ -10,9 +10,9 @@ namespace ionosphere {
 // then the M(3000)F2 map (kM3000FourierTerms x kM3000GeographicTerms x 2). Within each map the
 // Fourier term runs fastest, then the geographic function, then the solar level (first the set
 // for a 12-month sunspot number of 0, then that for 100).
-inline constexpr int kF2FourierTerms = 13;        // U0, then sin jT and cos jT for j = 1 ... 6
+inline constexpr int kF2FourierTerms = 13;  // U0, then sin jT and cos jT for j = 1 ... 6
 inline constexpr int kF2GeographicTerms = 76;
-inline constexpr int kM3000FourierTerms = 9;      // U0, then sin jT and cos jT for j = 1 ... 4
+inline constexpr int kM3000FourierTerms = 9;  // U0, then sin jT and cos jT for j = 1 ... 4
 inline constexpr int kM3000GeographicTerms = 49;
 inline constexpr int kSolarLevels = 2;
 inline constexpr int kM3000Offset = kF2FourierTerms * kF2GeographicTerms * kSolarLevels;  // 1976

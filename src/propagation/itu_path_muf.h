@@ -19,10 +19,10 @@
 
 // The date, the sun and the solar activity of a forecast.
 struct ItuConditions {
-  int year = 2020;         // for the field's yearly change
-  int month = 1;           // 1 ... 12, the maps' month
-  float dayOfYear = 1;     // 1 ... 366, for the sun
-  float sunspotNumber = 0; // 12-month sunspot number R12, 0 ... 300
+  int year = 2020;          // for the field's yearly change
+  int month = 1;            // 1 ... 12, the maps' month
+  float dayOfYear = 1;      // 1 ... 366, for the sun
+  float sunspotNumber = 0;  // 12-month sunspot number R12, 0 ... 300
 };
 
 // One control point, with everything that does not change with the hour.
@@ -36,7 +36,7 @@ struct ItuControlPoint {
 
 // A path made ready for any hour: a forecast over many hours prepares it once.
 struct ItuPath {
-  bool valid = false;       // false when an input is NaN or infinite
+  bool valid = false;  // false when an input is NaN or infinite
   double lengthKm = 0;
   // The lowest-order F2 mode: its hop length and its control points, one (the midpoint) for a
   // single hop, else half a hop from each end.
@@ -45,11 +45,11 @@ struct ItuPath {
   std::array<ItuControlPoint, 2> points{};
   // The share of the long-path rule in the MUF: 0 up to 4,000 km, 1 from 9,000 km.
   double longPathWeight = 0;
-  int eHopCount = 0;        // 0: no E mode (longer than 4,000 km), 1 or 2 hops
+  int eHopCount = 0;                         // 0: no E mode (longer than 4,000 km), 1 or 2 hops
   std::array<ItuControlPoint, 2> ePoints{};  // the midpoints of the E hops (the field unused)
   int month = 1;
   double sunspotNumber = 0;
-  double flux = 0;          // the 10.7 cm flux of the sunspot number, for foE
+  double flux = 0;  // the 10.7 cm flux of the sunspot number, for foE
   SunPositionValues sun;
 };
 

@@ -33,9 +33,8 @@ struct PathFactors {
 
 // The inputs of a path at hour 0 from its parts: the sun of the date (SunPosition), the
 // transmitter end, the receiver's latitude, D and B of the path, its hops and factors.
-MufInputs MakeMufInputs(float declination, float equationOfTime, float txLatitude, float txLongitude,
-                        float rxLatitude, float pathAngle, float bearing, int hopCount, float sunspotNumber,
-                        const PathFactors& factors);
+MufInputs MakeMufInputs(float declination, float equationOfTime, float txLatitude, float txLongitude, float rxLatitude,
+                        float pathAngle, float bearing, int hopCount, float sunspotNumber, const PathFactors& factors);
 
 // Number of 36-degree hops of a path of length D (radians): a remainder of up to a tenth of a
 // hop adds none. Always 1 ... MaxHopCount: D of 0, below 0 or NaN gives 1; D beyond 10 hops
@@ -57,11 +56,11 @@ float EvaluateMuf(const MufInputs& inputs);
 // The values of one hop midpoint that do not depend on the hour. Filled by PrepareMufPath and
 // read by EvaluateMufAtHour; nothing else needs them.
 struct HopTerms {
-  float sunrise = 0, sunset = 0, dayLength = 0;  // sun values after this hop, UTC hours, hours
-  bool dark = true;                              // no illumination: I = 0, Kd = 1
-  float u = 0, p = 0, a = 0, g = 0, gMin = 0;    // illumination constants U, P, A, G, Gmin
-  bool highLatitude = false;                     // geomagnetic latitude 55 degrees or more
-  float m = 0, w = 0, z = 0;                     // high-latitude terms M, w, Z
+  float sunrise = 0, sunset = 0, dayLength = 0;                          // sun values after this hop, UTC hours, hours
+  bool dark = true;                                                      // no illumination: I = 0, Kd = 1
+  float u = 0, p = 0, a = 0, g = 0, gMin = 0;                            // illumination constants U, P, A, G, Gmin
+  bool highLatitude = false;                                             // geomagnetic latitude 55 degrees or more
+  float m = 0, w = 0, z = 0;                                             // high-latitude terms M, w, Z
   double dayLengthFactor = 1, hemisphereFactor = 1, latitudeFactor = 1;  // steps (i) ... (k)
 };
 

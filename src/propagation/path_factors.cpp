@@ -31,8 +31,7 @@ PathFactors ComputePathFactors(int month, float hopNumber, float pathAngle) {
   for (int j = 1; j <= 6; ++j) {
     const float theta = static_cast<float>(double(month) * j * geo::kPi / 6.0);
     const FourierPair& pair = SeasonCoefficients[j - 1];
-    k2 = static_cast<float>((std::sin(double(theta)) * pair.sine + k2) +
-                            std::cos(double(theta)) * pair.cosine);
+    k2 = static_cast<float>((std::sin(double(theta)) * pair.sine + k2) + std::cos(double(theta)) * pair.cosine);
   }
   factors.seasonFactor = k2;
   return factors;

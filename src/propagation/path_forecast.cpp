@@ -13,9 +13,9 @@ GreatCirclePath PathInUse(float txLatitude, float txLongitude, float rxLatitude,
   return path;
 }
 
-PathForecast ComputePathForecast(const ForecastChoice& choice, float txLatitude, float txLongitude,
-                                 float rxLatitude, float rxLongitude, bool longPath, int month,
-                                 float dayOfYear, float sunspotNumber, const FotRatioTable& table) {
+PathForecast ComputePathForecast(const ForecastChoice& choice, float txLatitude, float txLongitude, float rxLatitude,
+                                 float rxLongitude, bool longPath, int month, float dayOfYear, float sunspotNumber,
+                                 const FotRatioTable& table) {
   if (choice.model == ForecastModel::classic) {
     return ComputePathForecast(txLatitude, txLongitude, rxLatitude, rxLongitude, longPath, month, dayOfYear,
                                sunspotNumber, table);
@@ -25,8 +25,8 @@ PathForecast ComputePathForecast(const ForecastChoice& choice, float txLatitude,
   const GreatCirclePath path = PathInUse(txLatitude, txLongitude, rxLatitude, rxLongitude, longPath);
   forecast.pathAngle = path.distance;
   forecast.bearing = path.bearing;
-  const ItuPath prepared =
-      PrepareItuPath(txLatitude, txLongitude, path.distance, path.bearing, {choice.year, month, dayOfYear, sunspotNumber});
+  const ItuPath prepared = PrepareItuPath(txLatitude, txLongitude, path.distance, path.bearing,
+                                          {choice.year, month, dayOfYear, sunspotNumber});
   forecast.hopCount = CountItuHops(prepared.lengthKm);
   for (int hour = 0; hour < 24; ++hour) {
     const ItuHourValues values = EvaluateItuPathAtHour(prepared, float(hour));
@@ -36,9 +36,9 @@ PathForecast ComputePathForecast(const ForecastChoice& choice, float txLatitude,
   return forecast;
 }
 
-PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLatitude,
-                                 float rxLongitude, bool longPath, int month, float dayOfYear,
-                                 float sunspotNumber, const FotRatioTable& table) {
+PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLatitude, float rxLongitude,
+                                 bool longPath, int month, float dayOfYear, float sunspotNumber,
+                                 const FotRatioTable& table) {
   PathForecast forecast;
   const SunPositionValues sun = SunPosition(dayOfYear);
   const GreatCirclePath path = PathInUse(txLatitude, txLongitude, rxLatitude, rxLongitude, longPath);
@@ -48,9 +48,9 @@ PathForecast ComputePathForecast(float txLatitude, float txLongitude, float rxLa
   forecast.factors = ComputePathFactors(month, float(forecast.hopCount), forecast.pathAngle);
   forecast.rows = SelectFotRows(txLatitude, rxLatitude, month);
 
-  const MufInputs inputs = MakeMufInputs(sun.declination, sun.equationOfTime, txLatitude, txLongitude, rxLatitude,
-                                         forecast.pathAngle, forecast.bearing, forecast.hopCount, sunspotNumber,
-                                         forecast.factors);
+  const MufInputs inputs =
+      MakeMufInputs(sun.declination, sun.equationOfTime, txLatitude, txLongitude, rxLatitude, forecast.pathAngle,
+                    forecast.bearing, forecast.hopCount, sunspotNumber, forecast.factors);
   // Midpoints, sun times and geomagnetic terms do not change with the hour: prepared once.
   const MufPath prepared = PrepareMufPath(inputs);
   for (int hour = 0; hour < 24; ++hour) {

@@ -19,12 +19,9 @@ std::string EndLine(const std::string& lead, float latitude, float longitude) {
 
 std::string ForecastSunLine(const EndSunTimes& sun) {
   switch (sun.outcome) {
-    case SunTimesOutcome::NeverRises:
-      return "24 Hour Darkness at this Latitude";
-    case SunTimesOutcome::NeverSets:
-      return "24 Hour Daylight at this Latitude";
-    case SunTimesOutcome::Normal:
-      break;
+    case SunTimesOutcome::NeverRises: return "24 Hour Darkness at this Latitude";
+    case SunTimesOutcome::NeverSets: return "24 Hour Daylight at this Latitude";
+    case SunTimesOutcome::Normal: break;
   }
   return "Sunrise = " + FormatClock(sun.sunrise) + " UTC     Sunset = " + FormatClock(sun.sunset) + " UTC";
 }
@@ -46,8 +43,8 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   const DistanceUnit unit = inputs.unit;
   report.distanceLine = "Distance = " + PatternFigure("#####,", DistanceInUnit(report.figures.shortDistance, unit)) +
                         " " + DistanceWordInColumns(unit, "Statute Miles") +
-                        KilometresBeside(report.figures.shortDistance, unit) + std::string(16, ' ') + "Beam Heading =" +
-                        FigureInLine(report.figures.shortBearing) + " Degrees";
+                        KilometresBeside(report.figures.shortDistance, unit) + std::string(16, ' ') +
+                        "Beam Heading =" + FigureInLine(report.figures.shortBearing) + " Degrees";
 
   const std::string heading = " UTC    MUF    FOT";
   for (int column : {5, 31, 57}) PlaceAt(report.columnHeading, column, heading);
@@ -67,15 +64,17 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   const float hops = HasPath(forecast) ? RoundTo(float(forecast.hopCount), 1) : std::numeric_limits<float>::quiet_NaN();
   report.hopLine = "Hop Length is" + FigureInLine(DistanceInUnit(static_cast<float>(hopMiles), unit)) + " " +
                    DistanceWordInColumns(unit, "Miles") + KilometresBeside(static_cast<float>(hopMiles), unit) +
-                   std::string(23, ' ') + "Path Length is" +
-                   FigureInLine(hops) + " hops";
+                   std::string(23, ' ') + "Path Length is" + FigureInLine(hops) + " hops";
   if (forecast.model != ForecastModel::classic) report.modelLine = ForecastModelLine(forecast.model);
   return report;
 }
 
 std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report) {
-  std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
-                                    report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
+  std::vector<std::string> lines = {report.dateLine,      "",
+                                    report.fromLine,      report.txSunLine,
+                                    report.toLine,        report.rxSunLine,
+                                    report.distanceLine,  "",
+                                    report.columnHeading, ""};
   lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
   lines.insert(lines.end(), {"", report.hopLine});
   if (!report.modelLine.empty()) lines.push_back(report.modelLine);
@@ -84,8 +83,11 @@ std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& repo
 }
 
 std::vector<std::string> PathForecastTextLines(const PathForecastReport& report) {
-  std::vector<std::string> lines = {report.dateLine, "",  report.fromLine,      report.txSunLine, report.toLine,
-                                    report.rxSunLine, report.distanceLine, "", report.columnHeading, ""};
+  std::vector<std::string> lines = {report.dateLine,      "",
+                                    report.fromLine,      report.txSunLine,
+                                    report.toLine,        report.rxSunLine,
+                                    report.distanceLine,  "",
+                                    report.columnHeading, ""};
   lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
   lines.insert(lines.end(), {"", report.hopLine, ForecastModelLine(report.model)});
   return lines;
@@ -97,8 +99,8 @@ PathForecastRun ForecastPath(const PathForecastRequest& request) {
   const ReportPlace& rx = request.receiver;
   PathForecastRun run;
   run.forecast = ComputePathForecast(request.choice, tx.latitude, tx.longitude, rx.latitude, rx.longitude,
-                                     request.longPath, month, request.date.dayOfYear,
-                                     request.activity.sunspotNumber, SelectFotTable(request.activity.sunspotNumber));
+                                     request.longPath, month, request.date.dayOfYear, request.activity.sunspotNumber,
+                                     SelectFotTable(request.activity.sunspotNumber));
   PathForecastReportInputs inputs;
   inputs.txLatitude = tx.latitude;
   inputs.txLongitude = tx.longitude;

@@ -20,12 +20,12 @@ struct PathForecastReportInputs {
   float txLongitude = 0;
   float rxLatitude = 0;
   float rxLongitude = 0;
-  std::string monthName;       // "Mar"
-  int day = 1;                 // day of the month
-  float dayOfYear = 1;         // for the sun at both ends
-  std::string fluxText;        // the flux as typed
+  std::string monthName;  // "Mar"
+  int day = 1;            // day of the month
+  float dayOfYear = 1;    // for the sun at both ends
+  std::string fluxText;   // the flux as typed
   float sunspotNumber = 0;
-  std::array<std::string, 24> hourLabels;  // "00:00" ... "23:00"
+  std::array<std::string, 24> hourLabels;           // "00:00" ... "23:00"
   DistanceUnit unit = DistanceUnit::kStatuteMiles;  // of the distance and the hop length
 };
 
@@ -37,16 +37,16 @@ struct PathForecastReport {
   PathFigureValues figures;  // of the path in use (miles); shortDistance and shortBearing are shown
   EndSunTimes txSun;
   EndSunTimes rxSun;
-  std::string dateLine;      // "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104"
-  std::string fromLine;      // "From Latitude 34.00 N., Longitude 118.00 W."
-  std::string txSunLine;     // "Sunrise = 14:05:09 UTC     Sunset = 01:56:17 UTC"
-  std::string toLine;        // "To Latitude 51.50 N., Longitude .10 W."
+  std::string dateLine;   // "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104"
+  std::string fromLine;   // "From Latitude 34.00 N., Longitude 118.00 W."
+  std::string txSunLine;  // "Sunrise = 14:05:09 UTC     Sunset = 01:56:17 UTC"
+  std::string toLine;     // "To Latitude 51.50 N., Longitude .10 W."
   std::string rxSunLine;
-  std::string distanceLine;  // "Distance =  5,437 Statute Miles" ... "Beam Heading = 34 Degrees"
-  std::string columnHeading; // " UTC    MUF    FOT" three times, from column 5, 31 and 57
+  std::string distanceLine;             // "Distance =  5,437 Statute Miles" ... "Beam Heading = 34 Degrees"
+  std::string columnHeading;            // " UTC    MUF    FOT" three times, from column 5, 31 and 57
   std::array<std::string, 8> hourRows;  // row i: hours i, i + 8, i + 16
-  std::string hopLine;       // "Hop Length is 1812 Miles ... Path Length is 3 hops"
-  std::string modelLine;     // the itu model's "Model: itu (...)"; empty for the classic model
+  std::string hopLine;                  // "Hop Length is 1812 Miles ... Path Length is 3 hops"
+  std::string modelLine;                // the itu model's "Model: itu (...)"; empty for the classic model
 };
 // In kilometres the figures are the whole kilometres of the whole miles and "km" takes the place
 // of "Statute Miles" and "Miles", padded so that "Beam Heading" and "Path Length" keep their
@@ -77,10 +77,10 @@ struct PathForecastRequest {
   ReportPlace transmitter;
   ReportPlace receiver;
   bool longPath = false;
-  ForecastChoice choice;       // the model and the year
+  ForecastChoice choice;  // the model and the year
   CalculationDate date;
-  std::string monthName;       // of date.month: "Mar"
-  SolarActivity activity;      // the flux as typed and its sunspot number, which picks the FOT table
+  std::string monthName;                   // of date.month: "Mar"
+  SolarActivity activity;                  // the flux as typed and its sunspot number, which picks the FOT table
   std::array<std::string, 24> hourLabels;  // "00:00" ... "23:00"
   DistanceUnit unit = DistanceUnit::kStatuteMiles;
 };

@@ -22,11 +22,12 @@ MufAndFot ComputePathMufAtHour(ForecastModel model, float txLatitude, float txLo
   // The classic model as the path forecast runs it, for this one hour.
   const SunPositionValues sun = SunPosition(dayOfYear);
   const int hops = CountHops(path.distance);
-  MufInputs inputs = MakeMufInputs(sun.declination, sun.equationOfTime, txLatitude, txLongitude, rxLatitude,
-                                   path.distance, path.bearing, hops, sunspotNumber,
-                                   ComputePathFactors(month, float(hops), path.distance));
+  MufInputs inputs =
+      MakeMufInputs(sun.declination, sun.equationOfTime, txLatitude, txLongitude, rxLatitude, path.distance,
+                    path.bearing, hops, sunspotNumber, ComputePathFactors(month, float(hops), path.distance));
   inputs.hour = hour;
   result.muf = EvaluateMuf(inputs);
-  result.fot = ComputeFot(result.muf, hour, SelectFotRows(txLatitude, rxLatitude, month), SelectFotTable(sunspotNumber));
+  result.fot =
+      ComputeFot(result.muf, hour, SelectFotRows(txLatitude, rxLatitude, month), SelectFotTable(sunspotNumber));
   return result;
 }

@@ -7,9 +7,8 @@
 #include "propagation/propagation_constants.h"
 #include "sun/sun_times.h"
 
-RadialForecast ComputeRadialForecast(float centreLatitude, float centreLongitude,
-                                     float hopNumber, float hour, int month, float dayOfYear,
-                                     float sunspotNumber, const FotRatioTable& table) {
+RadialForecast ComputeRadialForecast(float centreLatitude, float centreLongitude, float hopNumber, float hour,
+                                     int month, float dayOfYear, float sunspotNumber, const FotRatioTable& table) {
   RadialForecast forecast;
   forecast.pathAngle = static_cast<float>(hopNumber * propagation::HopAngle);
   forecast.hopCount = CountHops(forecast.pathAngle);
@@ -21,8 +20,7 @@ RadialForecast ComputeRadialForecast(float centreLatitude, float centreLongitude
   inputs.hour = hour;
   for (int i = 0; i < 36; ++i) {
     inputs.bearing = DegToRad(10.0f * static_cast<float>(i));
-    const GeoPoint farEnd =
-        DestinationPoint(centreLatitude, centreLongitude, forecast.pathAngle, inputs.bearing);
+    const GeoPoint farEnd = DestinationPoint(centreLatitude, centreLongitude, forecast.pathAngle, inputs.bearing);
     inputs.rxLatitude = farEnd.latitude;
     forecast.muf[i] = EvaluateMuf(inputs);
     const FotRows rows = SelectFotRows(centreLatitude, farEnd.latitude, month);
@@ -32,8 +30,8 @@ RadialForecast ComputeRadialForecast(float centreLatitude, float centreLongitude
 }
 
 RadialForecast ComputeRadialForecast(const ForecastChoice& choice, float centreLatitude, float centreLongitude,
-                                     float hopNumber, float hour, int month, float dayOfYear,
-                                     float sunspotNumber, const FotRatioTable& table) {
+                                     float hopNumber, float hour, int month, float dayOfYear, float sunspotNumber,
+                                     const FotRatioTable& table) {
   if (choice.model == ForecastModel::classic) {
     return ComputeRadialForecast(centreLatitude, centreLongitude, hopNumber, hour, month, dayOfYear, sunspotNumber,
                                  table);

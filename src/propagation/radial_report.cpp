@@ -16,18 +16,20 @@ RadialReport MakeRadialReport(const RadialForecast& forecast, const RadialReport
   RadialReport report;
   report.model = forecast.model;
   const std::string hourText = std::isfinite(inputs.hour) ? NumberText(inputs.hour) : kNoFigure;
-  report.titleLine = FigureInLine(inputs.hopNumber) + " Hop Radial MUF for " + hourText +
-                     ":00 UTC on " + inputs.monthName + " " + NumberText(inputs.day);
+  report.titleLine = FigureInLine(inputs.hopNumber) + " Hop Radial MUF for " + hourText + ":00 UTC on " +
+                     inputs.monthName + " " + NumberText(inputs.day);
   report.title = report.titleLine.substr(1);
-  const auto length = [&](double miles) { return FigureInLine(DistanceInUnit(static_cast<float>(miles), inputs.unit)); };
+  const auto length = [&](double miles) {
+    return FigureInLine(DistanceInUnit(static_cast<float>(miles), inputs.unit));
+  };
   const std::string word = " " + DistanceWord(inputs.unit, "Miles");
   const auto beside = [&](double miles) { return KilometresBeside(static_cast<float>(miles), inputs.unit); };
   const double hopMiles = FloorValue(RadialHopMiles);
   const double pathMiles = FloorValue(double(inputs.hopNumber) * RadialHopMiles);
-  report.lengthLine = "Hop Length = " + length(hopMiles) + word + beside(hopMiles) + "       Path Length = " +
-                      length(pathMiles) + word + beside(pathMiles);
-  report.fluxLine = "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" +
-                    FigureInLine(inputs.sunspotNumber);
+  report.lengthLine = "Hop Length = " + length(hopMiles) + word + beside(hopMiles) +
+                      "       Path Length = " + length(pathMiles) + word + beside(pathMiles);
+  report.fluxLine =
+      "Solar Flux is " + inputs.fluxText + "             Sunspot Number is" + FigureInLine(inputs.sunspotNumber);
   for (int column : {8, 32, 56}) PlaceAt(report.headingLine, column, "Bearing  MUF   FOT");
 
   constexpr int kGroupColumns[3][3] = {{9, 16, 22}, {33, 40, 46}, {57, 64, 70}};
@@ -55,8 +57,8 @@ std::vector<std::string> RadialPrintedLines(const RadialReport& report) {
 }
 
 std::vector<std::string> RadialTextLines(const RadialReport& report) {
-  std::vector<std::string> lines = {report.titleLine, "", report.lengthLine, "", report.fluxLine, "",
-                                    report.headingLine, ""};
+  std::vector<std::string> lines = {report.titleLine, "", report.lengthLine,  "",
+                                    report.fluxLine,  "", report.headingLine, ""};
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
   lines.insert(lines.end(), {"", ForecastModelLine(report.model)});
   return lines;

@@ -11,7 +11,7 @@
 #include "propagation/solar_activity.h"
 #include "sun/calculation_date.h"
 
-inline constexpr int MaxRadialHops = 5;            // largest hop number accepted
+inline constexpr int MaxRadialHops = 5;             // largest hop number accepted
 inline constexpr float RadialHopMiles = 2486.016f;  // statute miles shown for one hop
 
 struct RadialReportInputs {
@@ -19,21 +19,21 @@ struct RadialReportInputs {
   float hour = 0;         // UTC, whole, 0 ... 23
   std::string monthName;  // "Mar"
   int day = 1;
-  std::string fluxText;   // as typed
+  std::string fluxText;  // as typed
   float sunspotNumber = 0;
   DistanceUnit unit = DistanceUnit::kStatuteMiles;  // of the two lengths
 };
 
 struct RadialReport {
   ForecastModel model = ForecastModel::classic;
-  std::string titleLine;    // " 3 Hop Radial MUF for 9:00 UTC on Mar 16"
-  std::string title;        // the title line without its leading blank, as a chart's title
-  std::string lengthLine;   // "Hop Length =  2486 Miles       Path Length =  7458 Miles"; in km
-                            // the whole km of those miles: "Hop Length =  4001 km       Path ..."
-  std::string fluxLine;     // "Solar Flux is 150             Sunspot Number is 104"
-  std::string headingLine;  // "Bearing  MUF   FOT" at columns 8, 32 and 56
+  std::string titleLine;             // " 3 Hop Radial MUF for 9:00 UTC on Mar 16"
+  std::string title;                 // the title line without its leading blank, as a chart's title
+  std::string lengthLine;            // "Hop Length =  2486 Miles       Path Length =  7458 Miles"; in km
+                                     // the whole km of those miles: "Hop Length =  4001 km       Path ..."
+  std::string fluxLine;              // "Solar Flux is 150             Sunspot Number is 104"
+  std::string headingLine;           // "Bearing  MUF   FOT" at columns 8, 32 and 56
   std::array<std::string, 12> rows;  // row i: bearings 10i, 10i + 120, 10i + 240
-  std::string modelLine;    // the itu model's "Model: itu (...)"; empty for the classic model
+  std::string modelLine;             // the itu model's "Model: itu (...)"; empty for the classic model
 };
 
 // The report of a computed radial forecast. The heading and the rows are whole lines from
@@ -56,9 +56,9 @@ std::vector<std::string> RadialTextLines(const RadialReport& report);
 // Everything a radial forecast is asked for with. The centre in radians, north and WEST positive.
 struct RadialRequest {
   ReportPlace centre;
-  float hopNumber = 1;     // one decimal, 1 ... MaxRadialHops
-  float hour = 0;          // UTC, whole, 0 ... 23
-  ForecastChoice choice;   // the model and the year
+  float hopNumber = 1;    // one decimal, 1 ... MaxRadialHops
+  float hour = 0;         // UTC, whole, 0 ... 23
+  ForecastChoice choice;  // the model and the year
   CalculationDate date;
   std::string monthName;   // of date.month: "Mar"
   SolarActivity activity;  // the flux as typed and its sunspot number, which picks the FOT table

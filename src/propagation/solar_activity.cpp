@@ -8,7 +8,7 @@ namespace {
 // Constants of the inverted quadratic law, 32-bit as the model holds them:
 // 0.52998 is about 0.728², 0.00356 = 4 × 0.00089 and 0.00178 = 2 × 0.00089.
 constexpr float kRootBase = 0.52998f;
-constexpr float kQuietFlux = 63.75f;        // flux at sunspot number 0
+constexpr float kQuietFlux = 63.75f;  // flux at sunspot number 0
 constexpr float kFourQuadratic = 0.00356f;
 constexpr float kLinear = 0.728f;
 constexpr float kTwoQuadratic = 0.00178f;

@@ -4,7 +4,7 @@
 
 // The result of one solar-flux entry.
 struct SolarActivity {
-  std::string fluxText;       // the entry as typed, without leading and trailing blanks
+  std::string fluxText;        // the entry as typed, without leading and trailing blanks
   float sunspotNumber = 0.0f;  // whole-number sunspot number S, 1 ... 290 for an accepted flux
 };
 

@@ -97,7 +97,8 @@ SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
       if (Contains(line, "A-index ")) bulletin.aIndex = ReadValue(WordAfter(line, "A-index "), date);
     }
     // "The estimated planetary K-index at 2100 UTC on 03 May was 2.33."
-    if (Contains(line, "K-index") && Contains(line, " was ")) bulletin.kIndex = ReadValue(WordAfter(line, " was "), date);
+    if (Contains(line, "K-index") && Contains(line, " was "))
+      bulletin.kIndex = ReadValue(WordAfter(line, " was "), date);
   }
   return bulletin;
 }
@@ -130,7 +131,8 @@ std::string SolarDateText(const SolarDate& date) {
 std::optional<SolarDate> ReadSolarDate(std::string_view text) {
   SolarDate date;
   if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadWholeNumber(text.substr(0, 4), date.year) ||
-      !ReadWholeNumber(text.substr(5, 2), date.month) || !ReadWholeNumber(text.substr(8, 2), date.day) || !IsDate(date)) {
+      !ReadWholeNumber(text.substr(5, 2), date.month) || !ReadWholeNumber(text.substr(8, 2), date.day) ||
+      !IsDate(date)) {
     return std::nullopt;
   }
   return date;

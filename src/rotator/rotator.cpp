@@ -76,8 +76,8 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   const std::string where = choice.port.empty() ? "model " + std::to_string(choice.model) : choice.port;
   if ((!choice.port.empty() && !SetConf(handle.rot, "rot_pathname", choice.port)) ||
       !SetConf(handle.rot, "timeout", std::to_string(timing.answer.count())) || !SetConf(handle.rot, "retry", "0")) {
-    outcome.message = "hamlib does not take the port \"" + choice.port + "\" for rotator model " +
-                      std::to_string(choice.model);
+    outcome.message =
+        "hamlib does not take the port \"" + choice.port + "\" for rotator model " + std::to_string(choice.model);
     return outcome;
   }
   int status = rot_open(handle.rot);

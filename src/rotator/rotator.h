@@ -24,8 +24,8 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
 struct RotatorOutcome {
   bool done = false;
   bool stopped = false;  // done, stopped on the way because `progress` asked for it
-  std::string message;  // on failure: one line saying what went wrong
-  float azimuth = 0;    // where the rotator said it was at the end, degrees
+  std::string message;   // on failure: one line saying what went wrong
+  float azimuth = 0;     // where the rotator said it was at the end, degrees
   float elevation = 0;
 };
 

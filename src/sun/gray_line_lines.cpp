@@ -17,13 +17,12 @@ std::string ToWidth(std::string text, std::size_t width) {
 }  // namespace
 
 std::string GrayLineTitle(bool sunsetList, float latitude, float longitude) {
-  return std::string(sunsetList ? " Sunset" : " Sunrise") + " Gray Line Table for " +
-         LatLonLine(latitude, longitude);
+  return std::string(sunsetList ? " Sunset" : " Sunrise") + " Gray Line Table for " + LatLonLine(latitude, longitude);
 }
 
 std::string GrayLineDateLine(bool sunsetList, const std::string& monthName, int day, const std::string& placeTime) {
-  return std::string(sunsetList ? "Local Sunset on " : "Local Sunrise on ") + monthName + NumberInLine(day) +
-         " is " + placeTime + " UTC";
+  return std::string(sunsetList ? "Local Sunset on " : "Local Sunrise on ") + monthName + NumberInLine(day) + " is " +
+         placeTime + " UTC";
 }
 
 std::string GrayLineHeading() {
@@ -38,8 +37,8 @@ std::string GrayLineColumnText(const GrayLineEntry& entry, GrayLineEvent column)
 std::string GrayLineEntryLine(const GrayLineEntry& entry, const std::string& prefix, const std::string& country,
                               const std::string& continent) {
   return std::string(kEntryIndent, ' ') + GrayLineColumnText(entry, GrayLineEvent::kSunrise) + "  " +
-         GrayLineColumnText(entry, GrayLineEvent::kSunset) + "  " +
-         ToWidth(prefix, 4) + std::string(5, ' ') + ToWidth(country, 28) + ToWidth(continent, 10);
+         GrayLineColumnText(entry, GrayLineEvent::kSunset) + "  " + ToWidth(prefix, 4) + std::string(5, ' ') +
+         ToWidth(country, 28) + ToWidth(continent, 10);
 }
 
 std::string GrayLineOmittedText(int omitted) {

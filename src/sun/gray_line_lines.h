@@ -41,11 +41,11 @@ std::string GrayLineOmittedLine(int omitted);
 // One list as it is shown, printed and written.
 struct GrayLineTable {
   GrayLineList list;
-  float placeTime = 0;              // the place's sunrise (sunset), UTC hours; 0 when none
-  std::string title;                // GrayLineTitle
-  std::string dateLine;             // GrayLineDateLine, with the place's time
+  float placeTime = 0;                  // the place's sunrise (sunset), UTC hours; 0 when none
+  std::string title;                    // GrayLineTitle
+  std::string dateLine;                 // GrayLineDateLine, with the place's time
   std::vector<std::string> entryLines;  // GrayLineEntryLine of each entry of the list
-  std::string omittedLine;          // GrayLineOmittedLine; empty when nothing was omitted
+  std::string omittedLine;              // GrayLineOmittedLine; empty when nothing was omitted
 };
 
 // Both lists of the place on the date (monthName is that of date.month) from the database

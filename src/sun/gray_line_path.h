@@ -12,8 +12,8 @@
 enum class TwilightSide { kSunrise, kSunset };
 
 struct GrayLineWindow {
-  double start = 0;  // hours after 00:00 UTC of the first day
-  double end = 0;    // hours after 00:00 UTC of the first day, after start
+  double start = 0;                                  // hours after 00:00 UTC of the first day
+  double end = 0;                                    // hours after 00:00 UTC of the first day, after start
   TwilightSide firstSide = TwilightSide::kSunrise;   // at the first place, in the window's middle
   TwilightSide secondSide = TwilightSide::kSunrise;  // at the second place
 };

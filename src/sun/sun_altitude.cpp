@@ -15,10 +15,9 @@ GeoPoint SubsolarPoint(const SunPositionValues& sun, float utcHour) {
 }
 
 float SunAltitude(const GeoPoint& subsolar, const GeoPoint& point) {
-  const double sinAltitude =
-      std::sin(double{point.latitude}) * std::sin(double{subsolar.latitude}) +
-      std::cos(double{point.latitude}) * std::cos(double{subsolar.latitude}) *
-          std::cos(double{point.longitude} - double{subsolar.longitude});
+  const double sinAltitude = std::sin(double{point.latitude}) * std::sin(double{subsolar.latitude}) +
+                             std::cos(double{point.latitude}) * std::cos(double{subsolar.latitude}) *
+                                 std::cos(double{point.longitude} - double{subsolar.longitude});
   return ArcSin(static_cast<float>(sinAltitude));
 }
 

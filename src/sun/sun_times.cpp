@@ -18,13 +18,11 @@ SunPositionValues SunPosition(float dayOfYear) {
     s[k] = static_cast<float>(std::sin(k * double{x}));
     c[k] = static_cast<float>(std::cos(k * double{x}));
   }
-  const double delta = double{sun::kDeclinationConstant} + a[0] * double{s[1]} +
-                       a[1] * double{c[1]} + a[4] * double{s[2]} + a[5] * double{c[2]} +
-                       a[8] * double{s[3]} + a[9] * double{c[3]};
-  const double e = double{sun::kEquationOfTimeConstant} + a[2] * double{s[1]} +
-                   a[3] * double{c[1]} + a[6] * double{s[2]} + a[7] * double{c[2]} +
-                   a[10] * double{s[3]} + a[11] * double{c[3]} + a[14] * double{s[4]} +
-                   a[15] * double{c[4]};
+  const double delta = double{sun::kDeclinationConstant} + a[0] * double{s[1]} + a[1] * double{c[1]} +
+                       a[4] * double{s[2]} + a[5] * double{c[2]} + a[8] * double{s[3]} + a[9] * double{c[3]};
+  const double e = double{sun::kEquationOfTimeConstant} + a[2] * double{s[1]} + a[3] * double{c[1]} +
+                   a[6] * double{s[2]} + a[7] * double{c[2]} + a[10] * double{s[3]} + a[11] * double{c[3]} +
+                   a[14] * double{s[4]} + a[15] * double{c[4]};
   return {DegToRad(static_cast<float>(delta)), static_cast<float>(e / sun::kMinutesPerHour)};
 }
 
@@ -47,8 +45,8 @@ float IntoDay(float t) {
 
 }  // namespace
 
-SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime,
-                         float& sunrise, float& sunset, float& dayLength) {
+SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime, float& sunrise,
+                         float& sunset, float& dayLength) {
   // 90 degrees as a 32-bit radian value lies just beyond pi/2, where the tangent changes sign
   // and a pole took the other hemisphere's season: a latitude is held at the pole (a NaN stays).
   const double phi = std::clamp(double{latitude}, -geo::kHalfPi, geo::kHalfPi);
@@ -81,16 +79,15 @@ std::string FormatClock(float hours) {
   const double s = (m - mm) * 60;
   const double ss = std::floor(s);
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(hh), static_cast<int>(mm),
-                static_cast<int>(ss));
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(hh), static_cast<int>(mm), static_cast<int>(ss));
   return text;
 }
 
 ShownSunTimes SunTimesShown(float latitude, float longitude, const SunPositionValues& sun) {
   ShownSunTimes times;
   float dayLength = 0;
-  times.outcome = SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, times.sunrise, times.sunset,
-                           dayLength);
+  times.outcome =
+      SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, times.sunrise, times.sunset, dayLength);
   if (times.outcome != SunTimesOutcome::Normal) times.sunrise = times.sunset = 0;
   return times;
 }

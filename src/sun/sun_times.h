@@ -26,8 +26,8 @@ SunPositionValues SunPosition(float dayOfYear);
 // caller passed. A pole (and a latitude beyond one) has the day or night of its hemisphere's
 // season. A NaN latitude or declination gives Normal with NaN times; a NaN longitude or
 // equation of time gives NaN times where the sun rises and sets. Other times lie in 0 ... 24.
-SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime,
-                         float& sunrise, float& sunset, float& dayLength);
+SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime, float& sunrise,
+                         float& sunset, float& dayLength);
 
 // Sunrise and sunset as the tables and reports show them (UTC hours): both 0 when the sun
 // does not rise or does not set that day, since then neither time is shown.

@@ -21,18 +21,15 @@ std::string SunriseDayLine(const std::string& monthName, int day, SunTimesOutcom
                            float sunset) {
   std::string line = monthName + PatternNumber("###", day) + "    ";
   switch (outcome) {
-    case SunTimesOutcome::NeverRises:
-      return line + "24 Hr. Darkness";
-    case SunTimesOutcome::NeverSets:
-      return line + "24 Hr. Daylight";
-    case SunTimesOutcome::Normal:
-      break;
+    case SunTimesOutcome::NeverRises: return line + "24 Hr. Darkness";
+    case SunTimesOutcome::NeverSets: return line + "24 Hr. Daylight";
+    case SunTimesOutcome::Normal: break;
   }
   return line + FormatClock(sunrise) + "      " + FormatClock(sunset);
 }
 
-std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, int daysBeforeMonth,
-                                                 int daysInMonth, float latitude, float longitude) {
+std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, int daysBeforeMonth, int daysInMonth,
+                                                 float latitude, float longitude) {
   std::vector<SunriseTableDay> days;
   for (int d = 1; d <= daysInMonth; ++d) {
     SunriseTableDay entry;

@@ -8,12 +8,12 @@
 #include "sun/sun_times.h"
 
 struct SunriseTableDay {
-  int day = 1;          // day of the month
-  int dayOfYear = 1;    // daysBeforeMonth + day
+  int day = 1;        // day of the month
+  int dayOfYear = 1;  // daysBeforeMonth + day
   SunTimesOutcome outcome = SunTimesOutcome::Normal;
-  float sunrise = 0;    // UTC hours; 0 when the sun does not rise or does not set that day
+  float sunrise = 0;  // UTC hours; 0 when the sun does not rise or does not set that day
   float sunset = 0;
-  std::string line;     // "Jun  1    09:38:57      00:16:10"
+  std::string line;  // "Jun  1    09:38:57      00:16:10"
 };
 
 // "Jun Sunrise Table for 40.00 N., 75.00 W."
@@ -24,12 +24,11 @@ std::string SunriseTableHeader();
 
 // One day: month name, the day right-aligned in 3 characters, four blanks, then both clock
 // texts six blanks apart, or "24 Hr. Darkness" / "24 Hr. Daylight" by the outcome.
-std::string SunriseDayLine(const std::string& monthName, int day, SunTimesOutcome outcome, float sunrise,
-                           float sunset);
+std::string SunriseDayLine(const std::string& monthName, int day, SunTimesOutcome outcome, float sunrise, float sunset);
 
 // Days 1 ... daysInMonth of a month whose day 1 is day of the year daysBeforeMonth + 1.
-std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, int daysBeforeMonth,
-                                                 int daysInMonth, float latitude, float longitude);
+std::vector<SunriseTableDay> ComputeSunriseTable(const std::string& monthName, int daysBeforeMonth, int daysInMonth,
+                                                 float latitude, float longitude);
 
 // The table of a month at a place, with its title and header.
 struct SunriseTableReport {

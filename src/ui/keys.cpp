@@ -57,9 +57,7 @@ bool IsExtendedKey(const KeyCode& key, int scanCode) {
   return key.asciiCode == 0 && key.keyText.size() == 2 && key.scanCode == scanCode;
 }
 
-bool IsOrdinaryKey(const KeyCode& key, int asciiCode) {
-  return key.keyText.size() == 1 && key.asciiCode == asciiCode;
-}
+bool IsOrdinaryKey(const KeyCode& key, int asciiCode) { return key.keyText.size() == 1 && key.asciiCode == asciiCode; }
 
 bool IsAnswerKey(const KeyCode& key, const AnswerKey& wanted) {
   if (wanted.asciiCode != 0) return IsOrdinaryKey(key, wanted.asciiCode);

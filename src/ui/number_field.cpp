@@ -5,8 +5,8 @@
 #include "ui/keys.h"
 #include "ui/program_state.h"
 
-bool EnterNumber(const std::string& prompt, int width, const std::function<bool(double)>& accepted,
-                 double& value, std::string& text) {
+bool EnterNumber(const std::string& prompt, int width, const std::function<bool(double)>& accepted, double& value,
+                 std::string& text) {
   for (;;) {
     std::string typed;
     FieldEditor(prompt, typed, kNumberCharacters, width);
@@ -21,8 +21,7 @@ bool EnterNumber(const std::string& prompt, int width, const std::function<bool(
   }
 }
 
-bool EnterNumber(const std::string& prompt, int width, const std::function<bool(double)>& accepted,
-                 double& value) {
+bool EnterNumber(const std::string& prompt, int width, const std::function<bool(double)>& accepted, double& value) {
   std::string text;
   return EnterNumber(prompt, width, accepted, value, text);
 }

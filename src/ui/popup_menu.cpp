@@ -33,8 +33,7 @@ void ShowItem(std::span<const std::string> items, int item, int row, bool highli
 }  // namespace
 
 std::string ListKeysHelp() {
-  return std::string(" < Esc > < Up ") + static_cast<char>(24) + " > < Dn " + static_cast<char>(25) +
-         " > < Enter > ";
+  return std::string(" < Esc > < Up ") + static_cast<char>(24) + " > < Dn " + static_cast<char>(25) + " > < Enter > ";
 }
 
 int PopupMenu(const std::string& title, std::span<const std::string> items, int count, int row) {

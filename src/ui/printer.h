@@ -13,4 +13,3 @@ bool PrintReportLines(const std::vector<std::string>& lines);
 bool EndReportPage();
 // Ends a page with the page-break text as a line of its own (followed by a line end).
 bool EndReportPageAsLine();
-

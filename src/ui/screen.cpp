@@ -9,7 +9,7 @@ namespace {
 // Writes outside the screen over the whole run, for the checks of the monkey test. Not a member
 // of Screen: screens are copied and reset, the count must not be.
 std::uint64_t offScreenCells = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-}
+}  // namespace
 
 Cell& CellAt(Screen& screen, int row, int column) {
   static Cell scratch;

@@ -18,8 +18,8 @@ struct Cell {
 
 struct Screen {
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells{};  // [row - 1][column - 1]
-  int cursorRow = 1;       // 1-based
-  int cursorColumn = 1;    // 1-based
+  int cursorRow = 1;                                                  // 1-based
+  int cursorColumn = 1;                                               // 1-based
   std::uint8_t currentAttribute = 0x07;
   bool cursorVisible = false;
   bool cursorBlock = false;  // a block (typing inserts) rather than an underline

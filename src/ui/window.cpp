@@ -24,8 +24,8 @@ void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute
 }
 
 // One frame line: the left character, width times the middle one, the right character.
-void PutFrameLine(int row, int column, int width, std::uint8_t left, std::uint8_t middle,
-                  std::uint8_t right, std::uint8_t attribute) {
+void PutFrameLine(int row, int column, int width, std::uint8_t left, std::uint8_t middle, std::uint8_t right,
+                  std::uint8_t attribute) {
   PutCell(row, column, left, attribute);
   for (int i = 1; i <= width; ++i) PutCell(row, column + i, middle, attribute);
   PutCell(row, column + width + 1, right, attribute);
@@ -39,8 +39,7 @@ constexpr int kMonoStatusBackground = 7;
 
 }  // namespace
 
-void DrawFrame(int left, int top, int right, int bottom, int style, bool shadow, int foreground,
-               int background) {
+void DrawFrame(int left, int top, int right, int bottom, int style, bool shadow, int foreground, int background) {
   const FrameCharacters c = FrameStyle(style);
   const int width = right - left + 1;
   const std::uint8_t frame = MakeAttribute(foreground, background);
@@ -116,15 +115,11 @@ void ShowStatus(const std::string& text) {
 
 void PutCellChar(int row, int column, std::uint8_t code) { CellAt(TheScreen(), row, column).character = code; }
 
-void SetColour(int foreground, int background) {
-  TheScreen().currentAttribute = MakeAttribute(foreground, background);
-}
+void SetColour(int foreground, int background) { TheScreen().currentAttribute = MakeAttribute(foreground, background); }
 
 void SetNormalColours() { SetColour(State().foregroundColour, State().backgroundColour); }
 
-void SetWindowColours(bool blink) {
-  SetColour(State().foregroundColour + (blink ? 16 : 0), State().windowColour);
-}
+void SetWindowColours(bool blink) { SetColour(State().foregroundColour + (blink ? 16 : 0), State().windowColour); }
 
 void MoveCursor(int row, int column) {
   Screen& screen = TheScreen();

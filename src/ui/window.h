@@ -8,8 +8,7 @@
 // double edges, single sides) around the interior left..right x top..bottom,
 // interior blanked, optional shadow two columns left of the frame and one row below.
 // Writes the cells directly: cursor and current colour stay as they are.
-void DrawFrame(int left, int top, int right, int bottom, int style, bool shadow, int foreground,
-               int background);
+void DrawFrame(int left, int top, int right, int bottom, int style, bool shadow, int foreground, int background);
 // The outer frame around the work area (rows 2..statusRow, columns 2-79).
 void DrawOuterFrame();
 // A framed pop-up window with shadow in the window colours; the current colour becomes the
@@ -32,7 +31,7 @@ void PutCellChar(int row, int column, std::uint8_t code);
 
 // Cursor and current colour.
 void SetColour(int foreground, int background);
-void SetNormalColours();                   // foregroundColour on backgroundColour
+void SetNormalColours();                    // foregroundColour on backgroundColour
 void SetWindowColours(bool blink = false);  // foregroundColour (+16 when blinking) on windowColour
 void MoveCursor(int row, int column);
 // Writes the text at the cursor in the current colour; the cursor moves right past it.

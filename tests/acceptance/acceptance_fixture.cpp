@@ -37,7 +37,8 @@ void Acceptance::PutStationFiles() {
 void Acceptance::StartAtMainMenu(int columns, int rows, const std::vector<std::string>& command) {
   const std::vector<std::string> program =
       command.empty() && fixedDate ? std::vector<std::string>{PreloadableTarvolinProgram()} : command;
-  terminal = std::make_unique<TmuxTerminal>(data.Path(""), columns, rows, std::map<std::string, std::string>{}, program);
+  terminal =
+      std::make_unique<TmuxTerminal>(data.Path(""), columns, rows, std::map<std::string, std::string>{}, program);
   ASSERT_SHOWS(*terminal, "< Esc > < Up ↑ > < Dn ↓ > < Enter >");
   ASSERT_SHOWS(*terminal, " MAIN MENU ");
 }

@@ -23,16 +23,16 @@ std::string CountryOfRecord(const std::string& database, int number);
 
 // Waits for the text on the screen. After a fatal failure in a helper the test goes on, so
 // these give up at once then instead of waiting out their time at every step.
-#define ASSERT_SHOWS(terminal, text)                                                                  \
-  do {                                                                                                \
-    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "stopped after the failure above";          \
+#define ASSERT_SHOWS(terminal, text)                                                                      \
+  do {                                                                                                    \
+    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "stopped after the failure above";                \
     ASSERT_TRUE((terminal).WaitFor(text)) << "no \"" << (text) << "\" came; " << ScreenMessage(terminal); \
   } while (false)
-#define EXPECT_SHOWS(terminal, text)                                                                  \
-  do {                                                                                                \
-    if (!::testing::Test::HasFatalFailure()) {                                                        \
+#define EXPECT_SHOWS(terminal, text)                                                                        \
+  do {                                                                                                      \
+    if (!::testing::Test::HasFatalFailure()) {                                                              \
       EXPECT_TRUE((terminal).WaitFor(text)) << "no \"" << (text) << "\" came; " << ScreenMessage(terminal); \
-    }                                                                                                 \
+    }                                                                                                       \
   } while (false)
 
 // What the operator answers in the set-up dialog; an empty formFeedCode answers N to the printer.

@@ -11,12 +11,9 @@ struct TypedCall {
 };
 
 const TypedCall kCalls[] = {
-    {"VP2EAA", "Anguilla (VP2E)"},
-    {"K1ABC/VP9", "Bermuda (VP9)"},
-    {"VP9/K1ABC", "Bermuda (VP9)"},
-    {"W1ABC/4", "United States of America (K)"},
-    {"3D2AG", "Fiji (3D2)"},
-    {"QQ1ABC", "Prefix Not Found"},
+    {"VP2EAA", "Anguilla (VP2E)"},  {"K1ABC/VP9", "Bermuda (VP9)"},
+    {"VP9/K1ABC", "Bermuda (VP9)"}, {"W1ABC/4", "United States of America (K)"},
+    {"3D2AG", "Fiji (3D2)"},        {"QQ1ABC", "Prefix Not Found"},
     {"vp2eaa", "Anguilla (VP2E)"},
 };
 

@@ -10,8 +10,8 @@ constexpr const char* kBerlin = "\"52.52 N.\",\"13.40 E.\",\"E\",\"12\",\"4\"\r\
 constexpr const char* kUsZone = "EST5EDT,M3.2.0,M11.1.0";
 constexpr const char* kEuropeanZone = "CET-1CEST,M3.5.0,M10.5.0/3";
 // libfaketime reads a date in the machine's zone; seconds since 1970 are the same moment in all.
-constexpr const char* kJune21At0513Utc = "@1782018780";     // 2026-06-21 05:13:00 UTC
-constexpr const char* kDecember31At2313Utc = "@1798758780"; // 2026-12-31 23:13:00 UTC, Jan 1 in Berlin
+constexpr const char* kJune21At0513Utc = "@1782018780";      // 2026-06-21 05:13:00 UTC
+constexpr const char* kDecember31At2313Utc = "@1798758780";  // 2026-12-31 23:13:00 UTC, Jan 1 in Berlin
 
 struct ClockCase {
   const char* what;

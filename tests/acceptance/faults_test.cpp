@@ -87,8 +87,8 @@ std::vector<std::string> ReadOnlyCommand(const std::string& directory, std::stri
   how = "a read-only bind mount in a private mount namespace";
   reason = "Read-only file system";
   // The program's working directory must be the mounted one: it goes in again after the mount.
-  return {"unshare", "--mount", "--propagation", "private", "sh", "-c", bind + " && cd \"$0\" && exec \"$1\"", directory,
-          TarvolinProgram()};
+  return {"unshare", "--mount",        "--propagation", "private", "sh", "-c", bind + " && cd \"$0\" && exec \"$1\"",
+          directory, TarvolinProgram()};
 }
 }  // namespace
 
@@ -237,7 +237,8 @@ TEST_F(Faults, UnwritablePrinterTxtIsToldAndPrintingWorksOnceItIsMended) {
   terminal->Keys({"p"});
   ASSERT_TRUE(terminal->WaitUntil([&](const std::vector<std::string>&) {
     return data.Read("Printer.txt").find("Mar 31    10:48:12      23:19:42") != std::string::npos;
-  })) << data.Read("Printer.txt") << ScreenMessage(*terminal);
+  })) << data.Read("Printer.txt")
+      << ScreenMessage(*terminal);
   BackToMainMenu();
   QuitFromMainMenu();
 }

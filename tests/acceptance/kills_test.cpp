@@ -44,7 +44,8 @@ class Kills : public ::testing::Test {
 
   // Kills the program after a delay drawn from 0 to `window`, and waits for its end.
   void KillWithin(PseudoTerminal& program, Clock::duration window) {
-    std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(window).count());
+    std::uniform_int_distribution<long long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(window).count());
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     kill(program.Pid(), SIGKILL);
     program.Wait();
@@ -57,21 +58,21 @@ class Kills : public ::testing::Test {
 };
 
 // Starts the program and walks to the question whether record 1 is to be deleted.
-#define WALK_TO_DELETE_QUESTION(program)                                                      \
-  do {                                                                                        \
-    ASSERT_TRUE((program).ReadUntil("MAIN MENU")) << Visible((program).Output());             \
-    std::size_t from = (program).Output().size();                                             \
-    (program).Type(std::string(kUp) + "\r");                                                  \
-    ASSERT_TRUE(WaitAfter((program), from, "FILE UTILITIES")) << Visible((program).Output()); \
-    from = (program).Output().size();                                                         \
-    (program).Type(std::string(kDown) + "\r");                                                \
-    ASSERT_TRUE(WaitAfter((program), from, "Pfx")) << Visible((program).Output());            \
-    from = (program).Output().size();                                                         \
-    (program).Type("\r");                                                                     \
-    ASSERT_TRUE(WaitAfter((program), from, "(D)elete Record")) << Visible((program).Output());\
-    from = (program).Output().size();                                                         \
-    (program).Type("D");                                                                      \
-    ASSERT_TRUE(WaitAfter((program), from, "(Y)es or (N)o")) << Visible((program).Output());       \
+#define WALK_TO_DELETE_QUESTION(program)                                                       \
+  do {                                                                                         \
+    ASSERT_TRUE((program).ReadUntil("MAIN MENU")) << Visible((program).Output());              \
+    std::size_t from = (program).Output().size();                                              \
+    (program).Type(std::string(kUp) + "\r");                                                   \
+    ASSERT_TRUE(WaitAfter((program), from, "FILE UTILITIES")) << Visible((program).Output());  \
+    from = (program).Output().size();                                                          \
+    (program).Type(std::string(kDown) + "\r");                                                 \
+    ASSERT_TRUE(WaitAfter((program), from, "Pfx")) << Visible((program).Output());             \
+    from = (program).Output().size();                                                          \
+    (program).Type("\r");                                                                      \
+    ASSERT_TRUE(WaitAfter((program), from, "(D)elete Record")) << Visible((program).Output()); \
+    from = (program).Output().size();                                                          \
+    (program).Type("D");                                                                       \
+    ASSERT_TRUE(WaitAfter((program), from, "(Y)es or (N)o")) << Visible((program).Output());   \
   } while (false)
 }  // namespace
 
@@ -112,10 +113,10 @@ TEST_F(Kills, DuringSavesNeverLoseARecord) {
 
     const std::string file = data.Read("Dx.dat");
     const std::string backup = data.Read("Dx.BAK");
-    ASSERT_TRUE(file == before || file == after) << "Dx.dat is neither the table before nor after the save ("
-                                                 << file.size() << " bytes)";
-    ASSERT_TRUE(databases.count(backup) == 1 || backup == before) << "Dx.BAK is no whole table (" << backup.size()
-                                                                  << " bytes)";
+    ASSERT_TRUE(file == before || file == after)
+        << "Dx.dat is neither the table before nor after the save (" << file.size() << " bytes)";
+    ASSERT_TRUE(databases.count(backup) == 1 || backup == before)
+        << "Dx.BAK is no whole table (" << backup.size() << " bytes)";
     if (file == after) {
       EXPECT_EQ(backup, before) << "the saved table's backup is not the table before it";
       ++saved;
@@ -125,9 +126,9 @@ TEST_F(Kills, DuringSavesNeverLoseARecord) {
     temporaryLeft += data.NamesEndingWith(".new").empty() ? 0 : 1;
     databases.insert(file);
   }
-  std::cout << "kill -9 during " << kKills << " saves (within " << std::chrono::duration<double, std::milli>(window).count()
-            << " ms of the key): Dx.dat unchanged " << unchanged << ", saved " << saved
-            << ", a temporary file left " << temporaryLeft << "; records lost 0\n";
+  std::cout << "kill -9 during " << kKills << " saves (within "
+            << std::chrono::duration<double, std::milli>(window).count() << " ms of the key): Dx.dat unchanged "
+            << unchanged << ", saved " << saved << ", a temporary file left " << temporaryLeft << "; records lost 0\n";
   RecordProperty("unchanged", unchanged);
   RecordProperty("saved", saved);
 }
@@ -187,9 +188,9 @@ TEST_F(Kills, DuringTheQuitsBackupsLeaveEachBackupWholeOrAbsent) {
       ++both;
     }
   }
-  std::cout << "kill -9 during " << kKills << " quits (within " << std::chrono::duration<double, std::milli>(window).count()
-            << " ms of the Y): no backup yet " << none << ", Dx.BAK only " << databaseOnly << ", both " << both
-            << "; partial backups 0\n";
+  std::cout << "kill -9 during " << kKills << " quits (within "
+            << std::chrono::duration<double, std::milli>(window).count() << " ms of the Y): no backup yet " << none
+            << ", Dx.BAK only " << databaseOnly << ", both " << both << "; partial backups 0\n";
   RecordProperty("none", none);
   RecordProperty("both", both);
 }

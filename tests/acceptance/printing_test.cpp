@@ -33,8 +33,8 @@ TEST_F(Acceptance, ChartPagesEndWithThePageBreakAsALineAndKeysTypedMeanwhileAreD
   // The end of page 1's last entry line, the page break as a line, and page 2's head: an empty
   // line, the title from column 10, the page number from column 37, an empty line.
   const std::string pageTurn = "\r\n\f\r\n\r\n" + std::string(9, ' ') +
-                               "Beam Heading Chart From 40.00 N. Latitude, 75.00 W. Longitude\r\n" + std::string(36, ' ') +
-                               "Page  2 \r\n\r\n";
+                               "Beam Heading Chart From 40.00 N. Latitude, 75.00 W. Longitude\r\n" +
+                               std::string(36, ' ') + "Page  2 \r\n\r\n";
   EXPECT_EQ(Occurrences(printed, pageTurn), 1u) << printed.substr(0, 6000);
   EXPECT_EQ(printed.substr(printed.size() - 5), "\r\n\f\r\n");
   QuitFromMainMenu();

@@ -59,16 +59,11 @@ void ExpectMainMenuDrawn(TmuxTerminal& terminal, int top, int left) {
     int column;
     Colours expected;
   } cases[] = {
-      {"outer frame", 1, 1, {kBrightWhite, kBlue}},
-      {"work area", 2, 2, {kBrightWhite, kBlue}},
-      {"window frame", 4, 20, {kBrightWhite, kRed}},
-      {"window inside", 5, 30, {kBrightWhite, kRed}},
-      {"item under the bar", 6, 31, {kRed, kLightGrey}},
-      {"item off the bar", 8, 31, {kBrightWhite, kRed}},
-      {"shadow at the side", 5, 18, {-3, kBlack}},
-      {"shadow below", 22, 40, {-3, kBlack}},
-      {"status line", 24, 40, {kBrightWhite, kRed}},
-      {"right of the window", 10, 70, {kBrightWhite, kBlue}},
+      {"outer frame", 1, 1, {kBrightWhite, kBlue}},      {"work area", 2, 2, {kBrightWhite, kBlue}},
+      {"window frame", 4, 20, {kBrightWhite, kRed}},     {"window inside", 5, 30, {kBrightWhite, kRed}},
+      {"item under the bar", 6, 31, {kRed, kLightGrey}}, {"item off the bar", 8, 31, {kBrightWhite, kRed}},
+      {"shadow at the side", 5, 18, {-3, kBlack}},       {"shadow below", 22, 40, {-3, kBlack}},
+      {"status line", 24, 40, {kBrightWhite, kRed}},     {"right of the window", 10, 70, {kBrightWhite, kBlue}},
   };
   for (const auto& c : cases) {
     const Colours shown = colours(c.row, c.column);
@@ -82,7 +77,8 @@ void ExpectMainMenuDrawn(TmuxTerminal& terminal, int top, int left) {
 
 TEST_F(Acceptance, FirstStartWithoutFilesLeadsThroughTheSetUpAndTheDatabaseRecovery) {
   // An empty directory is the data directory only when it is named.
-  terminal = std::make_unique<TmuxTerminal>(data.Path(""), 80, 25, std::map<std::string, std::string>{{"TARVOLIN_DIR", data.Path("")}});
+  terminal = std::make_unique<TmuxTerminal>(data.Path(""), 80, 25,
+                                            std::map<std::string, std::string>{{"TARVOLIN_DIR", data.Path("")}});
   ASSERT_SHOWS(*terminal, "File Config.dat Not Found");
   EXPECT_SHOWS(*terminal, "Trying Backup...");
   ASSERT_SHOWS(*terminal, "You must first create a Config. file");
@@ -146,7 +142,9 @@ TEST_F(Acceptance, TooSmallTerminalShowsANoticeAndTheScreenComesBackWhenItGrows)
   ASSERT_SHOWS(*terminal, "Please enlarge the terminal to 80 x 24");
   terminal->Resize(80, 25);
   ASSERT_TRUE(terminal->WaitUntil([&](const std::vector<std::string>&) { return terminal->Screen() == before; }))
-      << "expected the menu as it was:\n" << before << "\n" << ScreenMessage(*terminal);
+      << "expected the menu as it was:\n"
+      << before << "\n"
+      << ScreenMessage(*terminal);
   // The bar is still on the second item: Enter opens the forecast menu.
   terminal->Keys({"Enter"});
   ASSERT_SHOWS(*terminal, " MUF ");

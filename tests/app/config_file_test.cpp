@@ -33,10 +33,10 @@ TEST(ParseConfigLine, FieldForms) {
   };
   for (const Case& c : {
            Case{"  \"1\", \"2\",\"E\",\"12,10\",\"6\"", 5, "12,10", "6"},  // blanks skipped, comma inside quotes
-           Case{"1 N.,2 W.,N,,6\r\n", 5, "", "6"},                        // unquoted fields, empty field 4
-           Case{"\"1\",\"2\",\"U\"\r\n", 3, "", ""},                      // fewer than five fields
-           Case{"", 0, "", ""},                                           // empty file
-           Case{"\"1\",\"2\",\"U\",\"12", 4, "12", ""},                   // truncated inside a quote
+           Case{"1 N.,2 W.,N,,6\r\n", 5, "", "6"},                         // unquoted fields, empty field 4
+           Case{"\"1\",\"2\",\"U\"\r\n", 3, "", ""},                       // fewer than five fields
+           Case{"", 0, "", ""},                                            // empty file
+           Case{"\"1\",\"2\",\"U\",\"12", 4, "12", ""},                    // truncated inside a quote
            Case{std::string("\"\xff\x01\",\"\0\",\"U\",\"\",\"4\"", 20), 5, "", "4"},  // binary bytes
        }) {
     Config config;
@@ -51,9 +51,9 @@ TEST(ParseConfigLine, FieldForms) {
 TEST(ParseConfigLine, BytesOutsideTheQuotedFieldsAreIgnored) {
   const std::string line = "\"5.25 S.\",\"7.50 E.\",\"E\",\"12\",\"6\"\r\n";
   for (const std::string& damaged : {
-           "\xEF\xBB\xBF" + line,                                                       // UTF-8 byte-order mark
+           "\xEF\xBB\xBF" + line,                                                      // UTF-8 byte-order mark
            std::string(3, '\0') + line,                                                // NUL bytes
-           std::string("\xEF\xBB\xBF\0 \t", 6) + line,                                // both, and blanks
+           std::string("\xEF\xBB\xBF\0 \t", 6) + line,                                 // both, and blanks
            std::string("\"5.25 S.\",\0\"7.50 E.\",x\"E\", \x01\"12\",\"6\"\r\n", 38),  // before later fields
        }) {
     SCOPED_TRACE(testing::PrintToString(damaged));
@@ -113,8 +113,8 @@ TEST(ApplyConfig, DerivesTheStartUpValues) {
 TEST(ApplyConfig, AHomeOffTheGlobeCountsAsZero) {
   ProgramState state;
   const std::string fifty(50, '9');
-  for (const auto& [latitude, longitude] : {std::pair{fifty + " N.", fifty + " E."}, std::pair{std::string("90.01 S."),
-                                                                                            std::string("180.01 W.")}}) {
+  for (const auto& [latitude, longitude] :
+       {std::pair{fifty + " N.", fifty + " E."}, std::pair{std::string("90.01 S."), std::string("180.01 W.")}}) {
     ApplyConfig(Config{latitude, longitude, "U", "", "4"}, state);
     EXPECT_EQ(state.homeLatitude, 0.0f) << latitude;
     EXPECT_EQ(state.homeLongitude, 0.0f) << longitude;

@@ -87,7 +87,7 @@ TEST(ReadConfig, DamagedLinesGiveDefaultsWithoutFailing) {
     bool printer;
     std::string pageBreak;
   } cases[] = {
-      {"\"5.25 N.\",\"7.50 W.\"\r\n", 5.25f, false, ""},              // fewer than five fields
+      {"\"5.25 N.\",\"7.50 W.\"\r\n", 5.25f, false, ""},                // fewer than five fields
       {"\"N.\",\"W.\",\"U\",\"-12\",\"4\"\r\n", 0.0f, true, ""},        // no number, negative code
       {"\"5 N.\",\"7 W.\",\"U\",\"99999\",\"4\"\r\n", 5.0f, true, ""},  // code too big for a character
       {"", 0.0f, false, ""},

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/dialog_fixture.h"
-#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/screens/save_prefix_table.h"
+#include "support/dialog_fixture.h"
 #include "support/station_files.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_F(ConfirmQuitTest, AfterAFailedSaveEscReturnsAndNQuitsWithoutTheChanges) {
   platform.AddKeys({"X", kEscapeKey});
   EXPECT_NO_THROW(ConfirmQuit());
   EXPECT_EQ(StatusRow(platform.KeyScreens().back()), kUnsavedQuestion + " ");  // 77 of the 78 columns, from column 2
-  EXPECT_EQ(platform.BeepCount(), 2);  // the failed save, then X
+  EXPECT_EQ(platform.BeepCount(), 2);                                          // the failed save, then X
 
   platform.AddKey("N");
   EXPECT_THROW(ConfirmQuit(), ProgramEnd);

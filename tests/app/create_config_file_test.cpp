@@ -38,7 +38,8 @@ TEST(CreateConfigFile, NoPrinterEuropeSixDigitsAndASouthEastHome) {
   DialogFixture f;
   State().printerAvailable = true;
   State().pageBreak = "\x0c";
-  AddAll(f.session.platform, {{"-", "3", ".", "9", kEnterKey, "-", "1", ".", "2", kEnterKey}, {"N", "E", "6", kEnterKey}});
+  AddAll(f.session.platform,
+         {{"-", "3", ".", "9", kEnterKey, "-", "1", ".", "2", kEnterKey}, {"N", "E", "6", kEnterKey}});
   CreateConfigFile();
   EXPECT_EQ(f.dir.Read("Config.dat"), "\"3.90 S.\",\"1.20 E.\",\"E\",\"\",\"6\"\r\n");
   EXPECT_EQ(f.LastRow(14).substr(25, 21), "Printer not Available");

@@ -14,8 +14,8 @@
 #include "geo/beam_heading_chart.h"
 #include "prefixdb/prefix_table.h"
 #include "support/hostile_database.h"
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "support/station_files.h"
 #include "support/temp_directory.h"
 #include "ui/keys.h"
@@ -173,7 +173,8 @@ TEST_F(DamagedPositions, BeamHeadingChartFromHomeAndFromEachEntry) {
     if (entry.damagedPosition) {
       EXPECT_EQ(line.substr(kFigures), kNoFigures);
     } else {
-      EXPECT_TRUE(std::regex_match(line.substr(kFigures), std::regex("[ 0-9]{3}   [ 0-9,]{6}    [ 0-9]{3}   [ 0-9,]{6}")));
+      EXPECT_TRUE(
+          std::regex_match(line.substr(kFigures), std::regex("[ 0-9]{3}   [ 0-9,]{6}    [ 0-9]{3}   [ 0-9,]{6}")));
     }
   }
 

@@ -51,7 +51,7 @@ class UserMachine {
   // Runs the program with HOME and the given further environment (NAME=VALUE), and nothing else
   // of the test's environment. `prefix` runs it through another command (unshare ...).
   Outcome Start(const std::string& program, const std::vector<std::string>& arguments,
-            const std::vector<std::string>& environment = {}, const std::vector<std::string>& prefix = {}) const {
+                const std::vector<std::string>& environment = {}, const std::vector<std::string>& prefix = {}) const {
     const std::string out = root.Path("output/out");
     const std::string err = root.Path("output/err");
     const pid_t pid = fork();
@@ -144,8 +144,8 @@ bool MakeUnwritable(const std::string& directory, std::vector<std::string>& pref
     return true;
   }
   const std::string bind = "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\"";
-  const std::string probe = "unshare --mount --propagation private sh -c '" + bind + "' '" + directory +
-                            "' >/dev/null 2>&1";
+  const std::string probe =
+      "unshare --mount --propagation private sh -c '" + bind + "' '" + directory + "' >/dev/null 2>&1";
   if (std::system(probe.c_str()) != 0) return false;
   prefix = {"unshare", "--mount", "--propagation", "private", "sh", "-c", bind + " && shift && exec \"$@\"",
             directory, "run"};
@@ -186,7 +186,8 @@ TEST(ProgramsWithoutTerminal, ADataDirectoryThatCannotBeUsedIsOneLineAndStatusOn
         } else {
           arguments.insert(arguments.begin(), {"--dir", directory});
         }
-        const std::string shown = program.substr(program.rfind('/') + 1) + (fromEnvironment ? " TARVOLIN_DIR " : " --dir ") + c.what;
+        const std::string shown =
+            program.substr(program.rfind('/') + 1) + (fromEnvironment ? " TARVOLIN_DIR " : " --dir ") + c.what;
         const Outcome run = machine.Start(program, arguments, environment, prefix);
         EXPECT_EQ(run.status, 1) << shown << ": " << run.err;
         const std::string name = program == kTarvolin ? "tarvolin" : "tarvolin-calc";

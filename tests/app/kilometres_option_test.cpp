@@ -45,8 +45,8 @@ TEST(KilometresOption, TheProgramSaysWhyOnOneLineAndEndsWithTwo) {
   for (const char* arguments : {"--km --km", "--km=1", "--km 5"}) {
     SCOPED_TRACE(arguments);
     TempDirectory directory;
-    const std::string command = "cd " + directory.Path("") + " && " + TARVOLIN_BINARY_DIR + "/tarvolin " + arguments +
-                                " >out 2>err </dev/null";
+    const std::string command =
+        "cd " + directory.Path("") + " && " + TARVOLIN_BINARY_DIR + "/tarvolin " + arguments + " >out 2>err </dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 2);

@@ -51,9 +51,14 @@ TEST(Monkey, ScreenCheckFindsNanAndInfButNotWords) {
     const char* text;
     bool fault;
   } cases[] = {
-      {"S/P Bearing =  NaN Degrees", true}, {"Distance = %Inf Miles", true}, {"-nan", true},
-      {"infinity", true},                   {"Fernando de Noronha", false},  {"PREFIX NAN", false},
-      {"Information", false},               {"Sinai Inf.", true},
+      {"S/P Bearing =  NaN Degrees", true},
+      {"Distance = %Inf Miles", true},
+      {"-nan", true},
+      {"infinity", true},
+      {"Fernando de Noronha", false},
+      {"PREFIX NAN", false},
+      {"Information", false},
+      {"Sinai Inf.", true},
   };
   for (const auto& c : cases) {
     Screen screen;

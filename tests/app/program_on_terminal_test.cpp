@@ -13,7 +13,9 @@ namespace {
 
 const std::string kQuitQuestion = "Confirm Quit...(Y)es or (N)o";
 
-std::size_t Beeps(const std::string& output) { return static_cast<std::size_t>(std::count(output.begin(), output.end(), '\a')); }
+std::size_t Beeps(const std::string& output) {
+  return static_cast<std::size_t>(std::count(output.begin(), output.end(), '\a'));
+}
 
 class ProgramOnTerminal : public ::testing::Test {
  protected:

@@ -9,9 +9,9 @@
 
 #include "app/startup.h"
 #include "files/safe_save.h"
-#include "support/dialog_fixture.h"
-#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
+#include "prefixdb/screens/load_prefix_table.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 // Keeps the screen shown at every timed wait: what the operator reads while a backup is tried.

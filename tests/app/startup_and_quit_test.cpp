@@ -6,8 +6,8 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "prefixdb/prefix_table.h"
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "support/station_files.h"
 #include "support/temp_directory.h"
 #include "ui/keys.h"
@@ -56,11 +56,12 @@ TEST_F(ProgramRun, TitleWindowWhileStarting) {
   │       Loading Data....Please Wait       │  
   │                                         │  
   ╘═════════════════════════════════════════╛  )");
-  EXPECT_EQ(ScreenRow(TheScreen(), 1), "╒" + [] {
-    std::string edge;
-    for (int i = 0; i < 78; ++i) edge += "═";
-    return edge;
-  }() + "╕");
+  EXPECT_EQ(
+      ScreenRow(TheScreen(), 1), "╒" + [] {
+        std::string edge;
+        for (int i = 0; i < 78; ++i) edge += "═";
+        return edge;
+      }() + "╕");
   EXPECT_EQ(State().homeLatitude, 40.0f);
   EXPECT_EQ(State().currentYear, 2026);
   EXPECT_EQ(ShownMainMenuItems(State().printerAvailable).size(), 7u);
@@ -97,10 +98,10 @@ TEST_F(ProgramRun, ColoursOfTheMenuOnColourAndMonochromeDisplays) {
 
 TEST_F(ProgramRun, DamagedConfigurationsStillReachTheMainMenu) {
   const std::vector<std::string> configs = {
-      "",                                                      // empty
-      "\"40.00 N.\",\"75.0",                                  // truncated
-      "\"40.00 N.\",\"75.00 W.\"\r\n",                        // two fields
-      std::string("\xff\xfe\x00\x01\"\x80\",,,\x1b[2J", 14),  // binary bytes
+      "",                                                                        // empty
+      "\"40.00 N.\",\"75.0",                                                     // truncated
+      "\"40.00 N.\",\"75.00 W.\"\r\n",                                           // two fields
+      std::string("\xff\xfe\x00\x01\"\x80\",,,\x1b[2J", 14),                     // binary bytes
       "\"99999999999999999999 S.\",\"-1e308 E.\",\"Q\",\"-77777\",\"1e9\"\r\n",  // absurd numbers
   };
   for (const std::string& config : configs) {
@@ -114,8 +115,8 @@ TEST_F(ProgramRun, EscAsksToQuitAndNBringsTheMenuBack) {
   directory.Write("Config.dat", kPrinterConfig);
   EXPECT_EQ(Run({kEscapeKey, "x", "n"}), kKeysRanOutStatus);
   ASSERT_EQ(session.platform.KeyScreens().size(), 4u);
-  EXPECT_EQ(ScreenRow(ScreenAtKey(1), 24), "│" + std::string(23, ' ') + " Confirm Quit...(Y)es or (N)o " +
-                                               std::string(25, ' ') + "│");
+  EXPECT_EQ(ScreenRow(ScreenAtKey(1), 24),
+            "│" + std::string(23, ' ') + " Confirm Quit...(Y)es or (N)o " + std::string(25, ' ') + "│");
   EXPECT_EQ(session.platform.BeepCount(), 1);  // the x
   EXPECT_NE(ScreenRow(ScreenAtKey(3), 4).find(" MAIN MENU "), std::string::npos);
   EXPECT_FALSE(directory.Exists("Config.BAK"));  // nothing is copied before Y

@@ -20,8 +20,8 @@ TEST(SpotLine, ReadsTheFormsServersSend) {
   const SpotCase cases[] = {
       {"DX de W3LPL:     14025.0  JA1ABC       CQ up 2                        1234Z FN20", SpotLineKind::kSpot,
        "JA1ABC", 14025.0, 12, 34, "FN20", "CQ up 2"},
-      {"DX de K1TTT:      7005.5  vp2eaa       big signal                     0102Z\r", SpotLineKind::kSpot,
-       "VP2EAA", 7005.5, 1, 2, "", "big signal"},
+      {"DX de K1TTT:      7005.5  vp2eaa       big signal                     0102Z\r", SpotLineKind::kSpot, "VP2EAA",
+       7005.5, 1, 2, "", "big signal"},
       {"DX de DL8LAS-#:  21074.0  K1ABC/VP9                                   2359Z JO31LK", SpotLineKind::kSpot,
        "K1ABC/VP9", 21074.0, 23, 59, "JO31LK", ""},
       {"dx de G4ABC:144300.0 F4XYZ tropo 1800Z", SpotLineKind::kSpot, "F4XYZ", 144300.0, 18, 0, "", "tropo"},

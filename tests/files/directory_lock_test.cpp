@@ -110,6 +110,6 @@ TEST(DirectoryLock, ADirectoryReachedThroughALinkIsTheSameLock) {
   std::string message;
   ASSERT_TRUE(first.Take(dir.Path(""), message)) << message;
   EXPECT_FALSE(second.Take(linked, message));
-  EXPECT_EQ(message, "another Tarvolin is using the data files in " + linked + " (" + FullName(dir.Path("")) +
-                         " is locked)");
+  EXPECT_EQ(message,
+            "another Tarvolin is using the data files in " + linked + " (" + FullName(dir.Path("")) + " is locked)");
 }

@@ -30,7 +30,7 @@ TEST(WriteOutputFile, ALinkIsWrittenThroughAndStaysALink) {
   TempDirectory elsewhere;
   elsewhere.Write("chart.svg", "old chart");
   ASSERT_EQ(symlink(elsewhere.Path("chart.svg").c_str(), dir.Path("out.svg").c_str()), 0);
-  ASSERT_EQ(symlink("out.svg", dir.Path("again.svg").c_str()), 0);                         // relative, to a link
+  ASSERT_EQ(symlink("out.svg", dir.Path("again.svg").c_str()), 0);                             // relative, to a link
   ASSERT_EQ(symlink(elsewhere.Path("new.svg").c_str(), dir.Path("dangling.svg").c_str()), 0);  // to no file yet
   const struct {
     const char* name;
@@ -65,7 +65,8 @@ TEST(WriteOutputFile, TheStandardOutputByDashOrByName) {
   std::vector<OutputPlace> places;
   std::vector<OutputWrite> writes;
   std::ostringstream standardOutput;
-  for (const std::string& name : {std::string("-"), std::string("/dev/stdout"), std::string("/dev/fd/1"), dir.Path("captured")}) {
+  for (const std::string& name :
+       {std::string("-"), std::string("/dev/stdout"), std::string("/dev/fd/1"), dir.Path("captured")}) {
     places.push_back(PlaceOfOutput(name));
     SaveTarget target;
     SaveOutcome outcome;
@@ -106,7 +107,8 @@ TEST(WriteOutputFile, ADeviceOrAPipeIsWrittenInPlace) {
   std::thread reader([&] {
     const int fd = open(dir.Path("pipe.svg").c_str(), O_RDONLY);
     char buffer[256];
-    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+      received.append(buffer, static_cast<std::size_t>(got));
     close(fd);
   });
   EXPECT_EQ(WriteOutputFile(dir.Path("pipe.svg"), "<svg/>", OutputRule::kReplace, standardOutput, target, outcome),
@@ -130,8 +132,9 @@ TEST(WriteOutputFile, AnExistingFileIsReplacedOnlyWhenTheRuleSaysSo) {
             OutputWrite::kExists);
   EXPECT_EQ(dir.Read("Dx.dat"), "old table");
   EXPECT_EQ(target.backup, dir.Path("Dx.BAK"));
-  EXPECT_EQ(WriteOutputFile(dir.Path("Dx.dat"), "new", OutputRule::kReplaceKeepingBackup, standardOutput, target, outcome),
-            OutputWrite::kWritten);
+  EXPECT_EQ(
+      WriteOutputFile(dir.Path("Dx.dat"), "new", OutputRule::kReplaceKeepingBackup, standardOutput, target, outcome),
+      OutputWrite::kWritten);
   EXPECT_EQ(dir.Read("Dx.BAK"), "old table");
   EXPECT_EQ(WriteOutputFile(dir.Path("Dx.dat"), "newer", OutputRule::kReplace, standardOutput, target, outcome),
             OutputWrite::kWritten);

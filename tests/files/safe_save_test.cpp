@@ -29,7 +29,9 @@ class FaultyLayer : public FileLayer {
   int error = EIO;
   int calls = 0;
 
-  int Open(const char* path, int flags, mode_t mode) override { return Hit() ? -1 : FileLayer::Open(path, flags, mode); }
+  int Open(const char* path, int flags, mode_t mode) override {
+    return Hit() ? -1 : FileLayer::Open(path, flags, mode);
+  }
   ssize_t Read(int fd, void* buffer, size_t count) override { return Hit() ? -1 : FileLayer::Read(fd, buffer, count); }
   ssize_t Write(int fd, const void* buffer, size_t count) override {
     return Hit() ? -1 : FileLayer::Write(fd, buffer, count);
@@ -110,24 +112,24 @@ std::string Expected(const Scenario& s, bool saved, const std::string& which) {
 // Also on a file system without hard links, where the previous file is moved to the backup.
 TEST(SaveFileSafely, ResultingFilesFollowTheBackupRules) {
   for (const bool withoutLinks : {false, true})
-  for (const Scenario& s : kScenarios) {
-    SCOPED_TRACE(std::string(s.name) + (withoutLinks ? ", without hard links" : ""));
-    TempDirectory dir;
-    if (s.withPrevious) dir.Write("Dx.dat", "old table");
-    if (s.withBackup) dir.Write("Dx.BAK", "older table");
-    if (s.withPrevious) dir.SetModifiedTime("Dx.dat", 1000000000);
-    FaultyLayer layer;
-    layer.withoutLinks = withoutLinks;
-    SaveOutcome outcome;
-    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", s.rule, outcome, layer);
-    ASSERT_TRUE(outcome.saved) << outcome.message;
-    EXPECT_EQ(dir.Read("Dx.dat"), Expected(s, true, "Dx.dat"));
-    EXPECT_EQ(dir.Read("Dx.BAK"), Expected(s, true, "Dx.BAK"));
-    EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file left
-    if (s.withPrevious) {
-      EXPECT_EQ(dir.ModifiedTime("Dx.BAK").tv_sec, 1000000000);  // the old file itself
+    for (const Scenario& s : kScenarios) {
+      SCOPED_TRACE(std::string(s.name) + (withoutLinks ? ", without hard links" : ""));
+      TempDirectory dir;
+      if (s.withPrevious) dir.Write("Dx.dat", "old table");
+      if (s.withBackup) dir.Write("Dx.BAK", "older table");
+      if (s.withPrevious) dir.SetModifiedTime("Dx.dat", 1000000000);
+      FaultyLayer layer;
+      layer.withoutLinks = withoutLinks;
+      SaveOutcome outcome;
+      SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), "new table", s.rule, outcome, layer);
+      ASSERT_TRUE(outcome.saved) << outcome.message;
+      EXPECT_EQ(dir.Read("Dx.dat"), Expected(s, true, "Dx.dat"));
+      EXPECT_EQ(dir.Read("Dx.BAK"), Expected(s, true, "Dx.BAK"));
+      EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file left
+      if (s.withPrevious) {
+        EXPECT_EQ(dir.ModifiedTime("Dx.BAK").tv_sec, 1000000000);  // the old file itself
+      }
     }
-  }
 }
 
 TEST(SaveFileSafely, FirstWriteLeavesABackupWithTheSameDate) {
@@ -233,8 +235,7 @@ TEST(SaveFileSafely, FileSizeLimitLeavesTheOldFiles) {
     const struct rlimit limit = {4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     SaveOutcome outcome;
-    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), std::string(10000, 'x'), BackupRule::kPreviousFile,
-                   outcome);
+    SaveFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), std::string(10000, 'x'), BackupRule::kPreviousFile, outcome);
     _exit(outcome.saved ? 1 : outcome.message == "Could not save Dx.dat: File too large" ? 0 : 2);
   }
   int status = 0;
@@ -535,8 +536,14 @@ TEST(RemoveLeftoverTemporaries, RemovesOnlyTheProgramsOwnLeftovers) {
   }
 
   RemoveLeftoverTemporaries(dir.Path("Dx.dat"));
-  std::set<std::string> kept = {"Dx.dat",           "Dx.dat.k3J9a.new",  "Dx.dat.k3J9a-.new", "Dx.dat.new",
-                                "Config.dat.abcdef.new", "Dx.dat.linked.new", "Dx.dat.folder.new", "Dx.dat.inUse1.new"};
+  std::set<std::string> kept = {"Dx.dat",
+                                "Dx.dat.k3J9a.new",
+                                "Dx.dat.k3J9a-.new",
+                                "Dx.dat.new",
+                                "Config.dat.abcdef.new",
+                                "Dx.dat.linked.new",
+                                "Dx.dat.folder.new",
+                                "Dx.dat.inUse1.new"};
   if (root) kept.insert("Dx.dat.others.new");
   EXPECT_EQ(dir.Names(), kept);
 
@@ -575,19 +582,22 @@ TEST(CopyFileSafely, KeepsHolesAsHoles) {
   WriteSparseFile(dir.Path("Dx.dat"), length, {0, middle, length - 4096});
   dir.SetModifiedTime("Dx.dat", 1200000000);
   SaveOutcome outcome;
-  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), outcome, SystemFileLayer(), CopyLimits{kWholeFile, kWholeFile});
+  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), outcome, SystemFileLayer(),
+                 CopyLimits{kWholeFile, kWholeFile});
   ASSERT_TRUE(outcome.saved) << outcome.message;
   struct stat copy {};
   ASSERT_EQ(stat(dir.Path("Dx.BAK").c_str(), &copy), 0);
   EXPECT_EQ(copy.st_size, length);
   EXPECT_LE(copy.st_blocks * 512, 1 << 20);  // 12 KiB of data, with room for the file system's own blocks
   EXPECT_EQ(copy.st_mtim.tv_sec, 1200000000);
-  for (const off_t at : {off_t{0}, middle, length - 4096}) EXPECT_EQ(BytesAt(dir.Path("Dx.BAK"), at, 4096), std::string(4096, 'd'));
+  for (const off_t at : {off_t{0}, middle, length - 4096})
+    EXPECT_EQ(BytesAt(dir.Path("Dx.BAK"), at, 4096), std::string(4096, 'd'));
   EXPECT_EQ(BytesAt(dir.Path("Dx.BAK"), 4096, 8), std::string(8, '\0'));
   EXPECT_EQ(BytesAt(dir.Path("Dx.BAK"), middle - 8, 8), std::string(8, '\0'));
 
   // Only the start, when asked: the holes and data up to there.
-  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("start.dat"), outcome, SystemFileLayer(), CopyLimits{middle + 100, kWholeFile});
+  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("start.dat"), outcome, SystemFileLayer(),
+                 CopyLimits{middle + 100, kWholeFile});
   ASSERT_TRUE(outcome.saved) << outcome.message;
   EXPECT_EQ(BytesAt(dir.Path("start.dat"), middle, 200), std::string(100, 'd'));
 }

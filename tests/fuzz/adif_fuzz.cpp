@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(record.offset >= previous && record.offset < text.size());
     previous = record.offset;
     for (const AdifField& field : record.fields) {
-      FUZZ_CHECK(field.name.data() >= text.data() && field.name.data() + field.name.size() <= text.data() + text.size());
+      FUZZ_CHECK(field.name.data() >= text.data() &&
+                 field.name.data() + field.name.size() <= text.data() + text.size());
       FUZZ_CHECK(field.value.data() >= text.data() &&
                  field.value.data() + field.value.size() <= text.data() + text.size());
       FUZZ_CHECK(!field.name.empty());

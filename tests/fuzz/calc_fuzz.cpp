@@ -3,9 +3,9 @@
 // no control character (C0 but the line end, C1 as a UTF-8 character or as a lone byte). The
 // first two bytes give the length of the file that follows, written as ./Dx.dat (the default
 // --db) and ./cty.dat; the rest is the arguments, separated by NUL bytes. A "/" in an argument
-// becomes "_", so that every file the commands write lands in the run's own directory. "rotate" is left out: it reaches a
-// rotator outside the process (a rotctld, a serial port), and hamlib's simulated one turns for
-// many seconds; its own tests run it against a real rotctld.
+// becomes "_", so that every file the commands write lands in the run's own directory. "rotate" is left out: it reaches
+// a rotator outside the process (a rotctld, a serial port), and hamlib's simulated one turns for many seconds; its own
+// tests run it against a real rotctld.
 #include <cstdint>
 #include <fstream>
 #include <string>

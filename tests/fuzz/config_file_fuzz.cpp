@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(std::fabs(state.homeLatitude) <= 90 && std::fabs(state.homeLongitude) <= 180);
   FUZZ_CHECK(state.printerAvailable == !config.formFeedCode.empty());
   // One character at most for each comma-separated part of the code.
-  const std::size_t parts = static_cast<std::size_t>(std::count(config.formFeedCode.begin(), config.formFeedCode.end(), ',')) + 1;
+  const std::size_t parts =
+      static_cast<std::size_t>(std::count(config.formFeedCode.begin(), config.formFeedCode.end(), ',')) + 1;
   FUZZ_CHECK(state.pageBreak.size() <= parts);
 
   if (Writable(config.latitudeText) && Writable(config.longitudeText) && Writable(config.summerTimeRule) &&

@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t start = 0; start < text.size() && start < 2000;) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    FUZZ_CHECK(InTableOrder(EntriesForCall(table, calls, text.substr(start, std::min<std::size_t>(end - start, 12))), table));
+    FUZZ_CHECK(
+        InTableOrder(EntriesForCall(table, calls, text.substr(start, std::min<std::size_t>(end - start, 12))), table));
     start = end + 1;
   }
   return 0;

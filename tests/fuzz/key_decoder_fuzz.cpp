@@ -17,10 +17,10 @@ constexpr double kEscapeWait = 0.05;
 
 // Codes ncurses gives for the keys it recognises, and a few it gives for other things.
 constexpr int kCursesCodes[] = {
-    KEY_UP,  KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_HOME, KEY_END,    KEY_PPAGE, KEY_NPAGE, KEY_IC,
-    KEY_DC,  KEY_A1,   KEY_A3,   KEY_B2,    KEY_C1,   KEY_C3,     KEY_FIND,  KEY_SELECT, KEY_ENTER,
-    KEY_BACKSPACE, KEY_RESIZE, KEY_MOUSE, KEY_F(1), KEY_F(2), KEY_F(5), KEY_F(10), KEY_F(11), KEY_F(12),
-    KEY_F(13), KEY_F(24), KEY_F(36), KEY_F(48), KEY_SLEFT, KEY_SRIGHT, KEY_BTAB, KEY_MAX,
+    KEY_UP,        KEY_DOWN,   KEY_LEFT,  KEY_RIGHT, KEY_HOME,  KEY_END,    KEY_PPAGE, KEY_NPAGE,  KEY_IC,
+    KEY_DC,        KEY_A1,     KEY_A3,    KEY_B2,    KEY_C1,    KEY_C3,     KEY_FIND,  KEY_SELECT, KEY_ENTER,
+    KEY_BACKSPACE, KEY_RESIZE, KEY_MOUSE, KEY_F(1),  KEY_F(2),  KEY_F(5),   KEY_F(10), KEY_F(11),  KEY_F(12),
+    KEY_F(13),     KEY_F(24),  KEY_F(36), KEY_F(48), KEY_SLEFT, KEY_SRIGHT, KEY_BTAB,  KEY_MAX,
 };
 
 void DrainKeys(KeyDecoder& decoder) {

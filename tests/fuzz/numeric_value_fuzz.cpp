@@ -1,8 +1,8 @@
 // The numeric value of a typed text: never NaN, 0 for a text without a digit, negative only
 // after a leading minus, and the same value as the C library gives for the number at its start.
+#include <cctype>
 #include <cfloat>
 #include <cmath>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>

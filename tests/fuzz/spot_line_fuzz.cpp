@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(spot.hour >= 0 && spot.hour < 24 && spot.minute >= 0 && spot.minute < 60);
       FUZZ_CHECK(spot.frequencyKhz >= kLowestSpotKhz && spot.frequencyKhz <= kHighestSpotKhz);
       FUZZ_CHECK(spot.locator.empty() || spot.locator.size() == 4 || spot.locator.size() == 6);
-      for (char c : spot.dxCall + spot.comment + spot.spotter) FUZZ_CHECK(static_cast<unsigned char>(c) >= 32 && c != 127);
+      for (char c : spot.dxCall + spot.comment + spot.spotter)
+        FUZZ_CHECK(static_cast<unsigned char>(c) >= 32 && c != 127);
       const AmateurBandEdges* band = BandOfFrequency(spot.frequencyKhz);
       FUZZ_CHECK(band == nullptr || BandNamed(band->name) == band);
     }

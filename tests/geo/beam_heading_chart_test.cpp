@@ -48,8 +48,9 @@ TEST(BeamHeadingChart, EntryLineColumnByColumn) {
 }
 
 TEST(BeamHeadingChart, EntryAtTheOriginAndTextsOfTheWrongWidth) {
-  const std::string line = BeamHeadingEntryLine(DegToRad(45), DegToRad(122),
-                                                BeamHeadingEntry{"W7", "A country name longer than 28 chars", "N. America long", 45, 122});
+  const std::string line =
+      BeamHeadingEntryLine(DegToRad(45), DegToRad(122),
+                           BeamHeadingEntry{"W7", "A country name longer than 28 chars", "N. America long", 45, 122});
   ASSERT_EQ(line.size(), 79u);
   EXPECT_EQ(Columns(line, 5, 8), "W7  ");
   EXPECT_EQ(Columns(line, 10, 37), "A country name longer than 2");
@@ -79,7 +80,8 @@ TEST(BeamHeadingChart, PagesOfFiftyFiveEntriesAndAnEmptyChartHasItsHead) {
     }
   }
   const auto chart = MakeBeamHeadingChart(DegToRad(40), DegToRad(75), {england}, DistanceUnit::kKilometres);
-  EXPECT_EQ(chart[0].entryLines[0], BeamHeadingEntryLine(DegToRad(40), DegToRad(75), england, DistanceUnit::kKilometres));
+  EXPECT_EQ(chart[0].entryLines[0],
+            BeamHeadingEntryLine(DegToRad(40), DegToRad(75), england, DistanceUnit::kKilometres));
 }
 
 }  // namespace

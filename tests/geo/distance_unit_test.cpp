@@ -48,10 +48,10 @@ TEST(DistanceUnit, ChartColumnsInKilometres) {
   const std::string far = BeamHeadingEntryLine(DegToRad(45), DegToRad(122), origin, DistanceUnit::kKilometres);
   ASSERT_EQ(km.size(), miles.size());
   ASSERT_EQ(far.size(), miles.size());
-  EXPECT_EQ(km.substr(0, 57), miles.substr(0, 57));  // prefix to short-path bearing as before
-  EXPECT_EQ(km.substr(57, 6), " 5,687");              // columns 58-63
+  EXPECT_EQ(km.substr(0, 57), miles.substr(0, 57));    // prefix to short-path bearing as before
+  EXPECT_EQ(km.substr(57, 6), " 5,687");               // columns 58-63
   EXPECT_EQ(km.substr(63, 10), miles.substr(63, 10));  // the long-path bearing
-  EXPECT_EQ(km.substr(73, 6), "34,342");              // columns 74-79
+  EXPECT_EQ(km.substr(73, 6), "34,342");               // columns 74-79
   EXPECT_EQ(far.substr(57, 6), "    10");
   EXPECT_EQ(far.substr(73, 6), "40,020");
 }

@@ -26,8 +26,7 @@ const PathCase kPaths[] = {
 TEST(GreatCircle, PublishedPathFigures) {
   for (const PathCase& c : kPaths) {
     SCOPED_TRACE(c.name);
-    const GreatCirclePath p =
-        GreatCircle(DegToRad(c.lat1), DegToRad(c.lat2), DegToRad(c.lon1), DegToRad(c.lon2));
+    const GreatCirclePath p = GreatCircle(DegToRad(c.lat1), DegToRad(c.lat2), DegToRad(c.lon1), DegToRad(c.lon2));
     const PathFigureValues f = PathFigures(p.distance, p.bearing);
     EXPECT_EQ(f.shortDistance, c.shortMiles);
     EXPECT_EQ(f.longDistance, c.longMiles);
@@ -41,8 +40,7 @@ TEST(GreatCircle, PublishedPathFigures) {
 TEST(GreatCircle, CosineRoundingToOneOrMinusOneHitsTheClamp) {
   const float lat = DegToRad(45), lon = DegToRad(122);
   EXPECT_NEAR(GreatCircle(lat, lat, lon, lon).distance, 0.0014236, 1e-7);
-  const GreatCirclePath anti =
-      GreatCircle(DegToRad(40), DegToRad(-40), DegToRad(75), DegToRad(-105));
+  const GreatCirclePath anti = GreatCircle(DegToRad(40), DegToRad(-40), DegToRad(75), DegToRad(-105));
   EXPECT_NEAR(anti.distance, 3.14159265 - 0.0014236, 1e-6);
 }
 

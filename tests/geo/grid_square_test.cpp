@@ -19,8 +19,8 @@ std::string FloorStepsGridSquare(float lat, float lon, bool six) {
   const double xi = std::floor(x), yi = std::floor(y);
   const float xf = static_cast<float>((x - xi) * 10), yf = static_cast<float>((y - yi) * 10);
   const double xd = std::floor(xf), yd = std::floor(yf);
-  std::string s = {static_cast<char>(65 + xi), static_cast<char>(65 + yi),
-                   static_cast<char>(48 + xd), static_cast<char>(48 + yd)};
+  std::string s = {static_cast<char>(65 + xi), static_cast<char>(65 + yi), static_cast<char>(48 + xd),
+                   static_cast<char>(48 + yd)};
   if (six) {
     s += static_cast<char>(65 + std::floor((xf - xd) * 24));
     s += static_cast<char>(65 + std::floor((yf - yd) * 24));
@@ -85,8 +85,7 @@ TEST(GridSquareOf, MatchesTheFloorStepsAwayFromBoundaries) {
     if (std::fabs(latSub - std::round(latSub)) < .0002 * 24) continue;
     if (std::fabs(lonSub - std::round(lonSub)) < .0002 * 12) continue;
     ++compared;
-    ASSERT_EQ(GridSquareOf(lat, lon, true), FloorStepsGridSquare(lat, lon, true))
-        << lat << " " << lon;
+    ASSERT_EQ(GridSquareOf(lat, lon, true), FloorStepsGridSquare(lat, lon, true)) << lat << " " << lon;
   }
 }
 
@@ -128,8 +127,7 @@ TEST(GridSquareCentre, RoundTripsThroughGridSquareOf) {
     const std::optional<GeoPoint> p = GridSquareCentre(text, true);
     ASSERT_TRUE(p.has_value()) << text;
     EXPECT_EQ(GridSquareOf(RadToDeg(p->latitude), RadToDeg(p->longitude), true), text);
-    EXPECT_EQ(GridSquareOf(RadToDeg(p->latitude), RadToDeg(p->longitude), false),
-              std::string(text, 4));
+    EXPECT_EQ(GridSquareOf(RadToDeg(p->latitude), RadToDeg(p->longitude), false), std::string(text, 4));
   }
 }
 

@@ -36,9 +36,9 @@ TEST(DiagnosticLineText, ReplacesC1ControlsAndBytesThatAreNotUtf8) {
       {"\xc2\x85next \xc2\x9b[2J \xc2\x80", "?next ?[2J ?"},  // NEL, CSI, PAD as characters
       {"\x9b[2J \x85 \x80", "?[2J ? ?"},                      // the same bytes alone
       {"\xc2\xa0 \xe2\x82\xac \xf0\x9f\x93\xbb \xc3\x85land", "\xc2\xa0 \xe2\x82\xac \xf0\x9f\x93\xbb \xc3\x85land"},
-      {"cut \xc3", "cut ?"},                                  // a character cut short
-      {"\xc0\x80 \xe0\x80\xaf", "?? ???"},                    // overlong forms
-      {"\xed\xa0\x80 \xf4\x90\x80\x80", "??? ????"},          // a surrogate, beyond U+10FFFF
+      {"cut \xc3", "cut ?"},                          // a character cut short
+      {"\xc0\x80 \xe0\x80\xaf", "?? ???"},            // overlong forms
+      {"\xed\xa0\x80 \xf4\x90\x80\x80", "??? ????"},  // a surrogate, beyond U+10FFFF
       {std::string("a\0b\x7f", 4), "a?b?"},
   };
   for (const auto& c : cases) EXPECT_EQ(DiagnosticLineText(c.message), c.line) << c.message;

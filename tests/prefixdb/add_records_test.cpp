@@ -8,8 +8,8 @@
 #include "app/program_state_init.h"
 #include "prefixdb/prefix_file.h"
 #include "support/prefix_tables.h"
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "support/temp_directory.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -39,8 +39,8 @@ class AddRecordsTest : public ::testing::Test {
   AddRecordsTest() {
     directory.WorkInside();
     FillFixedTables(State(), CalendarDate{6, 1, 2026});
-    FillTable({RecordOf("K", "United States", 5, "N. America", 40, 75),
-               RecordOf("VE", "Canada", 4, "N. America", 45, 75)});
+    FillTable(
+        {RecordOf("K", "United States", 5, "N. America", 40, 75), RecordOf("VE", "Canada", 4, "N. America", 45, 75)});
     EncodePrefixFile(ThePrefixTable(), fileBefore);
     directory.Write("Dx.dat", fileBefore);
   }

@@ -20,7 +20,8 @@ TEST(CallIndex, GrowsAndKeepsTheFirstMatch) {
     EXPECT_EQ(match->values, i + 1);
   }
   EXPECT_EQ(FindInCallIndex(index, "")->entity, 42u);
-  for (const char* missing : {"K5000", "K", "k1", "K01"}) EXPECT_EQ(FindInCallIndex(index, missing), nullptr) << missing;
+  for (const char* missing : {"K5000", "K", "k1", "K01"})
+    EXPECT_EQ(FindInCallIndex(index, missing), nullptr) << missing;
   EXPECT_EQ(FindInCallIndex(CallIndex{}, "K1"), nullptr);
 }
 

@@ -10,32 +10,32 @@
 #include <gtest/gtest.h>
 
 #include "app/program_state_init.h"
+#include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/screens/prefix_search.h"
 #include "prefixdb/prefix_sort.h"
+#include "prefixdb/screens/prefix_search.h"
 #include "support/scripted_session.h"
 #include "support/temp_directory.h"
 #include "ui/field_editor.h"
 #include "ui/program_state.h"
-#include "files/safe_save.h"
 
 namespace {
 // Lines 1-14, with a CRLF line, a "*" prefix, a long prefix, a long country name and faults.
 const std::string kFixture =
-    "United States:            05:  08:  NA:   37.53:    91.67:     5.0:  K:\n"          // 1
-    "    AA,AB,AC,\n"                                                                    // 2
-    "    =W1AW;\n"                                                                       // 3
-    "European Turkey:          20:  39:  EU:   41.02:   -28.97:    -2.0:  *TA1:\r\n"     // 4
-    "    =TA1AA;\r\n"                                                                    // 5
-    "Heard Island:             39:  68:  AF:  -53.08:   -73.50:    -5.0:  VK0H:\n"       // 6
-    "    VK0H;\n"                                                                        // 7
-    "Broken Entry:             xx:  68:  AF:  -53.08:   -73.50:    -5.0:  ZZ:\n"         // 8
-    "    ZZ;\n"                                                                          // 9
-    "\n"                                                                                 // 10
-    "    stray,aliases;\n"                                                               // 11
+    "United States:            05:  08:  NA:   37.53:    91.67:     5.0:  K:\n"               // 1
+    "    AA,AB,AC,\n"                                                                         // 2
+    "    =W1AW;\n"                                                                            // 3
+    "European Turkey:          20:  39:  EU:   41.02:   -28.97:    -2.0:  *TA1:\r\n"          // 4
+    "    =TA1AA;\r\n"                                                                         // 5
+    "Heard Island:             39:  68:  AF:  -53.08:   -73.50:    -5.0:  VK0H:\n"            // 6
+    "    VK0H;\n"                                                                             // 7
+    "Broken Entry:             xx:  68:  AF:  -53.08:   -73.50:    -5.0:  ZZ:\n"              // 8
+    "    ZZ;\n"                                                                               // 9
+    "\n"                                                                                      // 10
+    "    stray,aliases;\n"                                                                    // 11
     "South Georgia and the South Sandwich Islands: 13: 73: SA: -54.48: 37.08: 2.0: VP8/g:\n"  // 12
-    "    VP8G;\n"                                                                        // 13
-    "No Colon At End: 1: 1: AN: 1: 1: 1: CE9\n";                                         // 14
+    "    VP8G;\n"                                                                             // 13
+    "No Colon At End: 1: 1: AN: 1: 1: 1: CE9\n";                                              // 14
 
 std::string Text(const PrefixRecord& record) {
   return record.prefix + "|" + record.country + "|" + record.continent + "|" + std::to_string(record.zone);
@@ -74,31 +74,32 @@ TEST(ImportCtyText, EveryEntityGetsAUniquePrefixTheSearchCanFind) {
   const auto entity = [](const std::string& country, const std::string& prefix, const std::string& aliases) {
     return country + ": 1: 1: EU: 10.00: 20.00: 1.0: " + prefix + ":\n    " + aliases + "\n";
   };
-  const std::string text = entity("Main Fits", "ABB", "ABB;") +
-                           entity("Alias Like The Main", "AB/a", "=AB1X,XY(5)[3],\n    ABQ<1/2>;") +
-                           entity("Other Alias", "CD/c", "=CD1X,CD9/P,XZ{AF};") +
-                           entity("Cut Taken", "AB/b", "=ABB1;") +
-                           entity("Long", "VP2EX", "VP2EX;") +
-                           entity("Long Again", "VP2EY", "VP2EY;") +
-                           entity("Main Twice", "ABB", "ABB;") +
-                           entity("Lower Case", "3Y/b", "=3Y0C;");
+  const std::string text =
+      entity("Main Fits", "ABB", "ABB;") + entity("Alias Like The Main", "AB/a", "=AB1X,XY(5)[3],\n    ABQ<1/2>;") +
+      entity("Other Alias", "CD/c", "=CD1X,CD9/P,XZ{AF};") + entity("Cut Taken", "AB/b", "=ABB1;") +
+      entity("Long", "VP2EX", "VP2EX;") + entity("Long Again", "VP2EY", "VP2EY;") +
+      entity("Main Twice", "ABB", "ABB;") + entity("Lower Case", "3Y/b", "=3Y0C;");
   PrefixTable table;
   std::vector<std::string> warnings;
   ImportCtyText(text, table, warnings);
   std::map<std::string, std::string> prefixOf;
   for (int i = 1; i <= table.recordCount; ++i) prefixOf[Trim(table.records(i).country)] = table.records(i).prefix;
-  EXPECT_EQ(prefixOf, (std::map<std::string, std::string>{
-                          {"Main Fits", "ABB "}, {"Alias Like The Main", "ABQ "}, {"Other Alias", "XZ  "},
-                          {"Cut Taken", "ABB0"}, {"Long", "VP2E"}, {"Long Again", "VP20"},
-                          {"Main Twice", "ABB1"}, {"Lower Case", "3YB "}}));
-  EXPECT_EQ(warnings, (std::vector<std::string>{
-                          "line 3: prefix AB/a of Alias Like The Main stored as ABQ, another of its prefixes",
-                          "line 6: prefix CD/c of Other Alias stored as XZ, another of its prefixes",
-                          "line 8: prefix AB/b of Cut Taken stored as ABB0",
-                          "line 10: prefix VP2EX of Long stored as VP2E",
-                          "line 12: prefix VP2EY of Long Again stored as VP20",
-                          "line 14: prefix ABB of Main Twice stored as ABB1",
-                          "line 16: prefix 3Y/b of Lower Case stored as 3YB"}));
+  EXPECT_EQ(prefixOf, (std::map<std::string, std::string>{{"Main Fits", "ABB "},
+                                                          {"Alias Like The Main", "ABQ "},
+                                                          {"Other Alias", "XZ  "},
+                                                          {"Cut Taken", "ABB0"},
+                                                          {"Long", "VP2E"},
+                                                          {"Long Again", "VP20"},
+                                                          {"Main Twice", "ABB1"},
+                                                          {"Lower Case", "3YB "}}));
+  EXPECT_EQ(
+      warnings,
+      (std::vector<std::string>{
+          "line 3: prefix AB/a of Alias Like The Main stored as ABQ, another of its prefixes",
+          "line 6: prefix CD/c of Other Alias stored as XZ, another of its prefixes",
+          "line 8: prefix AB/b of Cut Taken stored as ABB0", "line 10: prefix VP2EX of Long stored as VP2E",
+          "line 12: prefix VP2EY of Long Again stored as VP20", "line 14: prefix ABB of Main Twice stored as ABB1",
+          "line 16: prefix 3Y/b of Lower Case stored as 3YB"}));
 }
 
 // A coordinate off the globe makes its line damaged, a subnormal one too; the edges are places.
@@ -108,9 +109,9 @@ TEST(ImportCtyText, CoordinatesOffTheGlobeMakeTheLineDamaged) {
     const char* longitude;
     bool read;
   } cases[] = {
-      {"90.00", "-180.00", true}, {"-0.0", "0", true},       {"1e-50", "1", true}, {"0.00000001", "1", true},
-      {"90.000001", "1", false},  {"1", "180.00002", false}, {"1e-40", "1", false},
-      {"1", "-1e-40", false},     {"1e300", "1", false},
+      {"90.00", "-180.00", true}, {"-0.0", "0", true},       {"1e-50", "1", true},
+      {"0.00000001", "1", true},  {"90.000001", "1", false}, {"1", "180.00002", false},
+      {"1e-40", "1", false},      {"1", "-1e-40", false},    {"1e300", "1", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude);

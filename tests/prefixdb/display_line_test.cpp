@@ -69,14 +69,21 @@ TEST(DisplayLine, ColumnsOfZonesAndCoordinates) {
 // Records read from a damaged file still give an 80-column line with its bars in place, and a
 // damaged zone or coordinate shows as "---", never as a cut text that reads as a value.
 TEST(DisplayLine, DamagedZonesAndCoordinatesShowDashes) {
-  const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity(), 1e30f, -12345678.0f, 3e38f, 400.0f,
-                          std::nextafter(180.0f, 181.0f), std::numeric_limits<float>::denorm_min()};
+  const float values[] = {std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          1e30f,
+                          -12345678.0f,
+                          3e38f,
+                          400.0f,
+                          std::nextafter(180.0f, 181.0f),
+                          std::numeric_limits<float>::denorm_min()};
   for (float value : values) {
     SCOPED_TRACE(value);
     const std::string line = Line(-32768, value, value);
     ASSERT_EQ(line.size(), 80u);
-    for (int column : {1, 8, 40, 53, 59, 69, 80}) EXPECT_EQ(line[static_cast<std::size_t>(column - 1)], '\xB3') << column;
+    for (int column : {1, 8, 40, 53, 59, 69, 80})
+      EXPECT_EQ(line[static_cast<std::size_t>(column - 1)], '\xB3') << column;
     EXPECT_EQ(Columns(line, 53, 58), "\xB3  ---");
     EXPECT_EQ(Columns(line, 61, 68), "     ---");
     EXPECT_EQ(Columns(line, 71, 79), "      ---");
@@ -95,8 +102,8 @@ TEST(DisplayLine, DamagedNumbersOfAStoredLineAreMarked) {
     float longitude;
     bool marked;
   } cases[] = {
-      {5, 40, 75, false},    {-32768, 40, 75, true}, {5, std::numeric_limits<float>::quiet_NaN(), 75, true},
-      {5, 40, 400, true},    {5, -0.0f, 180, false},
+      {5, 40, 75, false}, {-32768, 40, 75, true}, {5, std::numeric_limits<float>::quiet_NaN(), 75, true},
+      {5, 40, 400, true}, {5, -0.0f, 180, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.zone);

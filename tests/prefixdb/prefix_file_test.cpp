@@ -133,7 +133,8 @@ TEST(ReadPrefixFile, AHugeFileIsReadInLittleMemory) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     static PrefixTable table;
-    struct rusage before {}, after {};
+    struct rusage before {
+    }, after{};
     getrusage(RUSAGE_SELF, &before);
     std::string message;
     ReadPrefixFile(dir.Path("Dx.dat"), table, message);
@@ -146,7 +147,8 @@ TEST(ReadPrefixFile, AHugeFileIsReadInLittleMemory) {
   close(results[1]);
   std::string report;
   char buffer[256];
-  for (ssize_t got; (got = read(results[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = read(results[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(got));
   close(results[0]);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

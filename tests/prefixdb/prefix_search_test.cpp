@@ -8,8 +8,8 @@
 #include "app/program_state_init.h"
 #include "geo/angles.h"
 #include "support/prefix_tables.h"
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 
@@ -36,8 +36,7 @@ class SearchPrefixTest : public ::testing::Test {
                RecordOf("K", "United States", 5, "N. America", 40, 75),
                RecordOf("KA", "United States Army", 5, "N. America", 39, 76),
                RecordOf("KH", "Hawaii Base", 31, "Oceania", 20, 157),
-               RecordOf("KH6", "Hawaii", 31, "Oceania", 21.25f, 157.75f),
-               RecordOf("    ", "Nowhere", 0, "", 0, 0),
+               RecordOf("KH6", "Hawaii", 31, "Oceania", 21.25f, 157.75f), RecordOf("    ", "Nowhere", 0, "", 0, 0),
                RecordOf("VE", "Canada", 5, "N. America", 45, 75)});
   }
   ~SearchPrefixTest() override { ThePrefixTable() = PrefixTable{}; }
@@ -67,13 +66,15 @@ TEST_F(SearchPrefixTest, OffersTheRecordsWhosePrefixBeginsWithTheTypedText) {
     std::string typed;
     std::vector<std::string> offered;  // after the last, the end message
   } cases[] = {
-      {"K", {"United States (K)", "United States Army (KA)", "Hawaii Base (KH)", "Hawaii (KH6)",
-             "No More Matching Records"}},
+      {"K",
+       {"United States (K)", "United States Army (KA)", "Hawaii Base (KH)", "Hawaii (KH6)",
+        "No More Matching Records"}},
       {"KH6", {"Hawaii (KH6)", "No More Matching Records"}},
       {"KH", {"Hawaii Base (KH)", "Hawaii (KH6)", "No More Matching Records"}},
       {"K ", {"Prefix Not Found"}},
-      {"k", {"United States (K)", "United States Army (KA)", "Hawaii Base (KH)", "Hawaii (KH6)",
-             "No More Matching Records"}},
+      {"k",
+       {"United States (K)", "United States Army (KA)", "Hawaii Base (KH)", "Hawaii (KH6)",
+        "No More Matching Records"}},
       {"9", {"Croatia (9A)", "No More Matching Records"}},
       {"A", {"Prefix Not Found"}},
   };

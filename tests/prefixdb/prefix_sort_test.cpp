@@ -38,11 +38,16 @@ TEST(SortPrefixEntries, DigitsBeforeLettersAndTheFillingBlankFirst) {
 }
 
 TEST(SortPrefixEntries, BytesCompareUnsignedAndOnlyTheFirstFourCount) {
-  PrefixTable table = TableOf({"\x82" "A", "ZZZZ", "ABCDX", "ABCD", "A"});
+  PrefixTable table =
+      TableOf({"\x82"
+               "A",
+               "ZZZZ", "ABCDX", "ABCD", "A"});
   SortPrefixEntries(table);
   const std::vector<std::string> order = Prefixes(table);
   EXPECT_EQ(order.front(), "A");
-  EXPECT_EQ(order.back(), "\x82" "A");  // code page 437 letters above 127 sort last
+  EXPECT_EQ(order.back(),
+            "\x82"
+            "A");  // code page 437 letters above 127 sort last
   EXPECT_EQ(order[3], "ZZZZ");
 }
 

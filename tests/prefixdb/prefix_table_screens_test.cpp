@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/dialog_fixture.h"
-#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_file.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/screens/save_prefix_table.h"
 #include "prefixdb/screens/sort_prefix_table.h"
+#include "support/dialog_fixture.h"
 #include "ui/field_editor.h"
 
 namespace {
@@ -44,7 +44,9 @@ class PrefixTableScreens : public ::testing::Test {
   PrefixTable saved_;
 };
 
-std::string RecordPrefix(const std::string& bytes, int k) { return bytes.substr(static_cast<std::size_t>(k - 1) * 134 + 2, 4); }
+std::string RecordPrefix(const std::string& bytes, int k) {
+  return bytes.substr(static_cast<std::size_t>(k - 1) * 134 + 2, 4);
+}
 int RecordNumber(const std::string& bytes, int k) { return bytes[static_cast<std::size_t>(k - 1) * 134]; }
 }  // namespace
 

@@ -12,8 +12,8 @@
 
 #include "app/program_state_init.h"
 #include "files/safe_save.h"
-#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/prefix_record.h"
+#include "prefixdb/screens/load_prefix_table.h"
 #include "prefixdb/screens/save_prefix_table.h"
 #include "support/prefix_tables.h"
 #include "support/pseudo_terminal.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/prefix_tables.h"
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 
@@ -89,7 +89,8 @@ TEST_F(BrowseRecordsTest, FirstPageOfAShortTable) {
 │ ZL   │ New Zealand                   │ Oceania    │  32 │ 41.25 S.│ 174.75 E.│
 │░░░░░░│░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░│░░░░░░░░░░░░│░░░░░│░░░░░░░░░│░░░░░░░░░░│
 │░░░░░░│░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░│░░░░░░░░░░░░│░░░░░│░░░░░░░░░│░░░░░░░░░░│)");
-  EXPECT_EQ(ScreenText(shown, 23, 25), R"(│░░░░░░│░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░│░░░░░░░░░░░░│░░░░░│░░░░░░░░░│░░░░░░░░░░│
+  EXPECT_EQ(ScreenText(shown, 23, 25),
+            R"(│░░░░░░│░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░│░░░░░░░░░░░░│░░░░░│░░░░░░░░░│░░░░░░░░░░│
 │           < Esc > < Up ↑ > < Dn ↓ > < Enter > < Home > < PgUp >              │
 ╘══════╧═══════════════════════════════╧════════════╧═════╧═════════╧══════════╛)");
   const AttributeLegend legend = {{kNormalAttribute, 'n'}, {kListHighlight, 'h'}, {kStatusAttribute, 's'}};
@@ -112,9 +113,13 @@ TEST_F(BrowseRecordsTest, PagesMoveAsTheKeysSay) {
   const std::vector<PageCase> cases = {
       {"45: End from page 1", 45, {kEnd}, Range(41, 45, 15), 4, 0},
       {"45: Down on the last record", 45, {kEnd, kDown, kDown, kDown, kDown, kDown}, Range(41, 45, 15), 8, 1},
-      {"45: Down across the page end", 45, {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
-                                            kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown},
-       Range(21, 40), 4, 0},
+      {"45: Down across the page end",
+       45,
+       {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
+        kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown},
+       Range(21, 40),
+       4,
+       0},
       {"45: PgDn twice, then PgDn and End beep", 45, {kPageDown, kPageDown, kPageDown, kEnd}, Range(41, 45, 15), 4, 2},
       {"45: End, PgUp", 45, {kEnd, kPageUp}, Range(21, 40), 4, 0},
       {"45: End, Home", 45, {kEnd, kHome}, Range(1, 20), 4, 0},
@@ -123,14 +128,20 @@ TEST_F(BrowseRecordsTest, PagesMoveAsTheKeysSay) {
       {"40: Up from 21, then PgDn", 40, {kEnd, kUp, kPageDown}, Range(21, 40), 4, 0},
       {"40: Up from 21, Up again moves one row", 40, {kEnd, kUp, kUp}, Range(1, 20), 22, 0},
       {"20: Home, PgUp, End, PgDn beep", 20, {kHome, kPageUp, kEnd, kPageDown}, Range(1, 20), 4, 4},
-      {"20: Up on record 1, Down on record 20", 20,
-       {kUp, kEnd, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
-        kDown, kDown, kDown, kDown, kDown, kDown},
-       Range(1, 20), 23, 3},
-      {"3: keys the browser does not take", 3,
+      {"20: Up on record 1, Down on record 20",
+       20,
+       {kUp,   kEnd,  kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
+        kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown},
+       Range(1, 20),
+       23,
+       3},
+      {"3: keys the browser does not take",
+       3,
        {"A", " ", ExtendedKeyText(kScanF10), kBackspaceKey, ExtendedKeyText(63) /* F5 */,
         ExtendedKeyText(176) /* Shift+Up */, kDown},
-       Range(1, 3, 17), 5, 6},
+       Range(1, 3, 17),
+       5,
+       6},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,8 +160,8 @@ TEST_F(BrowseRecordsTest, PagesMoveAsTheKeysSay) {
 
 TEST_F(BrowseRecordsTest, EnterOnRow17OfPage3Returns54) {
   FillNumberedTable(60);
-  const int picked = Browse({kPageDown, kPageDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
-                             kDown, kDown, kDown, kDown, kEnterKey});
+  const int picked = Browse({kPageDown, kPageDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
+                             kDown, kDown, kDown, kEnterKey});
   EXPECT_FALSE(ranOut);
   EXPECT_EQ(picked, 54);
   EXPECT_FALSE(State().escapeFlag);

@@ -12,8 +12,8 @@
 #include "app/program_state_init.h"
 #include "prefixdb/prefix_file.h"
 #include "support/prefix_tables.h"
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "support/temp_directory.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -158,7 +158,11 @@ TEST_F(EditRecordTest, KeysOnAFullFieldInBothModes) {
       {"End after a Del goes past the typed part", {kDel, kEnd}, "BCD_", 35, 0},
       {"Right reaches the first underscore only", {kDel, kDel, kRight, kRight, kRight}, "CD__", 34, 1},
       {"insert into a field with room", {kDel, kIns, "X"}, "XBCD", 33, 0},
-      {"keys the form does not take", {"!", "+", "_", ExtendedKeyText(59), ExtendedKeyText(kScanPageUp)}, "ABCD", 32, 5},
+      {"keys the form does not take",
+       {"!", "+", "_", ExtendedKeyText(59), ExtendedKeyText(kScanPageUp)},
+       "ABCD",
+       32,
+       5},
       {"allowed punctuation and blank", {",", "-", ".", " "}, ",-. ", 35, 1},
   };
   for (const KeyCase& c : cases) {
@@ -185,8 +189,12 @@ TEST_F(EditRecordTest, EnterDownAndUpGoRoundTheFields) {
     std::vector<std::string> keys;
     int row;
   } cases[] = {
-      {{kEnterKey}, 8}, {{kDown, kDown}, 10}, {{kUp}, 16}, {{kUp, kUp}, 14},
-      {{kDown, kDown, kDown, kDown, kDown, kDown}, 6}, {{kRight, kRight, kDown}, 8},
+      {{kEnterKey}, 8},
+      {{kDown, kDown}, 10},
+      {{kUp}, 16},
+      {{kUp, kUp}, 14},
+      {{kDown, kDown, kDown, kDown, kDown, kDown}, 6},
+      {{kRight, kRight, kDown}, 8},
   };
   for (const auto& c : cases) {
     ScriptedSession fresh;
@@ -220,10 +228,10 @@ TEST_F(EditRecordTest, NewRecordStoresTheTypedValues) {
   EXPECT_EQ(added.recordNumber, 4);
   EXPECT_EQ(added.prefix, "KH7 ");
   EXPECT_EQ(added.country, FixedWidthText("HAWAII", 28));
-  EXPECT_EQ(added.zone, 0);              // empty zone
+  EXPECT_EQ(added.zone, 0);  // empty zone
   EXPECT_EQ(added.continent, "OCEANIA   ");
-  EXPECT_EQ(added.latitude, 12.5f);      // reading stops at the letter
-  EXPECT_EQ(added.longitude, 157.5f);    // the exponent is read
+  EXPECT_EQ(added.latitude, 12.5f);    // reading stops at the letter
+  EXPECT_EQ(added.longitude, 157.5f);  // the exponent is read
   EXPECT_EQ(ThePrefixTable().DisplayLines(4).substr(0, 7), "\xB3 KH7  ");
   EXPECT_EQ(ThePrefixTable().recordCount, 3);  // the caller counts and saves
   EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
@@ -239,10 +247,10 @@ TEST_F(EditRecordTest, CoordinatesBeyondTheEarthAreRefusedAtF10) {
     bool stored;
     float value;
   } cases[] = {
-      {5, "7", true, 7.0f},     {5, "-.5", true, -0.5f},  {5, "1E-99", true, 0.0f}, {5, "N", true, 0.0f},
-      {5, "90", true, 90.0f},   {5, "-90", true, -90.0f}, {5, "123", false, 0},     {5, "90.01", false, 0},
-      {5, "-9E99", false, 0},   {6, "180", true, 180.0f}, {6, "-180", true, -180.0f}, {6, "181", false, 0},
-      {6, "-180.5", false, 0},  {6, "9E99", false, 0},  {5, "1E-40", false, 0},  {6, "-1E-45", false, 0},
+      {5, "7", true, 7.0f},    {5, "-.5", true, -0.5f},  {5, "1E-99", true, 0.0f},   {5, "N", true, 0.0f},
+      {5, "90", true, 90.0f},  {5, "-90", true, -90.0f}, {5, "123", false, 0},       {5, "90.01", false, 0},
+      {5, "-9E99", false, 0},  {6, "180", true, 180.0f}, {6, "-180", true, -180.0f}, {6, "181", false, 0},
+      {6, "-180.5", false, 0}, {6, "9E99", false, 0},    {5, "1E-40", false, 0},     {6, "-1E-45", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -304,7 +312,8 @@ TEST_F(EditRecordTest, ChangedPrefixIsSavedSortedAndMovesIntoPlace) {
 }
 
 TEST_F(EditRecordTest, UnchangedPrefixIsSavedWithoutSorting) {
-  FillTable({RecordOf("VE", "Canada", 4, "N. America", 45, 75), RecordOf("K", "United States", 5, "N. America", 40, 75)});
+  FillTable(
+      {RecordOf("VE", "Canada", 4, "N. America", 45, 75), RecordOf("K", "United States", 5, "N. America", 40, 75)});
   WriteTableFile();
   EXPECT_TRUE(Edit(1, {"E", kDown, "Q", kF10}));
   const PrefixTable saved = SavedTable(directory);

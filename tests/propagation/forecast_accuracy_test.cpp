@@ -53,7 +53,7 @@ int HighestBandBelow(float frequency) {
 
 struct Agreement {
   double medianError = 0, percentile90 = 0, meanSigned = 0;  // MHz
-  double sameBand = 0, withinOneBand = 0;                      // shares of the hours
+  double sameBand = 0, withinOneBand = 0;                    // shares of the hours
 };
 
 Agreement Measure(ForecastModel model, const std::vector<ReferenceHour>& reference) {
@@ -64,12 +64,13 @@ Agreement Measure(ForecastModel model, const std::vector<ReferenceHour>& referen
   std::vector<double> errors, sizes;
   int same = 0, within = 0;
   for (const ReferenceHour& r : reference) {
-    const auto key = std::make_tuple(r.txLatitude, r.txLongitude, r.rxLatitude, r.rxLongitude, r.month, r.sunspotNumber);
+    const auto key =
+        std::make_tuple(r.txLatitude, r.txLongitude, r.rxLatitude, r.rxLongitude, r.month, r.sunspotNumber);
     auto found = forecasts.find(key);
     if (found == forecasts.end()) {
-      const PathForecast forecast =
-          ComputePathForecast({model, kYear}, r.txLatitude, r.txLongitude, r.rxLatitude, r.rxLongitude, false, r.month,
-                              float(kDaysBefore[r.month - 1] + r.day), r.sunspotNumber, SelectFotTable(r.sunspotNumber));
+      const PathForecast forecast = ComputePathForecast(
+          {model, kYear}, r.txLatitude, r.txLongitude, r.rxLatitude, r.rxLongitude, false, r.month,
+          float(kDaysBefore[r.month - 1] + r.day), r.sunspotNumber, SelectFotTable(r.sunspotNumber));
       found = forecasts.emplace(key, forecast).first;
     }
     const std::size_t hour = std::size_t(r.hour);
@@ -89,10 +90,11 @@ Agreement Measure(ForecastModel model, const std::vector<ReferenceHour>& referen
   for (double e : errors) agreement.meanSigned += e / double(errors.size());
   agreement.sameBand = double(same) / double(reference.size());
   agreement.withinOneBand = double(within) / double(reference.size());
-  std::printf("%-8s median |MUF error| %.2f MHz, 90th percentile %.2f MHz, mean signed %+.2f MHz, "
-              "same band %.1f %%, within one band %.1f %%\n",
-              ForecastModelName(model).c_str(), agreement.medianError, agreement.percentile90, agreement.meanSigned,
-              100 * agreement.sameBand, 100 * agreement.withinOneBand);
+  std::printf(
+      "%-8s median |MUF error| %.2f MHz, 90th percentile %.2f MHz, mean signed %+.2f MHz, "
+      "same band %.1f %%, within one band %.1f %%\n",
+      ForecastModelName(model).c_str(), agreement.medianError, agreement.percentile90, agreement.meanSigned,
+      100 * agreement.sameBand, 100 * agreement.withinOneBand);
   return agreement;
 }
 

@@ -26,8 +26,8 @@ PathForecastReportInputs WorkedInputs(float txLatitude = 34, float txLongitude =
 }
 
 PathForecast ForecastFor(const PathForecastReportInputs& inputs, int month = 3) {
-  return ComputePathForecast(inputs.txLatitude, inputs.txLongitude, inputs.rxLatitude, inputs.rxLongitude, false,
-                             month, inputs.dayOfYear, inputs.sunspotNumber, HighFotTable);
+  return ComputePathForecast(inputs.txLatitude, inputs.txLongitude, inputs.rxLatitude, inputs.rxLongitude, false, month,
+                             inputs.dayOfYear, inputs.sunspotNumber, HighFotTable);
 }
 
 TEST(PathForecastReport, WorkedPathLines) {
@@ -49,9 +49,9 @@ TEST(PathForecastReport, WorkedPathLines) {
   EXPECT_EQ(first.substr(18, 5), "  8.8");
   EXPECT_EQ(first.substr(30, 5), "08:00");
   EXPECT_EQ(first.substr(56, 5), "16:00");
-  EXPECT_EQ(report.hourRows[7].substr(11, 12), "  8.7    6.6");   // hour 7
-  EXPECT_EQ(report.hourRows[7].substr(37, 12), " 29.9   23.3");   // hour 15
-  EXPECT_EQ(report.hourRows[3].substr(63, 12), " 18.7   14.8");   // hour 19
+  EXPECT_EQ(report.hourRows[7].substr(11, 12), "  8.7    6.6");  // hour 7
+  EXPECT_EQ(report.hourRows[7].substr(37, 12), " 29.9   23.3");  // hour 15
+  EXPECT_EQ(report.hourRows[3].substr(63, 12), " 18.7   14.8");  // hour 19
   EXPECT_EQ(report.columnHeading.find(" UTC    MUF    FOT"), 4u);
   EXPECT_EQ(report.columnHeading.rfind(" UTC    MUF    FOT"), 56u);
 }
@@ -102,7 +102,8 @@ TEST(RadialReport, TitleLengthsAndFluxLines) {
   EXPECT_EQ(fractional.lengthLine, "Hop Length =  2486 Miles       Path Length =  6215 Miles");
   EXPECT_EQ(RadialFor(2.5f, 15, DistanceUnit::kKilometres).lengthLine,
             "Hop Length =  4001 km       Path Length =  10002 km");
-  EXPECT_EQ(RadialFor(5, 15, DistanceUnit::kKilometres).lengthLine, "Hop Length =  4001 km       Path Length =  20004 km");
+  EXPECT_EQ(RadialFor(5, 15, DistanceUnit::kKilometres).lengthLine,
+            "Hop Length =  4001 km       Path Length =  20004 km");
 }
 
 TEST(RadialReport, BearingGroupsFillTheirColumns) {
@@ -129,8 +130,7 @@ TEST(RadialReport, FiguresThatCannotBeComputedShowDashes) {
   inputs.day = 16;
   inputs.fluxText = "150";
   inputs.sunspotNumber = 104;
-  const RadialForecast forecast =
-      ComputeRadialForecast(std::nanf(""), DegToRad(118), 2, 12, 3, 75, 104, HighFotTable);
+  const RadialForecast forecast = ComputeRadialForecast(std::nanf(""), DegToRad(118), 2, 12, 3, 75, 104, HighFotTable);
   const RadialReport report = MakeRadialReport(forecast, inputs);
   EXPECT_EQ(report.titleLine, " --- Hop Radial MUF for ---:00 UTC on Mar 16");
   EXPECT_EQ(report.lengthLine, "Hop Length =  2486 Miles       Path Length =  --- Miles");

@@ -23,7 +23,7 @@ TEST(FotRatio, WorkedLookups) {
     float ratio;
   };
   const Case cases[] = {
-      {45, 45, 1, 14, 5, 4, 0.87f},      // 0.885 at 12 h, 0.855 at 16 h
+      {45, 45, 1, 14, 5, 4, 0.87f},        // 0.885 at 12 h, 0.855 at 16 h
       {-45, -45, 7, 22, 21, 20, 0.8175f},  // 0.84 at 20 h, 0.795 at 24 h (column 1)
   };
   for (const Case& c : cases) {
@@ -43,19 +43,16 @@ TEST(FotRatio, RowsFollowLatitudeBandAndSeason) {
     float lowerDegrees, upperDegrees;
   };
   const Case cases[] = {
-      {85, 89, 5, 1, 1, 80, 80},       // 80 or more: one row
-      {70, 81, 8, 2, 1, 70, 80},       // mean 75.5
-      {12, 13, 1, 8, 7, 10, 20},       // mean 12.5, January in the north: group 1
-      {-12, -13, 1, 24, 23, 10, 20},   // January with the transmitter south: group 3
-      {-12, 37, 2, 24, 23, 10, 20},    // mean 12.5 north but tx south: group 3 by tx sign
-      {5, -5, 3, 16, 16, 10, 10},      // 10 or less: one row, group 2
-      {-33, -34, 4, 14, 13, 30, 40},   // southern mean -33.5 uses its size
-      {55, 56, 6, 20, 19, 50, 60},     // June: group 3
-      {55, 56, 7, 20, 19, 50, 60},
-      {55, 56, 9, 12, 11, 50, 60},     // September and October: group 2
-      {55, 56, 10, 12, 11, 50, 60},
-      {55, 56, 11, 4, 3, 50, 60},
-      {55, 56, 12, 4, 3, 50, 60},
+      {85, 89, 5, 1, 1, 80, 80},                                   // 80 or more: one row
+      {70, 81, 8, 2, 1, 70, 80},                                   // mean 75.5
+      {12, 13, 1, 8, 7, 10, 20},                                   // mean 12.5, January in the north: group 1
+      {-12, -13, 1, 24, 23, 10, 20},                               // January with the transmitter south: group 3
+      {-12, 37, 2, 24, 23, 10, 20},                                // mean 12.5 north but tx south: group 3 by tx sign
+      {5, -5, 3, 16, 16, 10, 10},                                  // 10 or less: one row, group 2
+      {-33, -34, 4, 14, 13, 30, 40},                               // southern mean -33.5 uses its size
+      {55, 56, 6, 20, 19, 50, 60},                                 // June: group 3
+      {55, 56, 7, 20, 19, 50, 60},   {55, 56, 9, 12, 11, 50, 60},  // September and October: group 2
+      {55, 56, 10, 12, 11, 50, 60},  {55, 56, 11, 4, 3, 50, 60},  {55, 56, 12, 4, 3, 50, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.txDegrees << " " << c.rxDegrees << " month " << c.month);
@@ -96,7 +93,7 @@ TEST(FotRatio, LinearInterpolateEndsAndEqualAbscissas) {
   EXPECT_FLOAT_EQ(LinearInterpolate(2, 10, 6, 30, 2), 10);
   EXPECT_FLOAT_EQ(LinearInterpolate(2, 10, 6, 30, 6), 30);
   EXPECT_FLOAT_EQ(LinearInterpolate(2, 10, 6, 30, 5), 25);
-  EXPECT_FLOAT_EQ(LinearInterpolate(3, 10, 3, 30, 7), 30);   // x1 = x2: y2
+  EXPECT_FLOAT_EQ(LinearInterpolate(3, 10, 3, 30, 7), 30);  // x1 = x2: y2
   EXPECT_FLOAT_EQ(LinearInterpolate(3, 10, 3, 30, kNaN), 30);
 }
 

@@ -18,7 +18,8 @@ constexpr double kDegree = 3.14159265 / 180;
 // j + fourier (k + geographic level), the Fourier terms 1, sin T, cos T, sin 2T, ..., and the
 // geographic functions listed as (m, l) pairs, cos before sin, each power taken with pow.
 double PlainMapSum(bool f2, int month, int level, double mu, double phi, double lambda, double hour) {
-  const std::vector<int> powers = f2 ? std::vector<int>{11, 11, 8, 4, 1, 0, 0, 0, 0} : std::vector<int>{6, 7, 5, 2, 1, 0, 0};
+  const std::vector<int> powers =
+      f2 ? std::vector<int>{11, 11, 8, 4, 1, 0, 0, 0, 0} : std::vector<int>{6, 7, 5, 2, 1, 0, 0};
   const int fourier = f2 ? 13 : 9;
   const int geographic = f2 ? 76 : 49;
   std::vector<double> g;
@@ -51,14 +52,16 @@ TEST(CcirMaps, TheSumReproducesThePlainDefinition) {
     double mu, phi, lambda, hour;  // degrees, east longitude; UTC hours
   };
   const Point points[] = {
-      {1, 0, 40, 35, 10, 12}, {4, 1, -20, -34, -58, 18}, {7, 0, 5, 12, 77, 6}, {10, 1, 70, 78, 160, 23.5},
-      {12, 1, -60, -70, -100, 0},
+      {1, 0, 40, 35, 10, 12},     {4, 1, -20, -34, -58, 18},  {7, 0, 5, 12, 77, 6},
+      {10, 1, 70, 78, 160, 23.5}, {12, 1, -60, -70, -100, 0},
   };
   for (const Point& p : points) {
     const MapPlace place = MapPlaceFunctions(p.mu * kDegree, p.phi * kDegree, p.lambda * kDegree);
     for (bool f2 : {true, false}) {
-      const double expected = PlainMapSum(f2, p.month, p.level, p.mu * kDegree, p.phi * kDegree, p.lambda * kDegree, p.hour);
-      const double got = EvaluateMap(f2 ? IonosphereMap::foF2 : IonosphereMap::m3000F2, p.month, p.level, place, p.hour);
+      const double expected =
+          PlainMapSum(f2, p.month, p.level, p.mu * kDegree, p.phi * kDegree, p.lambda * kDegree, p.hour);
+      const double got =
+          EvaluateMap(f2 ? IonosphereMap::foF2 : IonosphereMap::m3000F2, p.month, p.level, place, p.hour);
       EXPECT_NEAR(got, expected, 1e-9 * std::fabs(expected)) << p.month << " " << p.phi << " " << f2;
       // Monthly median foF2 lies within a few MHz of 1 ... 20, M(3000)F2 within 2 ... 4.5.
       EXPECT_TRUE(f2 ? (got > 0.5 && got < 20) : (got > 2 && got < 4.5)) << got;
@@ -127,16 +130,19 @@ TEST(GeomagneticField, DipIsVerticalAtTheDipPolesAndLevelOnTheDipEquator) {
   // The largest dip on a grid around each dip pole, at 300 km in 2023.
   double north = 0, south = 0;
   for (double lat = 80; lat <= 90; lat += 0.25) {
-    for (double lon = 120; lon <= 220; lon += 0.5) north = std::max(north, FieldAt(lat * kDegree, lon * kDegree, 300, 2023).dip);
+    for (double lon = 120; lon <= 220; lon += 0.5)
+      north = std::max(north, FieldAt(lat * kDegree, lon * kDegree, 300, 2023).dip);
   }
   for (double lat = -70; lat <= -58; lat += 0.25) {
-    for (double lon = 120; lon <= 150; lon += 0.5) south = std::min(south, FieldAt(lat * kDegree, lon * kDegree, 300, 2023).dip);
+    for (double lon = 120; lon <= 150; lon += 0.5)
+      south = std::min(south, FieldAt(lat * kDegree, lon * kDegree, 300, 2023).dip);
   }
   EXPECT_GT(north / kDegree, 89.5);
   EXPECT_LT(south / kDegree, -89.5);
   // On the dip equator, near Jicamarca (Peru) and near Trivandrum (India), and at 10 N 10 E.
   const double level[][2] = {{-11.95, -76.87}, {8.5, 77}, {10, 10}};
-  for (const auto& p : level) EXPECT_LT(std::fabs(FieldAt(p[0] * kDegree, p[1] * kDegree, 300, 2023).dip / kDegree), 5) << p[0];
+  for (const auto& p : level)
+    EXPECT_LT(std::fabs(FieldAt(p[0] * kDegree, p[1] * kDegree, 300, 2023).dip / kDegree), 5) << p[0];
   // Downward in the north, upward in the south, as at 45 N 0 E (about 61 degrees).
   EXPECT_NEAR(FieldAt(45 * kDegree, 0, 300, 2023).dip / kDegree, 60.5, 1.5);
   EXPECT_NEAR(FieldAt(-45 * kDegree, 0, 300, 2023).dip / kDegree, -63, 1.5);
@@ -171,7 +177,8 @@ TEST(ELayer, CriticalFrequencyByDayAndItsNightFloor) {
   // Continuous across the horizon and across 73 degrees.
   for (double chi : {73.0, 90.0}) {
     EXPECT_NEAR(CriticalFrequencyE(latitude, 0, (chi - 1e-6) * kDegree, 100),
-                CriticalFrequencyE(latitude, 0, (chi + 1e-6) * kDegree, 100), 0.01) << chi;
+                CriticalFrequencyE(latitude, 0, (chi + 1e-6) * kDegree, 100), 0.01)
+        << chi;
   }
   // The secant law: a zero-length hop reflects foE itself. For a hop of d km the angle of
   // incidence i at 110 km follows from the triangle of the Earth's centre, the ground end and

@@ -35,7 +35,8 @@ struct ControlPointValues {
 ControlPointValues ValuesAt(const ItuControlPoint& cp, float hour) {
   const SunPositionValues sun = SunPosition(kApril2023.dayOfYear);
   const double zenith = geo::kHalfPi - double(SunAltitude(SubsolarPoint(sun, hour), {cp.latitude, cp.longitude}));
-  const double foE = CriticalFrequencyE(cp.latitude, sun.declination, zenith, FluxFromSunspot(kApril2023.sunspotNumber));
+  const double foE =
+      CriticalFrequencyE(cp.latitude, sun.declination, zenith, FluxFromSunspot(kApril2023.sunspotNumber));
   ControlPointValues values;
   values.layer = EvaluateF2Layer(cp.place, kApril2023.month, kApril2023.sunspotNumber, hour);
   values.terms = ComputeF2HopTerms(values.layer.m3000, values.layer.foF2, foE);
@@ -143,7 +144,8 @@ TEST(ItuPath, HardPathsGiveFiguresAndBadInputsGiveNan) {
                             DegToRad(c.rxLon), c.longPath, 12, 350, 150, HighFotTable);
     for (std::size_t hour = 0; hour < 24; ++hour) {
       EXPECT_TRUE(std::isfinite(forecast.muf[hour]) && forecast.muf[hour] > 0) << c.what << " " << hour;
-      EXPECT_TRUE(std::isfinite(forecast.fot[hour]) && forecast.fot[hour] < forecast.muf[hour]) << c.what << " " << hour;
+      EXPECT_TRUE(std::isfinite(forecast.fot[hour]) && forecast.fot[hour] < forecast.muf[hour])
+          << c.what << " " << hour;
     }
   }
   const float nan = std::nanf("");
@@ -169,8 +171,8 @@ TEST(ItuPath, OneHourOfAPathMatchesTheForecastsInBothModels) {
   const RadialForecast radial =
       ComputeRadialForecast({ForecastModel::itu, 2023}, txLat, txLon, 2, 15, 3, 75, 104, HighFotTable);
   const GeoPoint farEnd = DestinationPoint(txLat, txLon, radial.pathAngle, DegToRad(40));
-  const MufAndFot one = ComputePathMufAtHour(ForecastModel::itu, txLat, txLon, farEnd.latitude, farEnd.longitude,
-                                             2023, 3, 75, 15, 104);
+  const MufAndFot one =
+      ComputePathMufAtHour(ForecastModel::itu, txLat, txLon, farEnd.latitude, farEnd.longitude, 2023, 3, 75, 15, 104);
   EXPECT_NEAR(radial.muf[4], one.muf, 0.05);
 }
 

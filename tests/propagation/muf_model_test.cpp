@@ -16,8 +16,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // A path of length D (radians) leaving (txDegrees N, txLonDegrees W) on bearingDegrees, on a
 // day of the year in `month`, with the receiver in the transmitter's hemisphere.
-MufInputs PathInputs(float txDegrees, float txLonDegrees, float pathAngle, float bearingDegrees,
-                     float dayOfYear, int month, float hour, float sunspotNumber = 104) {
+MufInputs PathInputs(float txDegrees, float txLonDegrees, float pathAngle, float bearingDegrees, float dayOfYear,
+                     int month, float hour, float sunspotNumber = 104) {
   const SunPositionValues sun = SunPosition(dayOfYear);
   MufInputs in;
   in.hour = hour;
@@ -38,9 +38,8 @@ MufInputs PathInputs(float txDegrees, float txLonDegrees, float pathAngle, float
 
 // 34 N 118 W to 51.5 N 0.1 W, short path, day 75 (March 16), sunspot number 104, high table.
 TEST(EvaluateMuf, WorkedPathLosAngelesToLondon) {
-  const PathForecast forecast =
-      ComputePathForecast(DegToRad(34), DegToRad(118), DegToRad(51.5f), DegToRad(0.1f),
-                          /*longPath=*/false, 3, 75, 104, HighFotTable);
+  const PathForecast forecast = ComputePathForecast(DegToRad(34), DegToRad(118), DegToRad(51.5f), DegToRad(0.1f),
+                                                    /*longPath=*/false, 3, 75, 104, HighFotTable);
   EXPECT_NEAR(forecast.pathAngle, 1.3733806f, 2e-7);
   EXPECT_NEAR(forecast.bearing, 0.5956592f, 2e-7);
   EXPECT_EQ(forecast.hopCount, 3);
@@ -63,17 +62,15 @@ TEST(EvaluateMuf, WorkedPathLosAngelesToLondon) {
 }
 
 TEST(EvaluateMuf, LongPathTurnsTheBearingAndCountsItsOwnHops) {
-  const PathForecast forecast =
-      ComputePathForecast(DegToRad(34), DegToRad(118), DegToRad(51.5f), DegToRad(0.1f),
-                          /*longPath=*/true, 3, 75, 104, HighFotTable);
+  const PathForecast forecast = ComputePathForecast(DegToRad(34), DegToRad(118), DegToRad(51.5f), DegToRad(0.1f),
+                                                    /*longPath=*/true, 3, 75, 104, HighFotTable);
   EXPECT_NEAR(forecast.pathAngle, 6.2831853 - 1.3733806, 5e-7);
   EXPECT_NEAR(forecast.bearing, 0.5956592 + 3.14159265, 5e-7);
   EXPECT_EQ(forecast.hopCount, 8);
   EXPECT_FLOAT_EQ(forecast.factors.pathLengthFactor, 3.5f);
 
-  const PathForecast samePoint =
-      ComputePathForecast(DegToRad(45), DegToRad(122), DegToRad(45), DegToRad(122),
-                          /*longPath=*/true, 3, 75, 104, HighFotTable);
+  const PathForecast samePoint = ComputePathForecast(DegToRad(45), DegToRad(122), DegToRad(45), DegToRad(122),
+                                                     /*longPath=*/true, 3, 75, 104, HighFotTable);
   EXPECT_EQ(samePoint.hopCount, 10);
   for (float muf : samePoint.muf) {
     EXPECT_GT(muf, 0.0f);
@@ -128,10 +125,9 @@ TEST(EvaluateMuf, NegativeIlluminationNearThresholdIsFinite) {
 
 TEST(EvaluateMuf, NonFiniteInputGivesNaN) {
   float MufInputs::*const fields[] = {
-      &MufInputs::hour,          &MufInputs::declination, &MufInputs::equationOfTime,
-      &MufInputs::txLatitude,    &MufInputs::txLongitude, &MufInputs::rxLatitude,
-      &MufInputs::pathAngle,     &MufInputs::bearing,     &MufInputs::sunspotNumber,
-      &MufInputs::pathLengthFactor, &MufInputs::seasonFactor};
+      &MufInputs::hour,          &MufInputs::declination,      &MufInputs::equationOfTime, &MufInputs::txLatitude,
+      &MufInputs::txLongitude,   &MufInputs::rxLatitude,       &MufInputs::pathAngle,      &MufInputs::bearing,
+      &MufInputs::sunspotNumber, &MufInputs::pathLengthFactor, &MufInputs::seasonFactor};
   const MufInputs good = PathInputs(34, 118, 1.3733806f, 34.13f, 75, 3, 15);
   ASSERT_TRUE(std::isfinite(EvaluateMuf(good)));
   for (float MufInputs::*field : fields) {
@@ -160,9 +156,8 @@ TEST(EvaluateMuf, OutOfRangeInputIsDefined) {
   }
 
   // Finite values far outside their ranges still give a value of at most 100.
-  float MufInputs::*const fields[] = {&MufInputs::txLatitude, &MufInputs::txLongitude,
-                                      &MufInputs::pathAngle, &MufInputs::bearing,
-                                      &MufInputs::hour, &MufInputs::declination};
+  float MufInputs::*const fields[] = {&MufInputs::txLatitude, &MufInputs::txLongitude, &MufInputs::pathAngle,
+                                      &MufInputs::bearing,    &MufInputs::hour,        &MufInputs::declination};
   for (float MufInputs::*field : fields) {
     for (float bad : {5.0f, -1e30f, 3e38f}) {
       in = good;

@@ -16,14 +16,14 @@ TEST(CountHops, TenthOfAHopAddsNone) {
     int hops;
   };
   const Case cases[] = {
-      {0.0014236f, 1},       // identical points
+      {0.0014236f, 1},  // identical points
       {0.5f, 1},
-      {0.65f, 1},            // q = 1.0345
-      {0.69f, 1},            // q = 1.098
-      {0.70f, 2},            // q = 1.114
-      {1.3733806f, 3},       // the worked path, 78.69 degrees
+      {0.65f, 1},               // q = 1.0345
+      {0.69f, 1},               // q = 1.098
+      {0.70f, 2},               // q = 1.114
+      {1.3733806f, 3},          // the worked path, 78.69 degrees
       {6.2831853f - 0.5f, 10},  // a long path
-      {6.2831853f, 10},      // a whole turn
+      {6.2831853f, 10},         // a whole turn
   };
   for (const Case& c : cases) EXPECT_EQ(CountHops(c.pathAngle), c.hops) << c.pathAngle;
 }
@@ -41,11 +41,10 @@ TEST(ComputePathFactors, PathLengthFactor) {
     float hopNumber, pathAngle, k1;
   };
   const Case cases[] = {
-      {1, 0.5f, 3.31115f},   // x = 1.25
-      {2, 0.5f, 2.11888f},   // x = 0.625
-      {1, 0.7f, 3.5f},       // x beyond pi/2
-      {2, 1.2f, 3.49061f},
-      {2.5f, 1.5707963f, 3.5f},  // a fractional hop number counts as several hops
+      {1, 0.5f, 3.31115f},                              // x = 1.25
+      {2, 0.5f, 2.11888f},                              // x = 0.625
+      {1, 0.7f, 3.5f},                                  // x beyond pi/2
+      {2, 1.2f, 3.49061f},   {2.5f, 1.5707963f, 3.5f},  // a fractional hop number counts as several hops
       {1, 1.3733806f, 3.5f},
   };
   for (const Case& c : cases) {
@@ -55,7 +54,7 @@ TEST(ComputePathFactors, PathLengthFactor) {
 }
 
 TEST(ComputePathFactors, SeasonFactorForEveryMonth) {
-  const float k2[12] = {1.0117f, 1.03986f, 1.0005f, 0.98853f, 0.9303f, 0.9485f,
+  const float k2[12] = {1.0117f,  1.03986f, 1.0005f, 0.98853f, 0.9303f,  0.9485f,
                         0.87101f, 0.89847f, 0.9425f, 1.10914f, 1.09099f, 1.0785f};
   for (int month = 1; month <= 12; ++month) {
     EXPECT_NEAR(ComputePathFactors(month, 1, 0.5f).seasonFactor, k2[month - 1], 5e-6) << month;

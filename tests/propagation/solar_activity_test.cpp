@@ -12,9 +12,8 @@ TEST(SolarActivity, SunspotNumberFromFlux) {
   struct Case {
     float flux, sunspots;
   };
-  const Case cases[] = {{65, 1},    {66, 3},    {70, 8},    {80, 21},   {100, 47},
-                        {102, 49},  {103, 50},  {120, 71},  {145, 99},  {146, 100},
-                        {150, 104}, {200, 157}, {250, 204}, {300, 248}, {350, 290}};
+  const Case cases[] = {{65, 1},   {66, 3},    {70, 8},    {80, 21},   {100, 47},  {102, 49},  {103, 50}, {120, 71},
+                        {145, 99}, {146, 100}, {150, 104}, {200, 157}, {250, 204}, {300, 248}, {350, 290}};
   for (const Case& c : cases) EXPECT_EQ(SunspotFromFlux(c.flux), c.sunspots) << c.flux;
 }
 

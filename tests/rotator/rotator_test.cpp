@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/calc_in_process.h"
 #include "support/rotctld.h"
 #include "support/temp_directory.h"
-#include "support/calc_in_process.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(Rotator, TurnsARealRotctldAndReadsWhereItStopped) {
   });
   ASSERT_TRUE(outcome.done) << outcome.message;
   EXPECT_NEAR(outcome.azimuth, 12, 0.1);  // it stopped where it was sent
-  EXPECT_GE(seen.size(), 2u);  // the dummy turns a few degrees a second: it was seen on the way
+  EXPECT_GE(seen.size(), 2u);             // the dummy turns a few degrees a second: it was seen on the way
   // A second turn starts from there.
   const RotatorOutcome back = TurnRotator(daemon.Choice(), 6, QuickTiming());
   ASSERT_TRUE(back.done) << back.message;
@@ -93,8 +93,8 @@ TEST(CalcRotate, TurnsToThePathFromHomeAndFailsWithStatusOne) {
   EXPECT_EQ(RunCalcWith({"rotate", "60,74", "--rotator", "two"}).status, 2);
   Rotctld limited("max_az=90");
   ASSERT_TRUE(limited.Running());
-  const CalcResult refused = RunCalcWith(
-      {"--config", directory.Path("Config.dat"), "rotate", "60,74", "--long", "--rotator", "2:" + limited.Choice().port});
+  const CalcResult refused = RunCalcWith({"--config", directory.Path("Config.dat"), "rotate", "60,74", "--long",
+                                          "--rotator", "2:" + limited.Choice().port});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "tarvolin-calc: rotator: the rotator at " + limited.Choice().port +
                              " refused the bearing 181: Invalid parameter\n");

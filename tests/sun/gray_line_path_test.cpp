@@ -38,12 +38,18 @@ TEST(GrayLinePath, WindowsAgreeWithTheSampledSunAndSayWhichEndRisesOrSets) {
   };
   const Case cases[] = {
       // Philadelphia and Tokyo in the week of the December solstice: its sunset, Tokyo's sunrise.
-      {"FN20-PM95 December", {DegToRad(40.5f), DegToRad(75)}, {DegToRad(35.5f), DegToRad(-139)}, {355, 356, 357, 358, 359, 360, 361}},
+      {"FN20-PM95 December",
+       {DegToRad(40.5f), DegToRad(75)},
+       {DegToRad(35.5f), DegToRad(-139)},
+       {355, 356, 357, 358, 359, 360, 361}},
       // London's sunset and Sydney's sunrise in the week of the June solstice.
       {"London-Sydney June", {DegToRad(51.5f), DegToRad(.1f)}, {DegToRad(-33.9f), DegToRad(-151.2f)}, {172, 173, 174}},
       // Tromso in December, in the gray line all midday, and a place south of it whose sun just
       // reaches the horizon at noon: one window over noon, morning turning into evening.
-      {"Tromso-Arctic Circle December", {DegToRad(69.6f), DegToRad(-18.9f)}, {DegToRad(66), DegToRad(-18.9f)}, {355, 356}},
+      {"Tromso-Arctic Circle December",
+       {DegToRad(69.6f), DegToRad(-18.9f)},
+       {DegToRad(66), DegToRad(-18.9f)},
+       {355, 356}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

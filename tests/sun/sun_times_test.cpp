@@ -30,8 +30,7 @@ TEST(SunTimes, PublishedSunriseAndSunset) {
     SCOPED_TRACE(c.name);
     const SunPositionValues sp = SunPosition(c.day);
     float rise = -1, set = -1, length = -1;
-    EXPECT_EQ(SunTimes(DegToRad(c.lat), DegToRad(c.lon), sp.declination, sp.equationOfTime, rise,
-                       set, length),
+    EXPECT_EQ(SunTimes(DegToRad(c.lat), DegToRad(c.lon), sp.declination, sp.equationOfTime, rise, set, length),
               SunTimesOutcome::Normal);
     EXPECT_EQ(FormatClock(rise), c.sunrise);
     EXPECT_EQ(FormatClock(set), c.sunset);
@@ -94,8 +93,8 @@ TEST(SunTimes, APoleHasItsHemispheresSeason) {
     float dayOfYear;
     SunTimesOutcome outcome;
   } cases[] = {
-      {90, 172, SunTimesOutcome::NeverSets},   {90, 355, SunTimesOutcome::NeverRises},
-      {-90, 172, SunTimesOutcome::NeverRises}, {-90, 355, SunTimesOutcome::NeverSets},
+      {90, 172, SunTimesOutcome::NeverSets},     {90, 355, SunTimesOutcome::NeverRises},
+      {-90, 172, SunTimesOutcome::NeverRises},   {-90, 355, SunTimesOutcome::NeverSets},
       {89.99f, 172, SunTimesOutcome::NeverSets}, {-89.99f, 355, SunTimesOutcome::NeverSets},
   };
   for (const auto& c : cases) {
@@ -134,8 +133,8 @@ TEST(SunTimes, SunsetNear180EastStaysInsideTheDay) {
     const SunPositionValues sp = SunPosition(day);
     for (float latDeg = 70; latDeg < 80; latDeg += .25f) {
       float rise = 0, set = 0, length = 0;
-      if (SunTimes(DegToRad(latDeg), DegToRad(-179.9f), sp.declination, sp.equationOfTime, rise,
-                   set, length) != SunTimesOutcome::Normal)
+      if (SunTimes(DegToRad(latDeg), DegToRad(-179.9f), sp.declination, sp.equationOfTime, rise, set, length) !=
+          SunTimesOutcome::Normal)
         continue;
       EXPECT_GE(set, 0);
       EXPECT_LE(set, 24);
@@ -153,8 +152,7 @@ TEST(SunTimes, BadInputGivesDefinedValues) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const SunPositionValues sp = SunPosition(172);
   float rise = 1, set = 2, length = 3;
-  EXPECT_EQ(SunTimes(nan, 0, sp.declination, sp.equationOfTime, rise, set, length),
-            SunTimesOutcome::Normal);
+  EXPECT_EQ(SunTimes(nan, 0, sp.declination, sp.equationOfTime, rise, set, length), SunTimesOutcome::Normal);
   EXPECT_TRUE(std::isnan(rise));
   EXPECT_EQ(FormatClock(rise), "--:--:--");
   // A longitude far outside -pi ... pi (a corrupt record) still gives times inside the day.
@@ -175,9 +173,8 @@ TEST(FormatClock, CutsMinutesAndSeconds) {
   };
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {6.9999f, "06:59:59"}, {12.5f, "12:30:00"}, {.25f, "00:15:00"},
-      {0, "NONE"},           {24, "24:00:00"},    {23.99999f, "23:59:59"},
-      {-.5f, "--:--:--"},    {inf, "--:--:--"},   {1e30f, "--:--:--"},
+      {6.9999f, "06:59:59"},   {12.5f, "12:30:00"}, {.25f, "00:15:00"}, {0, "NONE"},         {24, "24:00:00"},
+      {23.99999f, "23:59:59"}, {-.5f, "--:--:--"},  {inf, "--:--:--"},  {1e30f, "--:--:--"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatClock(c.hours), c.text) << c.hours;
 }

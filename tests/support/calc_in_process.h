@@ -55,7 +55,8 @@ struct PrefixEntry {
 // "Dx.dat" bytes of the entries, numbered 1, 2, ... with blank display lines.
 inline std::string PrefixFileOf(const std::vector<PrefixEntry>& entries) {
   std::vector<PrefixRecord> records;
-  for (const PrefixEntry& e : entries) records.push_back(RecordOf(e.prefix, e.country, 0, e.continent, e.latitude, e.longitude));
+  for (const PrefixEntry& e : entries)
+    records.push_back(RecordOf(e.prefix, e.country, 0, e.continent, e.latitude, e.longitude));
   return PrefixFileBytes(records, StoredLine::kBlank);
 }
 

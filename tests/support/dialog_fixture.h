@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/program_state_init.h"
-#include "support/temp_directory.h"
 #include "support/scripted_session.h"
+#include "support/temp_directory.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
 

@@ -128,9 +128,9 @@ const std::vector<std::string> kAnyExtendedKey;
 // What an operator types into the fields: numbers within and at the limits of every field,
 // grid squares, prefixes and names, each with the Enter that ends it.
 const char* const kPhrases[] = {
-    "40", "-75.5", "0", ".5", "90", "-90", "180", "-180", "-33.9", "151.2", "12", "2", "29", "31",
-    "65", "150", "350", "3", "23", "FN20", "QF56OC", "RR99", "AA00", "JJ00AA", "FN2", "K", "JA",
-    "VK", "KH6", "Q1", "ZZZ", "TEST LAND", "EUROPE",
+    "40",   "-75.5",  "0",   ".5", "90",  "-90", "180", "-180", "-33.9", "151.2",     "12",
+    "2",    "29",     "31",  "65", "150", "350", "3",   "23",   "FN20",  "QF56OC",    "RR99",
+    "AA00", "JJ00AA", "FN2", "K",  "JA",  "VK",  "KH6", "Q1",   "ZZZ",   "TEST LAND", "EUROPE",
 };
 
 std::array<std::vector<std::string>, 256> BuildKeyTable() {
@@ -160,7 +160,8 @@ std::array<std::vector<std::string>, 256> BuildKeyTable() {
   };
   for (char c = '0'; c <= '9'; ++c) weighted.push_back({{std::string(1, c)}, 3});
   // Letters, the answers to the questions more often; a few in lower case, as typed.
-  for (char c = 'A'; c <= 'Z'; ++c) weighted.push_back({{std::string(1, c)}, std::string("YNACP").find(c) == std::string::npos ? 2 : 4});
+  for (char c = 'A'; c <= 'Z'; ++c)
+    weighted.push_back({{std::string(1, c)}, std::string("YNACP").find(c) == std::string::npos ? 2 : 4});
   for (const char c : std::string("yncapedqfkl")) weighted.push_back({{std::string(1, c)}, 1});
   // Tab, Ctrl-C, Delete and a few code page 437 characters as typed through UTF-8.
   for (const char* other : {"/", "\"", "\t", "\x03", "\x7f", "\x80", "\xb3", "\xe1"}) {

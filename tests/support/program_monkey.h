@@ -80,10 +80,10 @@ class ByteKeySource : public KeySource {
 };
 
 struct MonkeyResult {
-  std::string failure;        // empty when every check held
-  std::uint64_t keysRead = 0; // keys handed to the program, polled ones included
-  int programRuns = 0;        // starts of the program
-  int quits = 0;              // runs that ended through the quit question
+  std::string failure;         // empty when every check held
+  std::uint64_t keysRead = 0;  // keys handed to the program, polled ones included
+  int programRuns = 0;         // starts of the program
+  int quits = 0;               // runs that ended through the quit question
 };
 
 // Prepares the start state in the current directory and runs the program until the source

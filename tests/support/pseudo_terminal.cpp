@@ -138,11 +138,12 @@ int ExitStatusOf(int waitStatus) {
 std::map<std::string, std::string> TestTerminal(const std::string& terminfoDirectory, bool cursorShapes) {
   const std::string source = terminfoDirectory + "/test-terminals.ti";
   if (FILE* file = std::fopen(source.c_str(), "w")) {
-    std::fputs("tarvolin-shapes|xterm asking for cursor shapes,\n"
-               "\tSs=\\E[%p1%d q, Se=\\E[2 q, rep@, use=xterm-256color,\n"
-               "tarvolin-plain|xterm without cursor shapes,\n"
-               "\tSs@, Se@, rep@, use=xterm-256color,\n",
-               file);
+    std::fputs(
+        "tarvolin-shapes|xterm asking for cursor shapes,\n"
+        "\tSs=\\E[%p1%d q, Se=\\E[2 q, rep@, use=xterm-256color,\n"
+        "tarvolin-plain|xterm without cursor shapes,\n"
+        "\tSs@, Se@, rep@, use=xterm-256color,\n",
+        file);
     std::fclose(file);
   }
   const std::string command = "tic -x -o '" + terminfoDirectory + "' '" + source + "' 2>/dev/null";

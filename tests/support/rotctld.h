@@ -3,8 +3,8 @@
 // on a free port of 127.0.0.1 only, started by the constructor and stopped by the destructor.
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/file.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>

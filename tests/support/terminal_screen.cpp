@@ -79,7 +79,8 @@ void TerminalScreen::Put(const std::string& glyph) {
     LineFeed();
     wrapPending_ = false;
   }
-  cells_[row_][column_] = Cell{glyph, (((colours_.foreground + 1) * 300L + colours_.background + 1) * 2) + (colours_.reverse ? 1 : 0)};
+  cells_[row_][column_] =
+      Cell{glyph, (((colours_.foreground + 1) * 300L + colours_.background + 1) * 2) + (colours_.reverse ? 1 : 0)};
   lastGlyph_ = glyph;
   if (column_ == kColumns - 1)
     wrapPending_ = true;
@@ -119,24 +120,12 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
   const int n = ValueOr(values, 0, 1);
   auto& line = cells_[row_];
   switch (final) {
-    case 'A':
-      row_ = std::max(0, row_ - n);
-      break;
-    case 'B':
-      row_ = std::min(kRows - 1, row_ + n);
-      break;
-    case 'C':
-      column_ = std::min(kColumns - 1, column_ + n);
-      break;
-    case 'D':
-      column_ = std::max(0, column_ - n);
-      break;
-    case 'G':
-      column_ = std::min(kColumns, n) - 1;
-      break;
-    case 'd':
-      row_ = std::min(kRows, n) - 1;
-      break;
+    case 'A': row_ = std::max(0, row_ - n); break;
+    case 'B': row_ = std::min(kRows - 1, row_ + n); break;
+    case 'C': column_ = std::min(kColumns - 1, column_ + n); break;
+    case 'D': column_ = std::max(0, column_ - n); break;
+    case 'G': column_ = std::min(kColumns, n) - 1; break;
+    case 'd': row_ = std::min(kRows, n) - 1; break;
     case 'H':
     case 'f':
       row_ = std::min(kRows, ValueOr(values, 0, 1)) - 1;
@@ -155,9 +144,7 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
       std::fill(line.begin() + from, line.begin() + to, blank);
       break;
     }
-    case 'X':
-      std::fill(line.begin() + column_, line.begin() + std::min(kColumns, column_ + n), blank);
-      break;
+    case 'X': std::fill(line.begin() + column_, line.begin() + std::min(kColumns, column_ + n), blank); break;
     case '@':
       for (int c = kColumns - 1; c >= column_; --c) line[c] = c - n >= column_ ? line[c - n] : blank;
       break;
@@ -170,12 +157,8 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
     case 'M':
       if (row_ >= top_ && row_ <= bottom_) Scroll(row_, bottom_, n);
       break;
-    case 'S':
-      Scroll(top_, bottom_, n);
-      break;
-    case 'T':
-      Scroll(top_, bottom_, -n);
-      break;
+    case 'S': Scroll(top_, bottom_, n); break;
+    case 'T': Scroll(top_, bottom_, -n); break;
     case 'b': {
       const std::string glyph = lastGlyph_;
       for (int k = 0; k < n; ++k) Put(glyph);
@@ -186,11 +169,8 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
       bottom_ = std::min(kRows, ValueOr(values, 1, kRows)) - 1;
       row_ = column_ = 0;
       break;
-    case 'm':
-      ApplyGraphicRendition(values, colours_);
-      return;
-    default:
-      return;
+    case 'm': ApplyGraphicRendition(values, colours_); return;
+    default: return;
   }
   wrapPending_ = false;
 }

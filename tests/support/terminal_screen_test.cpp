@@ -15,7 +15,7 @@ TEST(TerminalScreen, TakesTheColoursOfEachSgrForm) {
     long look;
   };
   const Case cases[] = {
-      {"\x1b[97;44m", Look(15, 4)},        // bright foreground, plain background
+      {"\x1b[97;44m", Look(15, 4)},  // bright foreground, plain background
       {"\x1b[38;5;196;48;5;17m", Look(196, 17)},
       {"\x1b[31;7m", Look(1, -1, true)},
       {"\x1b[31;7;27m", Look(1, -1)},

@@ -80,14 +80,26 @@ std::string PaneScript(const std::string& directory, const std::string& harness,
   for (const std::string& word : command) words += " " + Quoted(word);
   return "trap : INT QUIT\n"
          "ulimit -c 0\n"
-         "cd " + Quoted(directory) + " || exit 1\n"
-         "stty -g > " + Quoted(harness + "/stty.before") + "\n"
-         "env -u XDG_DATA_HOME -u TARVOLIN_DIR HOME=" + Quoted(harness + "/home") + variables + " sh -c 'echo $$ > \"$0\"; exec \"$@\"' " + Quoted(harness + "/program.pid") + words +
+         "cd " +
+         Quoted(directory) +
+         " || exit 1\n"
+         "stty -g > " +
+         Quoted(harness + "/stty.before") +
+         "\n"
+         "env -u XDG_DATA_HOME -u TARVOLIN_DIR HOME=" +
+         Quoted(harness + "/home") + variables + " sh -c 'echo $$ > \"$0\"; exec \"$@\"' " +
+         Quoted(harness + "/program.pid") + words +
          "\n"
          "status=$?\n"
-         "stty -g > " + Quoted(harness + "/stty.after") + "\n"
-         "echo $status > " + Quoted(harness + "/status.new") + "\n"
-         "mv " + Quoted(harness + "/status.new") + " " + Quoted(harness + "/status") + "\n"
+         "stty -g > " +
+         Quoted(harness + "/stty.after") +
+         "\n"
+         "echo $status > " +
+         Quoted(harness + "/status.new") +
+         "\n"
+         "mv " +
+         Quoted(harness + "/status.new") + " " + Quoted(harness + "/status") +
+         "\n"
          "read ignored\n";
 }
 
@@ -139,16 +151,19 @@ TmuxTerminal::TmuxTerminal(const std::string& directory, int columns, int rows,
   socket_ = harness_ + "/socket";
   const std::string configuration = harness_ + "/tmux.conf";
   // No status line: the pane is the whole window. Bells are counted through a hook.
-  WriteFile(configuration, "set -g status off\n"
-                           "set -g remain-on-exit on\n"
-                           "set -g history-limit 0\n"
-                           "set -g default-terminal tmux-256color\n"
-                           "set -g monitor-bell on\n"
-                           "set -g bell-action any\n"
-                           "set-hook -g alert-bell 'run-shell \"echo >> " + harness_ + "/bells\"'\n");
+  WriteFile(configuration,
+            "set -g status off\n"
+            "set -g remain-on-exit on\n"
+            "set -g history-limit 0\n"
+            "set -g default-terminal tmux-256color\n"
+            "set -g monitor-bell on\n"
+            "set -g bell-action any\n"
+            "set-hook -g alert-bell 'run-shell \"echo >> " +
+                harness_ + "/bells\"'\n");
   const std::string script = harness_ + "/run.sh";
-  WriteFile(script, PaneScript(directory, harness_, command.empty() ? std::vector<std::string>{TarvolinProgram()} : command,
-                               ProgramEnvironment(environment)));
+  WriteFile(script,
+            PaneScript(directory, harness_, command.empty() ? std::vector<std::string>{TarvolinProgram()} : command,
+                       ProgramEnvironment(environment)));
   int status = 0;
   Tmux({"-f", configuration, "new-session", "-d", "-s", "main", "-x", std::to_string(columns), "-y",
         std::to_string(rows), "sh " + Quoted(script)},

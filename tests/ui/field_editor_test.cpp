@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
@@ -53,7 +53,8 @@ TEST_F(FieldEditorTest, ShowsPromptFieldStatusAndUnderlineCursor) {
   │                                         │ 
   │                  12                     │ 
   │                                         │ 
-  ╘═════════════════════════════════════════╛ )");;
+  ╘═════════════════════════════════════════╛ )");
+  ;
   EXPECT_EQ(ScreenText(typing, 24, 24, 32, 48), " < ESC > to Exit ");
   EXPECT_EQ(typing.cells[11][37].attribute, kWindowAttribute);  // typed in window colours
   EXPECT_TRUE(typing.cursorVisible);
@@ -116,11 +117,16 @@ TEST_F(FieldEditorTest, RefusedKeysBeepAndChangeNothing) {
     std::string key;
     const char* what;
   } refused[] = {
-      {kBackspaceKey, "Backspace in the first column"}, {kEnterKey, "Enter on an empty field"},
-      {ExtendedKeyText(kScanLeft), "Left"},             {ExtendedKeyText(kScanDelete), "Del"},
-      {"+", "plus (code 43)"},                          {":", "colon (code 58)"},
-      {"\"", "double quote"},                           {"\x01", "control character"},
-      {ExtendedKeyText(63), "F5"},                      {ExtendedKeyText(176), "Shift+Up"},
+      {kBackspaceKey, "Backspace in the first column"},
+      {kEnterKey, "Enter on an empty field"},
+      {ExtendedKeyText(kScanLeft), "Left"},
+      {ExtendedKeyText(kScanDelete), "Del"},
+      {"+", "plus (code 43)"},
+      {":", "colon (code 58)"},
+      {"\"", "double quote"},
+      {"\x01", "control character"},
+      {ExtendedKeyText(63), "F5"},
+      {ExtendedKeyText(176), "Shift+Up"},
       {ExtendedKeyText(21), "Alt+Y"},
   };
   for (const auto& r : refused) {

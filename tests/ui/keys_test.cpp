@@ -81,10 +81,8 @@ TEST(ReadYesOrNo, BeepsUntilYOrNInEitherCase) {
 }
 
 TEST(ReadAnswer, FirstMatchingEntryAnswersAndOtherKeysBeep) {
-  const std::vector<KeyAnswer<int>> paging = {{ExtendedKey(kScanPageDown), 1},
-                                              {OrdinaryKey(kKeyEscape), 2},
-                                              {OrdinaryKey('P'), 3},
-                                              {kAnyExtendedKey, 4}};
+  const std::vector<KeyAnswer<int>> paging = {
+      {ExtendedKey(kScanPageDown), 1}, {OrdinaryKey(kKeyEscape), 2}, {OrdinaryKey('P'), 3}, {kAnyExtendedKey, 4}};
   const std::vector<KeyAnswer<int>> yesOrNo = {{OrdinaryKey('Y'), 1}, {OrdinaryKey('N'), 2}};
   const struct {
     const char* what;

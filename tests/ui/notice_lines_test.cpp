@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "ui/failure_notice.h"
 #include "ui/window.h"
 
@@ -22,7 +22,9 @@ TEST(NoticeLines, FitTheRowsWithoutCuttingAWord) {
       {"Dx.dat: Too many levels of symbolic links", 39, 2, {"Dx.dat:", "Too many levels of symbolic links"}},
       {"Value too large for defined data type", 20, 2, {"Value too large for", "defined data type"}},
       {"Value too large for defined data type", 20, 1, {"Value too large..."}},
-      {"Could not save Config.dat: Value too large for defined data type", 30, 2,
+      {"Could not save Config.dat: Value too large for defined data type",
+       30,
+       2,
        {"Could not save Config.dat:", "Value too large for defined..."}},
       {"Dx.dat: ABCDEFGHIJKLMNOPQRSTUVWXYZ", 10, 4, {"Dx.dat:", "ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ"}},
       {"", 10, 1, {""}},
@@ -38,7 +40,8 @@ TEST(ShowFileFailure, ALongMessageTakesASecondRowInADeeperWindow) {
     std::string message;
     std::string window;
   } cases[] = {
-      {"Could not save Dx.dat: No space left on device", R"(╒═════════════════════════════════════════════════════════════╕
+      {"Could not save Dx.dat: No space left on device",
+       R"(╒═════════════════════════════════════════════════════════════╕
 │                                                             │
 │       Could not save Dx.dat: No space left on device        │
 │                                                             │

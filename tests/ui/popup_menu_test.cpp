@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -140,8 +140,8 @@ TEST_F(PopupMenuTest, UpAndDownMoveTheBarAndWrapAround) {
     int count;
     std::vector<int> highlighted;  // item under the bar at each key read
   } cases[] = {
-      {{ExtendedKeyText(kScanDown), ExtendedKeyText(kScanDown), ExtendedKeyText(kScanDown),
-        ExtendedKeyText(kScanUp), ExtendedKeyText(kScanUp)},
+      {{ExtendedKeyText(kScanDown), ExtendedKeyText(kScanDown), ExtendedKeyText(kScanDown), ExtendedKeyText(kScanUp),
+        ExtendedKeyText(kScanUp)},
        3,
        {1, 2, 3, 1, 3, 2}},
       {{ExtendedKeyText(kScanUp), ExtendedKeyText(kScanDown)}, 7, {1, 7, 1}},
@@ -163,8 +163,8 @@ TEST_F(PopupMenuTest, UpAndDownMoveTheBarAndWrapAround) {
 TEST_F(PopupMenuTest, OtherKeysBeepAndChangeNothing) {
   session.platform.AddKeys({"a", "B", "1", " ", kBackspaceKey, ExtendedKeyText(kScanHome), ExtendedKeyText(kScanEnd),
                             ExtendedKeyText(kScanPageUp), ExtendedKeyText(kScanPageDown), ExtendedKeyText(kScanF10),
-                            ExtendedKeyText(kScanLeft), ExtendedKeyText(63) /* F5 */, ExtendedKeyText(176) /* Shift+Up */,
-                            ExtendedKeyText(21) /* Alt+Y */, kEnterKey});
+                            ExtendedKeyText(kScanLeft), ExtendedKeyText(63) /* F5 */,
+                            ExtendedKeyText(176) /* Shift+Up */, ExtendedKeyText(21) /* Alt+Y */, kEnterKey});
   EXPECT_EQ(Run(kMainItems, 7, 6), 1);
   EXPECT_EQ(session.platform.BeepCount(), 14);
   const auto& screens = session.platform.KeyScreens();

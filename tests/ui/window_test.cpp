@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_session.h"
 #include "support/screen_text.h"
+#include "support/scripted_session.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
 
 namespace {
 
-const AttributeLegend kLegend = {{kNormalAttribute, 'n'}, {kWindowAttribute, 'w'}, {kShadowAttribute, 's'},
-                                 {0x4F, 'w'}, {0x07, 'm'}, {0x70, 'r'}};
+const AttributeLegend kLegend = {
+    {kNormalAttribute, 'n'}, {kWindowAttribute, 'w'}, {kShadowAttribute, 's'}, {0x4F, 'w'}, {0x07, 'm'}, {0x70, 'r'}};
 
 struct FrameCase {
   int style;
@@ -19,12 +19,8 @@ struct FrameCase {
 
 TEST(DrawFrame, DrawsEachStyleAroundTheInteriorAndBlanksIt) {
   const FrameCase cases[] = {
-      {0, "     \n     \n     \n     "},
-      {1, "┌───┐\n│   │\n│   │\n└───┘"},
-      {2, "╔═══╗\n║   ║\n║   ║\n╚═══╝"},
-      {3, "╓───╖\n║   ║\n║   ║\n╙───╜"},
-      {4, "╒═══╕\n│   │\n│   │\n╘═══╛"},
-      {9, "╒═══╕\n│   │\n│   │\n╘═══╛"},
+      {0, "     \n     \n     \n     "}, {1, "┌───┐\n│   │\n│   │\n└───┘"}, {2, "╔═══╗\n║   ║\n║   ║\n╚═══╝"},
+      {3, "╓───╖\n║   ║\n║   ║\n╙───╜"}, {4, "╒═══╕\n│   │\n│   │\n╘═══╛"}, {9, "╒═══╕\n│   │\n│   │\n╘═══╛"},
   };
   for (const FrameCase& c : cases) {
     ScriptedSession session;
@@ -32,8 +28,7 @@ TEST(DrawFrame, DrawsEachStyleAroundTheInteriorAndBlanksIt) {
     DrawFrame(3, 3, 5, 4, c.style, false, 14, 2);
     EXPECT_EQ(ScreenText(TheScreen(), 2, 5, 2, 6), c.expected) << "style " << c.style;
     const AttributeLegend legend = {{0x2E, 'f'}, {0x07, '.'}};
-    EXPECT_EQ(AttributeText(TheScreen(), legend, 1, 6, 1, 7),
-              ".......\n.fffff.\n.fffff.\n.fffff.\n.fffff.\n.......")
+    EXPECT_EQ(AttributeText(TheScreen(), legend, 1, 6, 1, 7), ".......\n.fffff.\n.fffff.\n.fffff.\n.fffff.\n.......")
         << "style " << c.style;
   }
 }
@@ -100,7 +95,7 @@ TEST(OpenWindow, BlinkAppliesOnceAndIsThenCleared) {
   bool blink = true;
   OpenWindow(20, 9, 60, 11, blink);
   EXPECT_FALSE(blink);
-  EXPECT_EQ(TheScreen().currentAttribute, 0xCF);  // 15 + 16 on 4
+  EXPECT_EQ(TheScreen().currentAttribute, 0xCF);                      // 15 + 16 on 4
   EXPECT_EQ(CellAt(TheScreen(), 8, 19).attribute, kWindowAttribute);  // the frame never blinks
   OpenWindow(20, 9, 60, 11, blink);
   EXPECT_EQ(TheScreen().currentAttribute, kWindowAttribute);
@@ -145,7 +140,7 @@ TEST(ClearWorkArea, RestoresTheBlankWorkAreaAndKeepsFrameAndJunctions) {
 
 TEST(CenteredColumn, HalvesGoToTheEvenColumn) {
   const std::pair<int, int> cases[] = {{8, 36}, {13, 34}, {11, 34}, {1, 40}, {3, 38},
-                                       {0, 40}, {27, 26}, {5, 38}, {6, 37}, {78, 1}};
+                                       {0, 40}, {27, 26}, {5, 38},  {6, 37}, {78, 1}};
   for (auto [length, column] : cases) EXPECT_EQ(CenteredColumn(length), column) << "length " << length;
 }
 

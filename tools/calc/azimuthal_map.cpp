@@ -15,12 +15,12 @@
 namespace {
 
 constexpr double kMargin = 30, kTop = kMapTitleHeight + 18, kBottom = 40;  // around the disc
-constexpr int kSpokeStep = 30;                           // degrees
+constexpr int kSpokeStep = 30;                                             // degrees
 
 struct RingSpacing {
-  double miles;       // between two rings, statute miles
-  double step;        // the same in the ring unit
-  const char* unit;   // " mi", " km"
+  double miles;      // between two rings, statute miles
+  double step;       // the same in the ring unit
+  const char* unit;  // " mi", " km"
 };
 
 RingSpacing Spacing(DistanceUnit unit) {

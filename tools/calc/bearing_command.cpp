@@ -25,22 +25,26 @@ void RunBearing(const BearingArguments& arguments, const CalcSession& session) {
   const std::vector<std::string> lines = BearingDistanceLines(report);
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText:
-      WriteLines(out, lines);
-      break;
+    case OutputForm::kText: WriteLines(out, lines); break;
     case OutputForm::kCsv: {
-      std::vector<std::string> header = {"from_latitude", "from_longitude", "from_longitude_east", "to_latitude",
-                                         "to_longitude",  "to_longitude_east", "short_bearing",     "short_miles",
+      std::vector<std::string> header = {"from_latitude", "from_longitude",    "from_longitude_east", "to_latitude",
+                                         "to_longitude",  "to_longitude_east", "short_bearing",       "short_miles",
                                          "long_bearing",  "long_miles"};
       const float fromWest = RadToDeg(from.place.longitude), toWest = RadToDeg(to.place.longitude);
-      std::vector<std::string> row = {FloatField(RadToDeg(from.place.latitude)), FloatField(fromWest),
-                                      FloatField(EastLongitude(fromWest)),       FloatField(RadToDeg(to.place.latitude)),
-                                      FloatField(toWest),                        FloatField(EastLongitude(toWest)),
-                                      FloatField(figures.shortBearing),          FloatField(figures.shortDistance),
-                                      FloatField(figures.longBearing),           FloatField(figures.longDistance)};
+      std::vector<std::string> row = {FloatField(RadToDeg(from.place.latitude)),
+                                      FloatField(fromWest),
+                                      FloatField(EastLongitude(fromWest)),
+                                      FloatField(RadToDeg(to.place.latitude)),
+                                      FloatField(toWest),
+                                      FloatField(EastLongitude(toWest)),
+                                      FloatField(figures.shortBearing),
+                                      FloatField(figures.shortDistance),
+                                      FloatField(figures.longBearing),
+                                      FloatField(figures.longDistance)};
       if (session.km) {
         header.insert(header.end(), {"short_km", "long_km"});
-        row.insert(row.end(), {FloatField(Kilometres(figures.shortDistance)), FloatField(Kilometres(figures.longDistance))});
+        row.insert(row.end(),
+                   {FloatField(Kilometres(figures.shortDistance)), FloatField(Kilometres(figures.longDistance))});
       }
       WriteCsvRow(out, header);
       WriteCsvRow(out, row);

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "files/output_file.h"
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "numtext/cp437_text.h"
 #include "tools/calc/calc_session.h"
-#include "files/output_file.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   std::string row;  // written at once: a stream write per field is slow for long lists

@@ -16,7 +16,8 @@
 #include "geo/bearing_distance_report.h"
 #include "tools/calc/calc_session.h"
 
-using CalcJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using CalcJson =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 // One CSV row, each field quoted when it holds a comma, a quote or a line end; ended by "\r\n".
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields);

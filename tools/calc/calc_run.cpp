@@ -32,9 +32,7 @@ constexpr const char* kDataFilesAndStatus =
     "2 for bad input, 3 when calls read by \"call -\" were not found (each has its row); the\n"
     "reason is one line on standard error. See tarvolin-calc(1).";
 
-std::string Description() {
-  return std::string(kSummary) + DataDirectoryHelpText() + kDataFilesAndStatus;
-}
+std::string Description() { return std::string(kSummary) + DataDirectoryHelpText() + kDataFilesAndStatus; }
 
 // The global options that take a value, which the subcommand name check passes over.
 const char* const kValueOptions[] = {"--db", "--cty", "--config", "--dir"};
@@ -61,7 +59,8 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
 // Refuses an empty value, which would otherwise mean the default.
 CLI::Validator NotEmpty(const std::string& what) {
   return CLI::Validator(
-      [what](const std::string& value) { return value.empty() ? "expected " + what + ", got \"\"" : std::string(); }, "");
+      [what](const std::string& value) { return value.empty() ? "expected " + what + ", got \"\"" : std::string(); },
+      "");
 }
 
 int Report(const CalcSession& session, const std::string& message, int status) {
@@ -79,10 +78,12 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   app.add_option("--dir", session.dataSources.option, "Data directory that holds Dx.dat and Config.dat (see above)")
       ->check(NotEmpty("a directory"))
       ->type_name("DIR");
-  app.add_option("--db", session.dbPath, "Prefix database for @PREFIX and the gray line (default Dx.dat of the data directory)")
+  app.add_option("--db", session.dbPath,
+                 "Prefix database for @PREFIX and the gray line (default Dx.dat of the data directory)")
       ->check(NotEmpty("a file"));
   app.add_option("--cty", session.ctyPath, "Country file for :CALL and call (default " + session.ctyPath + ")");
-  app.add_option("--config", session.configPath, "Config.dat whose home station is home (default Config.dat of the data directory)");
+  app.add_option("--config", session.configPath,
+                 "Config.dat whose home station is home (default Config.dat of the data directory)");
   app.add_flag("--km", session.km, "Show kilometres beside the statute miles of every distance");
   auto* csv = app.add_flag("--csv", session.csv, "Write CSV rows");
   app.add_flag("--json", session.json, "Write a JSON document")->excludes(csv);

@@ -8,28 +8,28 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/calendar_date.h"
 #include "files/data_directory.h"
 #include "prefixdb/call_resolver.h"
 #include "prefixdb/prefix_file.h"
-#include "base/calendar_date.h"
 
 enum class OutputForm { kText, kCsv, kJson };
 
 struct CalcSession {
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
-  std::istream* in = nullptr;     // the calls of "call -"
-  CalendarDate today;             // in UTC: the default date, month and year
-  std::time_t now = 0;            // the current time, for what defaults to now in UTC
-  std::string dbPath;             // --db; empty: Dx.dat of the data directory
-  std::string ctyPath = kDefaultCtyPath;  // --cty
-  std::string configPath;         // --config; empty: Config.dat of the data directory
-  DataDirectorySources dataSources;  // --dir and the environment, for the data directory
-  std::string starterDatabase;    // copied into a new user's data directory; empty: none
-  mutable std::string dataDirectory;  // chosen on first use (DataDirectoryOf); empty until then
-  bool csv = false;               // --csv
-  bool json = false;              // --json
-  bool km = false;                // --km
+  std::istream* in = nullptr;                          // the calls of "call -"
+  CalendarDate today;                                  // in UTC: the default date, month and year
+  std::time_t now = 0;                                 // the current time, for what defaults to now in UTC
+  std::string dbPath;                                  // --db; empty: Dx.dat of the data directory
+  std::string ctyPath = kDefaultCtyPath;               // --cty
+  std::string configPath;                              // --config; empty: Config.dat of the data directory
+  DataDirectorySources dataSources;                    // --dir and the environment, for the data directory
+  std::string starterDatabase;                         // copied into a new user's data directory; empty: none
+  mutable std::string dataDirectory;                   // chosen on first use (DataDirectoryOf); empty until then
+  bool csv = false;                                    // --csv
+  bool json = false;                                   // --json
+  bool km = false;                                     // --km
   mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
 
   OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }

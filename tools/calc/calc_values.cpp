@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "base/calendar.h"
+#include "base/text.h"
 #include "geo/angles.h"
 #include "geo/grid_square.h"
 #include "geo/lat_lon_text.h"
@@ -19,7 +20,6 @@
 #include "tools/calc/call_lookup.h"
 #include "tools/calc/home_station.h"
 #include "tools/calc/prefix_lookup.h"
-#include "base/text.h"
 
 namespace {
 
@@ -59,9 +59,8 @@ bool ReadCoordinate(std::string text, char positive, char negative, double limit
 // "MM-DD" of a day the year has.
 bool ReadMonthDay(const std::string& text, int year, CalcDate& date) {
   const std::size_t dash = text.find('-');
-  if (dash == std::string::npos || !ReadWhole(text.substr(0, dash), date.month) || date.month < 1 ||
-      date.month > 12 || !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 ||
-      date.day > DaysInMonth(date.month, year)) {
+  if (dash == std::string::npos || !ReadWhole(text.substr(0, dash), date.month) || date.month < 1 || date.month > 12 ||
+      !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 || date.day > DaysInMonth(date.month, year)) {
     return false;
   }
   date.dayOfYear = DaysBeforeMonth(date.month, year) + date.day;
@@ -111,8 +110,9 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
     float longitude = 0;
     if (!ReadCoordinate(text.substr(0, comma), 'N', 'S', kLatitudeLimit, latitude) ||
         !ReadCoordinate(text.substr(comma + 1), 'W', 'E', kLongitudeLimit, longitude)) {
-      Refuse(argument, "LAT,LON with latitude -90 ... 90 and longitude -180 ... 180 (north and west positive, "
-                       "or N/S/E/W after the degrees)",
+      Refuse(argument,
+             "LAT,LON with latitude -90 ... 90 and longitude -180 ... 180 (north and west positive, "
+             "or N/S/E/W after the degrees)",
              text);
     }
     location.place.latitude = DegToRad(latitude);

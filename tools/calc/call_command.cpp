@@ -2,16 +2,18 @@
 // place from the country file, and the short and long path to it from the home station.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
+#include "numtext/plain_text.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
@@ -19,8 +21,6 @@
 #include "tools/calc/home_station.h"
 #include "tools/calc/json_text.h"
 #include "tools/calc/kilometres.h"
-#include "base/text.h"
-#include "numtext/plain_text.h"
 
 namespace {
 
@@ -145,8 +145,8 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
   if (!withLines) return report;
   report.lines.push_back("Entity: " + report.place.name + " (" + report.place.prefix + ")");
   report.lines.push_back("Continent: " + values.continent + "   CQ Zone: " + std::to_string(values.cqZone) +
-                         "   ITU Zone: " + std::to_string(values.ituZone) + "   Local Time: " + LocalClock(values, session.now) + " (" +
-                         OffsetText(values) + ")");
+                         "   ITU Zone: " + std::to_string(values.ituZone) +
+                         "   Local Time: " + LocalClock(values, session.now) + " (" + OffsetText(values) + ")");
   report.lines.push_back("Position: " + LatLonLine(report.place.latitude, report.place.longitude));
   if (fromHome) {
     const std::vector<std::string> pathLines = BearingDistancePathLines(*fromHome);
@@ -156,10 +156,10 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
 }
 
 std::vector<std::string> CsvHeader(const CalcSession& session) {
-  std::vector<std::string> header = {"call",          "status",      "entity",       "prefix",     "continent",
-                                     "cq_zone",       "itu_zone",    "utc_offset",   "local_time", "latitude",
-                                     "longitude",     "longitude_east", "short_bearing", "short_miles",
-                                     "long_bearing",  "long_miles"};
+  std::vector<std::string> header = {"call",          "status",      "entity",       "prefix",
+                                     "continent",     "cq_zone",     "itu_zone",     "utc_offset",
+                                     "local_time",    "latitude",    "longitude",    "longitude_east",
+                                     "short_bearing", "short_miles", "long_bearing", "long_miles"};
   if (session.km) header.insert(header.end(), {"short_km", "long_km"});
   return header;
 }
@@ -170,11 +170,11 @@ std::vector<std::string> CsvRow(const CallRow& row, const CallReport& report, co
   const CallResolution& resolution = row.resolution;
   if (row.fault == LineFault::kResolved && resolution.outcome == CallOutcome::kEntity) {
     const CtyValues& values = resolution.values;
-    fields.insert(fields.end(), {report.place.name, report.place.prefix, values.continent,
-                                 std::to_string(values.cqZone), std::to_string(values.ituZone),
-                                 FloatField(LocalOffset(values)), LocalClock(values, session.now),
-                                 FloatField(LatitudeOrNaN(values.latitude)), FloatField(LongitudeOrNaN(values.longitude)),
-                                 FloatField(EastLongitude(LongitudeOrNaN(values.longitude)))});
+    fields.insert(fields.end(),
+                  {report.place.name, report.place.prefix, values.continent, std::to_string(values.cqZone),
+                   std::to_string(values.ituZone), FloatField(LocalOffset(values)), LocalClock(values, session.now),
+                   FloatField(LatitudeOrNaN(values.latitude)), FloatField(LongitudeOrNaN(values.longitude)),
+                   FloatField(EastLongitude(LongitudeOrNaN(values.longitude)))});
   }
   if (report.path) {
     const PathFigureValues& figures = *report.path;
@@ -223,9 +223,9 @@ void WriteLaterLines(JsonText& json, const CallReport& report) {
 // What a found call shows apart from the call itself, made once for each alias that decides:
 // calls of one entity come again and again in a log.
 struct EntityShown {
-  CallReport report;       // its first line "Call: " + the call
-  std::string jsonMembers; // from the comma before "entity" to the end of "longPath"
-  std::string jsonLines;   // the lines after the first, each after its comma
+  CallReport report;        // its first line "Call: " + the call
+  std::string jsonMembers;  // from the comma before "entity" to the end of "longPath"
+  std::string jsonLines;    // the lines after the first, each after its comma
 };
 
 // The rows of the calls on the command line, every one looked up before anything is written:
@@ -268,9 +268,7 @@ class CallWriter {
         if (written_ > 0) out << '\n';
         WriteLines(out, report.lines);
         break;
-      case OutputForm::kCsv:
-        WriteCsvRow(out, CsvRow(row, report, session_, header_.size()));
-        break;
+      case OutputForm::kCsv: WriteCsvRow(out, CsvRow(row, report, session_, header_.size())); break;
       case OutputForm::kJson:
         json_.Clear();
         json_.BeginObject().Key("call").String(row.call).Key("status").String(StatusText(row));

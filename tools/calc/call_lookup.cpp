@@ -1,9 +1,9 @@
 #include "tools/calc/call_lookup.h"
 
 #include "files/safe_save.h"
-#include "tools/calc/calc_output.h"
 #include "geo/place_on_globe.h"
 #include "prefixdb/cty_file.h"
+#include "tools/calc/calc_output.h"
 
 namespace {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }

@@ -39,7 +39,8 @@ std::string BandsText(const std::vector<float>& bands) {
 // "20 m 14 MHz, 30 m 10.1 MHz": each band by its name and its frequency.
 std::string NamedBandsText(const std::vector<float>& bands) {
   std::string text;
-  for (float band : bands) text += (text.empty() ? "" : ", ") + std::string(AmateurBandName(band)) + " " + NumberText(band) + " MHz";
+  for (float band : bands)
+    text += (text.empty() ? "" : ", ") + std::string(AmateurBandName(band)) + " " + NumberText(band) + " MHz";
   return text;
 }
 
@@ -106,9 +107,12 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
       if (arguments.bands) header.insert(header.end(), {"bands", "band_names"});
       WriteCsvRow(out, header);
       for (std::size_t h = 0; h < 24; ++h) {
-        std::vector<std::string> row = {std::to_string(h), FloatField(forecast.muf[h]), FloatField(forecast.fot[h]),
+        std::vector<std::string> row = {std::to_string(h),
+                                        FloatField(forecast.muf[h]),
+                                        FloatField(forecast.fot[h]),
                                         PatternFigure("###.#", forecast.muf[h]),
-                                        PatternFigure("###.#", forecast.fot[h]), ForecastModelName(model)};
+                                        PatternFigure("###.#", forecast.fot[h]),
+                                        ForecastModelName(model)};
         if (arguments.bands) {
           row.insert(row.end(), {BandsText(BandsBelow(forecast.fot[h])), BandNamesField(BandsBelow(forecast.fot[h]))});
         }
@@ -131,22 +135,23 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
         }
         hours.push_back(hour);
       }
-      CalcJson document = {{"transmitter", PlaceJson(tx.place, tx.gridSquare)},
-                           {"receiver", PlaceJson(rx.place, rx.gridSquare)},
-                           {"longPath", arguments.longPath},
-                           {"model", ForecastModelName(model)},
-                           {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
-                           {"fluxText", flux.text},
-                           {"sunspotNumber", flux.sunspotNumber},
-                           {"pathAngle", forecast.pathAngle},
-                           {"bearing", forecast.bearing},
-                           {"miles", report.figures.shortDistance},
-                           {"beamHeading", report.figures.shortBearing},
-                           {"hopCount", HasPath(forecast) ? CalcJson(forecast.hopCount) : CalcJson(nullptr)},
-                           {"pathLengthFactor", forecast.factors.pathLengthFactor},
-                           {"seasonFactor", forecast.factors.seasonFactor},
-                           {"hours", hours},
-                           {"lines", lines}};
+      CalcJson document = {
+          {"transmitter", PlaceJson(tx.place, tx.gridSquare)},
+          {"receiver", PlaceJson(rx.place, rx.gridSquare)},
+          {"longPath", arguments.longPath},
+          {"model", ForecastModelName(model)},
+          {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+          {"fluxText", flux.text},
+          {"sunspotNumber", flux.sunspotNumber},
+          {"pathAngle", forecast.pathAngle},
+          {"bearing", forecast.bearing},
+          {"miles", report.figures.shortDistance},
+          {"beamHeading", report.figures.shortBearing},
+          {"hopCount", HasPath(forecast) ? CalcJson(forecast.hopCount) : CalcJson(nullptr)},
+          {"pathLengthFactor", forecast.factors.pathLengthFactor},
+          {"seasonFactor", forecast.factors.seasonFactor},
+          {"hours", hours},
+          {"lines", lines}};
       if (session.km) document["km"] = Kilometres(report.figures.shortDistance);
       WriteJson(out, document);
       break;
@@ -168,7 +173,8 @@ void AddForecastCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--date", arguments->date, kDateHelp);
   command->add_option("--year", arguments->year, kYearHelp);
   command->add_flag("--long", arguments->longPath, "The long path, the other way round the globe");
-  command->add_flag("--bands", arguments->bands, "Add the amateur bands below each hour's FOT, highest first, by name and frequency");
+  command->add_flag("--bands", arguments->bands,
+                    "Add the amateur bands below each hour's FOT, highest first, by name and frequency");
   command->add_option("--svg", arguments->svgPath, "Also draw the MUF and FOT curves into this SVG file");
   command->callback([arguments, &session] { RunForecast(*arguments, session); });
 }

@@ -2,14 +2,14 @@
 // place's sunrise (or sunset), as the gray-line tables.
 #include <memory>
 
-#include "prefixdb/listed_places.h"
 #include "base/calendar.h"
+#include "base/text.h"
+#include "prefixdb/listed_places.h"
 #include "sun/gray_line_lines.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/prefix_lookup.h"
-#include "base/text.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
   std::ostream& out = *session.out;
   const std::vector<std::string> lines = GrayLineTextLines(shown);
   switch (session.Form()) {
-    case OutputForm::kText:
-      WriteLines(out, lines);
-      break;
+    case OutputForm::kText: WriteLines(out, lines); break;
     case OutputForm::kCsv:
       WriteCsvRow(out, {"prefix", "country", "continent", "event", "time", "time_text"});
       for (const GrayLineEntry& entry : list.entries) {
@@ -64,14 +62,15 @@ void RunGrayLine(const GrayLineArguments& arguments, const CalcSession& session)
                            {"time", entry.time},
                            {"timeText", FormatClock(entry.time)}});
       }
-      WriteJson(out, {{"place", PlaceJson(location.place, location.gridSquare)},
-                      {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
-                      {"list", arguments.sunset ? "sunset" : "sunrise"},
-                      {"placeTime", shown.placeTime},
-                      {"placeTimeText", placeTime},
-                      {"entries", entries},
-                      {"omitted", list.omitted},
-                      {"lines", lines}});
+      WriteJson(
+          out, {{"place", PlaceJson(location.place, location.gridSquare)},
+                {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                {"list", arguments.sunset ? "sunset" : "sunrise"},
+                {"placeTime", shown.placeTime},
+                {"placeTimeText", placeTime},
+                {"entries", entries},
+                {"omitted", list.omitted},
+                {"lines", lines}});
       break;
     }
   }

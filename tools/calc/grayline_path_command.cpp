@@ -1,9 +1,9 @@
 // grayline-path FROM TO [--days N]: every UTC window when both places are in the gray line at once.
 #include <memory>
 
-#include "geo/report_place.h"
 #include "base/calendar.h"
 #include "geo/lat_lon_text.h"
+#include "geo/report_place.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
@@ -26,8 +26,8 @@ void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& 
   const CalcDate date = ReadDate("--date", arguments.date, year);
   const int days = ReadWholeInRange("--days", arguments.days, 1, 366);
   const CalendarDate first{date.month, date.day, year};
-  const std::vector<GrayLineWindow> windows =
-      GrayLineWindowsFrom({from.place.latitude, from.place.longitude}, {to.place.latitude, to.place.longitude}, first, days);
+  const std::vector<GrayLineWindow> windows = GrayLineWindowsFrom({from.place.latitude, from.place.longitude},
+                                                                  {to.place.latitude, to.place.longitude}, first, days);
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
@@ -81,7 +81,8 @@ void AddGrayLinePathCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<GrayLinePathArguments>();
   arguments->date = DateText(session.today);
   CLI::App* command = app.add_subcommand(
-      "grayline-path", "Every UTC window when FROM and TO are both in the gray line (sun 0 to 6 degrees below the horizon)");
+      "grayline-path",
+      "Every UTC window when FROM and TO are both in the gray line (sun 0 to 6 degrees below the horizon)");
   command->add_option("FROM", arguments->from, "LOCATION at one end")->required();
   command->add_option("TO", arguments->to, "LOCATION at the other end")->required();
   command->add_option("--days", arguments->days, "Number of UTC days, 1 ... 366 (default 7)");

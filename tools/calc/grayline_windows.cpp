@@ -33,8 +33,8 @@ std::string MomentText(const CalendarDate& first, double hours, bool iso) {
   const std::chrono::year_month_day date{DayOf(first) + std::chrono::days(minutes / 1440)};
   const long ofDay = minutes % 1440;
   char text[40];
-  std::snprintf(text, sizeof text, iso ? "%04d-%02u-%02uT%02ld:%02ldZ" : "%04d-%02u-%02u %02ld:%02ld",
-                int(date.year()), unsigned(date.month()), unsigned(date.day()), ofDay / 60, ofDay % 60);
+  std::snprintf(text, sizeof text, iso ? "%04d-%02u-%02uT%02ld:%02ldZ" : "%04d-%02u-%02u %02ld:%02ld", int(date.year()),
+                unsigned(date.month()), unsigned(date.day()), ofDay / 60, ofDay % 60);
   return text;
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "sun/gray_line_path.h"
 #include "base/calendar_date.h"
+#include "sun/gray_line_path.h"
 
 // The windows over `days` UTC days from 00:00 UTC of `first`.
 std::vector<GrayLineWindow> GrayLineWindowsFrom(const GeoPoint& a, const GeoPoint& b, const CalendarDate& first,

@@ -35,12 +35,11 @@ void RunGrid(const GridArguments& arguments, const CalcSession& session) {
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText:
-      out << line << '\n';
-      break;
+    case OutputForm::kText: out << line << '\n'; break;
     case OutputForm::kCsv:
       WriteCsvRow(out, {"grid_square", "latitude", "longitude", "longitude_east", "line"});
-      WriteCsvRow(out, {square, FloatField(latitude), FloatField(longitude), FloatField(EastLongitude(longitude)), line});
+      WriteCsvRow(out,
+                  {square, FloatField(latitude), FloatField(longitude), FloatField(EastLongitude(longitude)), line});
       break;
     case OutputForm::kJson: {
       CalcJson place = PlaceJson(location.place);
@@ -59,6 +58,7 @@ void AddGridCommand(CLI::App& app, CalcSession& session) {
   command->add_option("LOCATION", arguments->location, "LOCATION")->required();
   CLI::Option* six = command->add_flag("--six", arguments->six, "Six-character grid square (subsquare letters)");
   command->add_flag("--four", arguments->four, "Four-character grid square")->excludes(six);
-  command->footer("Without --six or --four the square has the grid-square length of Config.dat (--config), 4 without one.");
+  command->footer(
+      "Without --six or --four the square has the grid-square length of Config.dat (--config), 4 without one.");
   command->callback([arguments, &session] { RunGrid(*arguments, session); });
 }

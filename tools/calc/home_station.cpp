@@ -1,12 +1,12 @@
 #include "tools/calc/home_station.h"
 
+#include "base/text.h"
 #include "files/config_file.h"
 #include "files/file_exists.h"
-#include "tools/calc/calc_data_files.h"
-#include "base/text.h"
 #include "geo/angles.h"
 #include "geo/place_on_globe.h"
 #include "numtext/number_text.h"
+#include "tools/calc/calc_data_files.h"
 
 bool HasHomeStation(const CalcSession& session) {
   return !session.configPath.empty() || FileExists(HomeStationFile(session));
@@ -36,5 +36,6 @@ bool SixCharacterSquares(const CalcSession& session) {
   if (!HasHomeStation(session)) return false;
   Config config;
   std::string message;
-  return ReadConfigFile(HomeStationFile(session), config, message) && NumericValue(config.gridDigits) > 4;  // as at start-up
+  return ReadConfigFile(HomeStationFile(session), config, message) &&
+         NumericValue(config.gridDigits) > 4;  // as at start-up
 }

@@ -1,11 +1,11 @@
 // import-cty CTY.DAT DX.DAT: a starter prefix database from the shared country file.
 #include <memory>
 
+#include "files/output_file.h"
 #include "prefixdb/cty_import.h"
 #include "prefixdb/prefix_file.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
-#include "files/output_file.h"
 
 namespace {
 
@@ -32,17 +32,15 @@ void RunImport(const ImportArguments& arguments, const CalcSession& session) {
   switch (WriteOutputFile(arguments.prefixFile, bytes, rule, *session.out, target, outcome)) {
     case OutputWrite::kToStandardOutput: return;  // the database is the standard output
     case OutputWrite::kExists:
-      throw InputError("DX.DAT: " + arguments.prefixFile + " exists; give --force to replace it (the old file becomes " +
-                       target.backup + ")");
+      throw InputError("DX.DAT: " + arguments.prefixFile +
+                       " exists; give --force to replace it (the old file becomes " + target.backup + ")");
     case OutputWrite::kFailed: throw CommandFailure(outcome.message);
     case OutputWrite::kWritten: break;
   }
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText:
-      out << arguments.prefixFile << ": " << table->recordCount << " entries\n";
-      break;
+    case OutputForm::kText: out << arguments.prefixFile << ": " << table->recordCount << " entries\n"; break;
     case OutputForm::kCsv:
       WriteCsvRow(out, {"file", "entries", "warnings"});
       WriteCsvRow(out, {arguments.prefixFile, std::to_string(table->recordCount), std::to_string(warnings.size())});

@@ -8,18 +8,18 @@
 #include <optional>
 
 #include "base/calendar.h"
+#include "base/text.h"
+#include "files/program_data_directory.h"
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
 #include "sun/sun_altitude.h"
-#include "files/program_data_directory.h"
 #include "tools/calc/azimuthal_map.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/prefix_lookup.h"
 #include "tools/calc/world_map.h"
-#include "base/text.h"
 
 namespace {
 
@@ -43,10 +43,10 @@ struct MapArguments {
   std::vector<std::string> path;  // FROM TO
   bool longPath = false;
   bool entries = false;
-  bool azimuthal = false;         // --azimuthal given
+  bool azimuthal = false;  // --azimuthal given
   std::string centre;
   bool kilometres = false;
-  std::string pictures;            // --pictures; empty: the shared pictures, else the installed copy
+  std::string pictures;  // --pictures; empty: the shared pictures, else the installed copy
 };
 
 // The UTC moment the map shows; what is not given comes from the session's clock.
@@ -148,10 +148,10 @@ void WriteMapReport(const MapArguments& arguments, const CalcSession& session, c
     case OutputForm::kCsv:
       WriteCsvRow(out, {"prefix", "latitude", "longitude", "longitude_east", "sun_altitude", "side"});
       for (const MapEntry& entry : scene.entries) {
-        WriteCsvRow(out, {entry.prefix, FloatField(RadToDeg(entry.place.latitude)),
-                          FloatField(RadToDeg(entry.place.longitude)),
-                          FloatField(EastLongitude(RadToDeg(entry.place.longitude))),
-                          FloatField(RadToDeg(SunAltitude(scene.subsolar, entry.place))), SideName(entry.side)});
+        WriteCsvRow(
+            out, {entry.prefix, FloatField(RadToDeg(entry.place.latitude)), FloatField(RadToDeg(entry.place.longitude)),
+                  FloatField(EastLongitude(RadToDeg(entry.place.longitude))),
+                  FloatField(RadToDeg(SunAltitude(scene.subsolar, entry.place))), SideName(entry.side)});
       }
       break;
     case OutputForm::kJson: {
@@ -168,8 +168,11 @@ void WriteMapReport(const MapArguments& arguments, const CalcSession& session, c
                            {"projection", centre ? "azimuthal" : "equirectangular"},
                            {"width", width},
                            {"height", height},
-                           {"date", {{"year", moment.year}, {"month", moment.date.month}, {"day", moment.date.day},
-                                     {"dayOfYear", moment.date.dayOfYear}}},
+                           {"date",
+                            {{"year", moment.year},
+                             {"month", moment.date.month},
+                             {"day", moment.date.day},
+                             {"dayOfYear", moment.date.dayOfYear}}},
                            {"hour", moment.hours},
                            {"title", scene.title},
                            {"moment", scene.moment},
@@ -204,8 +207,8 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   std::string message;
   // Without --pictures: the shared pictures, else the copy installed with the program; when
   // neither can be read, the message is the shared pictures'.
-  bool loaded = LoadMapPictures(arguments.pictures.empty() ? kPictureDirectory : arguments.pictures, width,
-                                pictures, message);
+  bool loaded =
+      LoadMapPictures(arguments.pictures.empty() ? kPictureDirectory : arguments.pictures, width, pictures, message);
   std::string copyMessage;
   if (!loaded && arguments.pictures.empty()) {
     loaded = LoadMapPictures(InstalledDataPath(kInstalledPictures), width, pictures, copyMessage);
@@ -228,7 +231,8 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
     map = DrawWorldMap(scene, pictures, width);
   }
   bool toStandardOutput = WriteFileWhole(arguments.svgPath, map.svg, session);
-  if (!arguments.pngPath.empty()) toStandardOutput = WriteFileWhole(arguments.pngPath, map.png, session) || toStandardOutput;
+  if (!arguments.pngPath.empty())
+    toStandardOutput = WriteFileWhole(arguments.pngPath, map.png, session) || toStandardOutput;
 
   if (!toStandardOutput) WriteMapReport(arguments, session, moment, centre, scene, width, height, pictures.fromFiles);
 }
@@ -260,10 +264,11 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
           ->type_name("CENTRE");
   command->add_flag("--km", arguments->kilometres, "Distance rings every 5,000 km instead of 2,500 miles")
       ->needs(azimuthal);
-  command->add_option("--pictures", arguments->pictures,
-                      "Folder of the day and night pictures earth.jpg and night.jpg (default " +
-                          std::string(kPictureDirectory) + ", else the copy installed in share/tarvolin/" +
-                          kInstalledPictures + ")")
+  command
+      ->add_option("--pictures", arguments->pictures,
+                   "Folder of the day and night pictures earth.jpg and night.jpg (default " +
+                       std::string(kPictureDirectory) + ", else the copy installed in share/tarvolin/" +
+                       kInstalledPictures + ")")
       ->type_name("DIR");
   command->callback([arguments, azimuthal, &session] {
     arguments->azimuthal = azimuthal->count() > 0;

@@ -17,4 +17,3 @@ bool DecodeJpeg(const std::string& bytes, int minimumWidth, RgbImage& image, std
 
 // The image as PNG bytes (8-bit RGB, no interlace); CommandFailure when libpng gives up.
 std::string EncodePng(const RgbImage& image);
-

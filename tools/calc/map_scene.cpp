@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kOneDegree = geo::kPi / geo::kDegreesPerHalfTurn;
-constexpr int kRingPoints = 360;  // points of the terminator and the band's edge
+constexpr int kRingPoints = 360;       // points of the terminator and the band's edge
 constexpr int kCrossingHalvings = 40;  // halvings of a step to find where it crosses the date line
 
 // A longitude in -pi ... pi: DestinationPoint leaves one below -pi as it is.
@@ -38,8 +38,8 @@ GeoPoint AlongGreatCircle(const GeoPoint& from, double bearing, double s) {
 // The two ends on the date line of a step from t0 (at a) to t1 (at b) that crosses it: the
 // latitude where the curve crosses, on a's side and on b's; nothing when, looked at closer, the
 // curve changes sides at the Greenwich meridian instead (near a pole the step sweeps far round).
-std::optional<std::pair<GeoPoint, GeoPoint>> DateLineCrossing(const EarthCurve& curve, double t0, GeoPoint a,
-                                                              double t1, GeoPoint b) {
+std::optional<std::pair<GeoPoint, GeoPoint>> DateLineCrossing(const EarthCurve& curve, double t0, GeoPoint a, double t1,
+                                                              GeoPoint b) {
   for (int i = 0; i < kCrossingHalvings; ++i) {
     const double t = (t0 + t1) / 2;
     const GeoPoint middle = OnTheMap(curve(t));

@@ -27,12 +27,12 @@ struct MapPath {
 };
 
 struct MapScene {
-  std::string title;                 // "Great circles from ..."
-  std::string moment;                // "Mar 20, 2023 at 12:00 UTC"
-  std::string credit;                // the pictures' source; empty when drawn without them
+  std::string title;   // "Great circles from ..."
+  std::string moment;  // "Mar 20, 2023 at 12:00 UTC"
+  std::string credit;  // the pictures' source; empty when drawn without them
   GeoPoint subsolar;
-  std::vector<MapStroke> terminator; // closed line: the sun on the horizon
-  std::vector<MapStroke> bandEdge;   // closed line: the sun GrayLineBandDepth degrees below it
+  std::vector<MapStroke> terminator;  // closed line: the sun on the horizon
+  std::vector<MapStroke> bandEdge;    // closed line: the sun GrayLineBandDepth degrees below it
   std::optional<MapPath> path;
   std::vector<MapEntry> entries;
 };

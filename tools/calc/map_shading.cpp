@@ -100,9 +100,9 @@ RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoP
       GeoPoint point;
       if (!place(x, y, point) || HasDamagedCoordinate(point)) continue;
       // The sine of the sun's altitude, as SunAltitude has it; the band's shares follow it.
-      const double sinAltitude = std::sin(double{point.latitude}) * sinSun +
-                                 std::cos(double{point.latitude}) * cosSun *
-                                     std::cos(double{point.longitude} - double{subsolar.longitude});
+      const double sinAltitude =
+          std::sin(double{point.latitude}) * sinSun +
+          std::cos(double{point.latitude}) * cosSun * std::cos(double{point.longitude} - double{subsolar.longitude});
       const Colour day = Sample(pictures.day, point);
       Colour colour = day;
       if (sinAltitude <= 0) {

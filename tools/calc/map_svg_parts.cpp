@@ -55,7 +55,7 @@ struct LabelPlace {
   double dx, dy;
   const char* anchor;
 };
-constexpr LabelPlace kLabelPlaces[] = {{5, -3, "start"}, {5, 10, "start"}, {-5, -3, "end"},
+constexpr LabelPlace kLabelPlaces[] = {{5, -3, "start"}, {5, 10, "start"},  {-5, -3, "end"},
                                        {-5, 10, "end"},  {0, -7, "middle"}, {0, 15, "middle"}};
 
 std::vector<PlacedLabel> PlaceLabels(std::vector<MarkedEntry> marks, const MapBounds& bounds,
@@ -107,8 +107,8 @@ void BeginMapSvg(std::ostringstream& svg, double width, double height, const Map
 }
 
 void MapPicture(std::ostringstream& svg, double x, double y, int width, int height, const std::string& png) {
-  svg << "<image id=\"picture\" x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" width=\"" << width
-      << "\" height=\"" << height << "\" href=\"data:image/png;base64," << Base64(png) << "\"/>\n";
+  svg << "<image id=\"picture\" x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" width=\"" << width << "\" height=\""
+      << height << "\" href=\"data:image/png;base64," << Base64(png) << "\"/>\n";
 }
 
 std::string ProjectedLine(const std::vector<MapStroke>& strokes, const MapProjection& project, double longestStep) {
@@ -134,8 +134,8 @@ std::string ProjectedLine(const std::vector<MapStroke>& strokes, const MapProjec
 
 void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProjection& project, double longestStep,
                 const MapBounds& bounds, const std::vector<MapBounds>& otherLabels) {
-  svg << "<path id=\"band-edge\" d=\"" << ProjectedLine(scene.bandEdge, project, longestStep) << "\" "
-      << kBandEdgeStyle << "/>\n";
+  svg << "<path id=\"band-edge\" d=\"" << ProjectedLine(scene.bandEdge, project, longestStep) << "\" " << kBandEdgeStyle
+      << "/>\n";
   svg << "<path id=\"terminator\" d=\"" << ProjectedLine(scene.terminator, project, longestStep) << "\" "
       << kTerminatorStyle << "/>\n";
   if (const auto sun = Placed(project, scene.subsolar)) {

@@ -69,8 +69,8 @@ void RunNeeded(const NeededArguments& arguments, const CalcSession& session) {
     const float longitude = DegToRad(row.entity->values.longitude);
     const GreatCirclePath path = GreatCircle(home.latitude, latitude, home.longitude, longitude);
     row.path = PathFigures(path.distance, path.bearing);
-    for (const GrayLineWindow& window :
-         GrayLineWindowsFrom({home.latitude, home.longitude}, {latitude, longitude}, session.today, kGrayLineDaysAhead + 1)) {
+    for (const GrayLineWindow& window : GrayLineWindowsFrom({home.latitude, home.longitude}, {latitude, longitude},
+                                                            session.today, kGrayLineDaysAhead + 1)) {
       if (window.end <= now) continue;
       if (window.start > now + kGrayLineDaysAhead * 24) break;
       row.next = window;
@@ -107,15 +107,20 @@ void RunNeeded(const NeededArguments& arguments, const CalcSession& session) {
       break;
     }
     case OutputForm::kCsv: {
-      std::vector<std::string> header = {"prefix", "entity", "continent", "cq_zone", "itu_zone", "bearing", "miles",
-                                         "grayline_start", "grayline_minutes"};
+      std::vector<std::string> header = {"prefix",  "entity", "continent",      "cq_zone",         "itu_zone",
+                                         "bearing", "miles",  "grayline_start", "grayline_minutes"};
       if (session.km) header.push_back("km");
       WriteCsvRow(out, header);
       for (const NeededEntity& row : needed) {
         std::vector<std::string> fields = {
-            row.entity->prefix, row.entity->name, row.entity->values.continent, std::to_string(row.entity->values.cqZone),
-            std::to_string(row.entity->values.ituZone), FloatField(row.path.shortBearing),
-            FloatField(row.path.shortDistance), nextText(row, true),
+            row.entity->prefix,
+            row.entity->name,
+            row.entity->values.continent,
+            std::to_string(row.entity->values.cqZone),
+            std::to_string(row.entity->values.ituZone),
+            FloatField(row.path.shortBearing),
+            FloatField(row.path.shortDistance),
+            nextText(row, true),
             row.next ? std::to_string(WholeMinutes(row.next->end - row.next->start)) : std::string()};
         if (session.km) fields.push_back(FloatField(Kilometres(row.path.shortDistance)));
         WriteCsvRow(out, fields);

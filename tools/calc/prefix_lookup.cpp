@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "prefixdb/prefix_file.h"
-#include "tools/calc/calc_output.h"
 #include "base/text.h"
 #include "files/safe_save.h"
-#include "tools/calc/calc_data_files.h"
 #include "numtext/plain_text.h"
+#include "prefixdb/prefix_file.h"
+#include "tools/calc/calc_data_files.h"
+#include "tools/calc/calc_output.h"
 
 std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
   auto table = std::make_unique<PrefixTable>();

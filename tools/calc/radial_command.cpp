@@ -36,7 +36,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcDate& date = day.date;
   const int year = day.year;
   const int hour = arguments.time.empty() ? ReadHour("--hour", arguments.hour)
-                                         : static_cast<int>(ReadUtcTime("--time", arguments.time));
+                                          : static_cast<int>(ReadUtcTime("--time", arguments.time));
   const float hops = ReadHops("--hops", arguments.hops);
 
   RadialRequest request;
@@ -60,9 +60,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText:
-      WriteLines(out, lines);
-      break;
+    case OutputForm::kText: WriteLines(out, lines); break;
     case OutputForm::kCsv:
       WriteCsvRow(out, {"bearing", "muf", "fot", "muf_text", "fot_text", "model"});
       for (std::size_t i = 0; i < 36; ++i) {
@@ -80,19 +78,20 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
                             {"mufText", PatternFigure("###.#", forecast.muf[i])},
                             {"fotText", PatternFigure("###.#", forecast.fot[i])}});
       }
-      WriteJson(out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
-                      {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
-                      {"hour", hour},
-                      {"model", ForecastModelName(model)},
-                      {"hopNumber", hops},
-                      {"hopCount", forecast.hopCount},
-                      {"pathAngle", forecast.pathAngle},
-                      {"fluxText", flux.text},
-                      {"sunspotNumber", flux.sunspotNumber},
-                      {"pathLengthFactor", forecast.factors.pathLengthFactor},
-                      {"seasonFactor", forecast.factors.seasonFactor},
-                      {"bearings", bearings},
-                      {"lines", lines}});
+      WriteJson(
+          out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
+                {"date", {{"year", day.year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
+                {"hour", hour},
+                {"model", ForecastModelName(model)},
+                {"hopNumber", hops},
+                {"hopCount", forecast.hopCount},
+                {"pathAngle", forecast.pathAngle},
+                {"fluxText", flux.text},
+                {"sunspotNumber", flux.sunspotNumber},
+                {"pathLengthFactor", forecast.factors.pathLengthFactor},
+                {"seasonFactor", forecast.factors.seasonFactor},
+                {"bearings", bearings},
+                {"lines", lines}});
       break;
     }
   }

@@ -25,7 +25,8 @@ void RunRotate(const RotateArguments& arguments, const CalcSession& session) {
   }
   const ReportPlace home = ReadHomeStation(kHomeLocation, session);
   const CalcLocation target = ReadLocation("LOCATION", arguments.location, session);
-  const GreatCirclePath path = GreatCircle(home.latitude, target.place.latitude, home.longitude, target.place.longitude);
+  const GreatCirclePath path =
+      GreatCircle(home.latitude, target.place.latitude, home.longitude, target.place.longitude);
   const PathFigureValues figures = PathFigures(path.distance, path.bearing);
   const float bearing = arguments.longPath ? figures.longBearing : figures.shortBearing;
   const RotatorOutcome outcome = TurnRotator(choice, bearing);

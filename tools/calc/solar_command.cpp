@@ -50,7 +50,8 @@ void ShowKept(const SolarData& data, const CalcSession& session) {
   switch (session.Form()) {
     case OutputForm::kText:
       for (const ShownValue& shown : values) {
-        if (*shown.value) out << shown.label << ' ' << (*shown.value)->text << " on " << SolarDateText((*shown.value)->date) << '\n';
+        if (*shown.value)
+          out << shown.label << ' ' << (*shown.value)->text << " on " << SolarDateText((*shown.value)->date) << '\n';
       }
       break;
     case OutputForm::kCsv:
@@ -86,18 +87,22 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   const SolarData kept = LoadSolarData(session);
   if (arguments.file.empty()) {
     if (!kept.flux && !kept.aIndex && !kept.kIndex) {
-      throw CommandFailure("no solar data kept here: tarvolin-calc solar FILE (or - for stdin) reads NOAA's "
-                           "wwv.txt or DSD.txt into " + std::string(kSolarFileName));
+      throw CommandFailure(
+          "no solar data kept here: tarvolin-calc solar FILE (or - for stdin) reads NOAA's "
+          "wwv.txt or DSD.txt into " +
+          std::string(kSolarFileName));
     }
     ShowKept(kept, session);
     return;
   }
   const SolarBulletin bulletin = ReadSolarBulletin(ReadBulletinText(arguments.file, session));
   if (bulletin.kind == BulletinKind::kUnknown) {
-    throw InputError("FILE: expected NOAA's geophysical alert (wwv.txt) or daily solar data (DSD.txt), "
-                     "found neither \":Product:\" line");
+    throw InputError(
+        "FILE: expected NOAA's geophysical alert (wwv.txt) or daily solar data (DSD.txt), "
+        "found neither \":Product:\" line");
   }
-  if (!bulletin.flux) throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
+  if (!bulletin.flux)
+    throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
   const SolarData merged = MergeSolarBulletin(kept, bulletin);
   // A linked Solar.dat is saved through to its file, with the backup beside that file.
   const SaveTarget target = SaveTargetOf(SolarFileName(session));

@@ -2,14 +2,12 @@
 
 #include "files/file_exists.h"
 #include "files/file_names.h"
-#include "files/safe_save.h"
 #include "files/program_data_directory.h"
+#include "files/safe_save.h"
 #include "tools/calc/calc_data_files.h"
 #include "tools/calc/calc_output.h"
 
-std::string SolarFileName(const CalcSession& session) {
-  return DataFilePath(DataDirectoryOf(session), kSolarFileName);
-}
+std::string SolarFileName(const CalcSession& session) { return DataFilePath(DataDirectoryOf(session), kSolarFileName); }
 
 SolarData LoadSolarData(const CalcSession& session) {
   const std::string name = SolarFileName(session);

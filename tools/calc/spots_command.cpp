@@ -74,9 +74,9 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
   if (found == context.mufs.end()) {
     found = context.mufs
                 .emplace(std::make_pair(values.latitude, values.longitude),
-                         ComputePathForecast(context.forecast, context.home.latitude, context.home.longitude,
-                                             latitude, longitude, false, context.month, context.dayOfYear,
-                                             context.sunspotNumber, SelectFotTable(context.sunspotNumber))
+                         ComputePathForecast(context.forecast, context.home.latitude, context.home.longitude, latitude,
+                                             longitude, false, context.month, context.dayOfYear, context.sunspotNumber,
+                                             SelectFotTable(context.sunspotNumber))
                              .muf)
                 .first;
   }
@@ -256,7 +256,9 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       const SpotReport report = JudgeSpot(reading.spot, table, context);
       if (Kept(report, context)) {
         switch (session.Form()) {
-          case OutputForm::kText: out << SpotTextLine(report) << '\n'; break;  // the cluster's own bytes, as the lines passed through
+          case OutputForm::kText:
+            out << SpotTextLine(report) << '\n';
+            break;  // the cluster's own bytes, as the lines passed through
           case OutputForm::kCsv: WriteCsvRow(out, CsvFields(report)); break;
           case OutputForm::kJson: WriteJsonLine(out, SpotJson(report, session)); break;
         }
@@ -265,7 +267,8 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       if (reading.kind != SpotLineKind::kOtherLine) {
         ++skippedCount;
         const std::string reason = SkippedSpotReason(reading.kind);
-        auto counted = std::find_if(skipped.begin(), skipped.end(), [&](const auto& item) { return item.first == reason; });
+        auto counted =
+            std::find_if(skipped.begin(), skipped.end(), [&](const auto& item) { return item.first == reason; });
         if (counted == skipped.end()) {
           skipped.emplace_back(reason, 1);
         } else {

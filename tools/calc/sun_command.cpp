@@ -34,16 +34,14 @@ void RunSun(const SunArguments& arguments, const CalcSession& session) {
   const CalcLocation location = ReadLocation("LOCATION", arguments.location, session);
   const int month = ReadMonth("--month", arguments.month);
   const int year = ReadYear("--year", arguments.year, session.today);
-  const SunriseTableReport table = MakeSunriseTable(MonthName(month), DaysBeforeMonth(month, year),
-                                                    DaysInMonth(month, year), location.place.latitude,
-                                                    location.place.longitude);
+  const SunriseTableReport table =
+      MakeSunriseTable(MonthName(month), DaysBeforeMonth(month, year), DaysInMonth(month, year),
+                       location.place.latitude, location.place.longitude);
   const std::vector<SunriseTableDay>& days = table.days;
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText:
-      WriteLines(out, SunriseTableTextLines(table));
-      break;
+    case OutputForm::kText: WriteLines(out, SunriseTableTextLines(table)); break;
     case OutputForm::kCsv:
       WriteCsvRow(out, {"day", "day_of_year", "outcome", "sunrise", "sunset", "line"});
       for (const SunriseTableDay& day : days) {
@@ -56,9 +54,12 @@ void RunSun(const SunArguments& arguments, const CalcSession& session) {
       CalcJson rows = CalcJson::array();
       for (const SunriseTableDay& day : days) {
         const char* outcome = OutcomeName(day);
-        rows.push_back({{"day", day.day}, {"dayOfYear", day.dayOfYear},
+        rows.push_back({{"day", day.day},
+                        {"dayOfYear", day.dayOfYear},
                         {"outcome", outcome != nullptr ? CalcJson(outcome) : CalcJson(nullptr)},
-                        {"sunrise", day.sunrise}, {"sunset", day.sunset}, {"line", day.line}});
+                        {"sunrise", day.sunrise},
+                        {"sunset", day.sunset},
+                        {"line", day.line}});
       }
       WriteJson(out, {{"place", PlaceJson(location.place, location.gridSquare)},
                       {"year", year},

@@ -28,13 +28,13 @@ std::string Escaped(const std::string& text) {
 
 void Text(std::ostringstream& svg, double x, double y, const std::string& anchor, const std::string& text,
           const std::string& extra) {
-  svg << "<text x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" text-anchor=\"" << anchor << "\"" << extra
-      << ">" << Escaped(text) << "</text>\n";
+  svg << "<text x=\"" << Number(x) << "\" y=\"" << Number(y) << "\" text-anchor=\"" << anchor << "\"" << extra << ">"
+      << Escaped(text) << "</text>\n";
 }
 
 void Line(std::ostringstream& svg, double x1, double y1, double x2, double y2, const std::string& style) {
-  svg << "<line x1=\"" << Number(x1) << "\" y1=\"" << Number(y1) << "\" x2=\"" << Number(x2) << "\" y2=\""
-      << Number(y2) << "\" " << style << "/>\n";
+  svg << "<line x1=\"" << Number(x1) << "\" y1=\"" << Number(y1) << "\" x2=\"" << Number(x2) << "\" y2=\"" << Number(y2)
+      << "\" " << style << "/>\n";
 }
 
 std::string Base64(const std::string& bytes) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kLeft = 40, kTop = kMapTitleHeight, kRight = 14, kBottom = 40;  // margins around the picture
-constexpr int kGraticuleStep = 30;                                    // degrees
+constexpr int kGraticuleStep = 30;                                               // degrees
 
 // "60N", "30S", "0", "150W", "120E": a graticule label, west positive.
 std::string DegreesLabel(int degrees, char positive, char negative) {

@@ -1,12 +1,12 @@
 #include "geo/screens/bearing_distance.h"
 
-#include "geo/bearing_distance_report.h"
-#include "numtext/number_text.h"
-#include "ui/show_screen_now.h"
 #include "common_screens/another_or_exit.h"
 #include "common_screens/shown_distance_unit.h"
+#include "geo/bearing_distance_report.h"
+#include "numtext/number_text.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
+#include "ui/show_screen_now.h"
 #include "ui/window.h"
 
 namespace {
@@ -31,9 +31,7 @@ bool AskAnotherTurnOrExit(const AntennaTurner& turner, const PathFigureValues& f
                                 {OrdinaryKey(kKeyEscape), Answer::leave},
                                 {OrdinaryKey('R'), Answer::kShortPath},
                                 {OrdinaryKey('L'), Answer::kLongPath}})) {
-      case Answer::another:
-        ClearWorkArea();
-        return true;
+      case Answer::another: ClearWorkArea(); return true;
       case Answer::leave: return false;
       case Answer::kShortPath: bearing = figures.shortBearing; break;
       case Answer::kLongPath: bearing = figures.longBearing; break;

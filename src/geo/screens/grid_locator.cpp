@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "geo/angles.h"
-#include "geo/grid_locator_report.h"
 #include "common_screens/another_or_exit.h"
 #include "common_screens/browse_for_place.h"
 #include "common_screens/enter_grid_square.h"
 #include "common_screens/enter_lat_lon.h"
 #include "common_screens/location_chooser.h"
-#include "prefixdb/screens/prefix_search.h"
+#include "geo/angles.h"
+#include "geo/grid_locator_report.h"
 #include "geo/grid_square.h"
+#include "prefixdb/screens/prefix_search.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"

@@ -1,8 +1,8 @@
 #include "geo/screens/print_beam_heading_chart.h"
 
-#include "geo/beam_heading_chart.h"
 #include "common_screens/location_chooser.h"
 #include "common_screens/shown_distance_unit.h"
+#include "geo/beam_heading_chart.h"
 #include "prefixdb/listed_places.h"
 #include "prefixdb/prefix_table.h"
 #include "ui/keys.h"

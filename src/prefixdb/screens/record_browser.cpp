@@ -22,8 +22,8 @@ struct Heading {
   int column;
   const char* text;
 };
-constexpr Heading kHeadings[] = {{4, "Pfx"},        {19, "Country"},  {41, "Continent"},
-                                 {54, "Zone"},      {60, "Latitude"}, {70, "Longitude"}};
+constexpr Heading kHeadings[] = {{4, "Pfx"},   {19, "Country"},  {41, "Continent"},
+                                 {54, "Zone"}, {60, "Latitude"}, {70, "Longitude"}};
 // Columns of the separators inside a display line, joined to the rule and the bottom edge.
 constexpr int kSeparatorColumns[] = {8, 40, 53, 59, 69};
 
@@ -39,11 +39,11 @@ const std::string kStatusBack = "< Home > < PgUp > ";
 const std::string kStatusForward = "< End > < PgDn > ";
 
 struct BrowserView {
-  int top = 1;          // record on the first list row; always a multiple of 20 plus 1
-  int current = 1;      // highlighted record
+  int top = 1;      // record on the first list row; always a multiple of 20 plus 1
+  int current = 1;  // highlighted record
   int currentRow = kFirstListRow;
-  int lastShown = 0;    // last record on the page on screen
-  bool atEnd = false;   // the page holds the last record
+  int lastShown = 0;   // last record on the page on screen
+  bool atEnd = false;  // the page holds the last record
   bool highlightLast = false;
 };
 
@@ -199,8 +199,8 @@ void PressEnd(BrowserView& view) {
     return;
   }
   view.atEnd = true;
-  const int lastTop = recordCount % kPageSize != 0 ? kPageSize * (recordCount / kPageSize) + 1
-                                                   : recordCount - kPageSize + 1;
+  const int lastTop =
+      recordCount % kPageSize != 0 ? kPageSize * (recordCount / kPageSize) + 1 : recordCount - kPageSize + 1;
   ShowPageFrom(view, lastTop);
 }
 

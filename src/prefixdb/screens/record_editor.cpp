@@ -3,9 +3,9 @@
 
 #include "geo/place_on_globe.h"
 #include "prefixdb/display_line.h"
-#include "prefixdb/screens/form_editing.h"
 #include "prefixdb/prefix_table.h"
 #include "prefixdb/record_field_value.h"
+#include "prefixdb/screens/form_editing.h"
 #include "prefixdb/screens/record_form.h"
 #include "prefixdb/screens/save_prefix_table.h"
 #include "ui/keys.h"
@@ -109,8 +109,8 @@ void ShowStoredRecord(int q, RecordFieldTexts& texts, bool addMode) {
 void EditRecord(bool& addMode, int& q, bool& continueSearch) {
   ProgramState& state = State();
   const PrefixTable& table = ThePrefixTable();
-  const bool validIndex = addMode ? q == table.recordCount + 1 && q <= kMaxPrefixRecords
-                                  : q >= 1 && q <= table.recordCount;
+  const bool validIndex =
+      addMode ? q == table.recordCount + 1 && q <= kMaxPrefixRecords : q >= 1 && q <= table.recordCount;
   continueSearch = false;
   if (!validIndex) {
     // No entry to show or fill: nothing may change.

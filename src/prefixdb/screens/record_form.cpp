@@ -22,7 +22,9 @@ constexpr int kFieldRowStep = 2;
 constexpr int kLastFieldRow = kFirstFieldRow + kFieldRowStep * (kRecordFieldCount - 1);  // 16
 constexpr char kUnderscore = '_';
 
-std::size_t WidthOf(int index) { return static_cast<std::size_t>(RecordFieldWidths.at(static_cast<std::size_t>(index))); }
+std::size_t WidthOf(int index) {
+  return static_cast<std::size_t>(RecordFieldWidths.at(static_cast<std::size_t>(index)));
+}
 
 // The text of a stored number, or "---" (cut to the field) for a damaged one.
 std::string NumberOrMark(bool usable, double value) { return usable ? NumberText(value) : kNoFigure; }

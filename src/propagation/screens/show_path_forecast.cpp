@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/calendar.h"
+#include "common_screens/enter_calculation_date.h"
 #include "common_screens/location_chooser.h"
 #include "common_screens/shown_distance_unit.h"
 #include "propagation/fot_tables.h"
@@ -10,7 +11,6 @@
 #include "propagation/path_forecast_report.h"
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
-#include "common_screens/enter_calculation_date.h"
 #include "ui/keys.h"
 #include "ui/printer.h"
 #include "ui/program_state.h"

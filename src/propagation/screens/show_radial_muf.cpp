@@ -4,16 +4,16 @@
 #include <string>
 
 #include "base/calendar.h"
-#include "geo/angles.h"
-#include "geo/report_number.h"
+#include "common_screens/enter_calculation_date.h"
 #include "common_screens/location_chooser.h"
 #include "common_screens/shown_distance_unit.h"
+#include "geo/angles.h"
+#include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/fot_tables.h"
 #include "propagation/radial_report.h"
 #include "propagation/screens/enter_solar_activity.h"
 #include "propagation/screens/forecast_screen.h"
-#include "common_screens/enter_calculation_date.h"
 #include "sun/summer_time.h"
 #include "ui/keys.h"
 #include "ui/labels.h"
@@ -58,12 +58,8 @@ bool ConfirmHour(UtcHour& hour) {
     OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
     ShowStatus(kHourKeys + kExitLabel);
     switch (ReadAcceptChangeOrLeave()) {
-      case AcceptAnswer::accept:
-        ClearWorkArea();
-        return true;
-      case AcceptAnswer::leave:
-        state.escapeFlag = true;
-        return false;
+      case AcceptAnswer::accept: ClearWorkArea(); return true;
+      case AcceptAnswer::leave: state.escapeFlag = true; return false;
       case AcceptAnswer::change:
         if (EnterHour(hour)) return true;
         break;

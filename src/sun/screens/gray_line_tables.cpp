@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/calendar.h"
+#include "common_screens/enter_calculation_date.h"
 #include "common_screens/location_chooser.h"
 #include "prefixdb/listed_places.h"
-#include "base/calendar.h"
 #include "prefixdb/prefix_table.h"
 #include "sun/gray_line_lines.h"
-#include "common_screens/enter_calculation_date.h"
 #include "ui/keys.h"
 #include "ui/labels.h"
 #include "ui/popup_menu.h"
@@ -64,9 +64,7 @@ bool WaitAtFullPage(const GrayLineTable& table) {
                                     {OrdinaryKey('P'), PageAnswer::print},
                                     {kAnyExtendedKey, PageAnswer::kPassOver}})) {
       case PageAnswer::kNextPage: return true;
-      case PageAnswer::leave:
-        state.escapeFlag = true;
-        return false;
+      case PageAnswer::leave: state.escapeFlag = true; return false;
       case PageAnswer::print: PrintOrBeep(table); break;
       case PageAnswer::kPassOver: break;  // other extended keys neither beep nor answer
     }

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct CellLook {
-  int foreground = -1;   // curses colour number; -1 when the terminal has no colours
-  int background = -1;   // curses colour number 0-7; -1 when the terminal has no colours
-  bool bold = false;     // bright foreground on an 8-colour terminal, or on a colourless one
+  int foreground = -1;  // curses colour number; -1 when the terminal has no colours
+  int background = -1;  // curses colour number 0-7; -1 when the terminal has no colours
+  bool bold = false;    // bright foreground on an 8-colour terminal, or on a colourless one
   bool blink = false;
   bool reverse = false;  // colourless terminal: a non-black background shows inverted
   bool operator==(const CellLook&) const = default;

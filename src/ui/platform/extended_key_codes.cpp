@@ -19,11 +19,11 @@ struct CursorKeyCodes {
   int plain, shift, alt, ctrl;
 };
 constexpr CursorKeyCodes kCursorKeys[] = {
-    {NamedKey::kUp, 72, 176, 152, 141},       {NamedKey::kDown, 80, 177, 160, 145},
-    {NamedKey::kLeft, 75, 178, 155, 115},     {NamedKey::kRight, 77, 179, 157, 116},
-    {NamedKey::kHome, 71, 180, 151, 119},     {NamedKey::kEnd, 79, 181, 159, 117},
-    {NamedKey::kPageUp, 73, 182, 153, 132},   {NamedKey::kPageDown, 81, 183, 161, 118},
-    {NamedKey::kInsert, 82, 184, 162, 146},   {NamedKey::kDelete, 83, 185, 163, 147},
+    {NamedKey::kUp, 72, 176, 152, 141},     {NamedKey::kDown, 80, 177, 160, 145},
+    {NamedKey::kLeft, 75, 178, 155, 115},   {NamedKey::kRight, 77, 179, 157, 116},
+    {NamedKey::kHome, 71, 180, 151, 119},   {NamedKey::kEnd, 79, 181, 159, 117},
+    {NamedKey::kPageUp, 73, 182, 153, 132}, {NamedKey::kPageDown, 81, 183, 161, 118},
+    {NamedKey::kInsert, 82, 184, 162, 146}, {NamedKey::kDelete, 83, 185, 163, 147},
     {NamedKey::kCenter, 76, 186, 187, 143},
 };
 
@@ -46,7 +46,8 @@ std::string FunctionKeyText(int number, int modifiers) {
 std::array<unsigned char, 128> AltCharacterCodes() {
   std::array<unsigned char, 128> codes{};
   const auto row = [&](const char* keys, int first) {
-    for (std::size_t i = 0; i < std::strlen(keys); ++i) codes[static_cast<unsigned char>(keys[i])] = static_cast<unsigned char>(first + i);
+    for (std::size_t i = 0; i < std::strlen(keys); ++i)
+      codes[static_cast<unsigned char>(keys[i])] = static_cast<unsigned char>(first + i);
   };
   row("qwertyuiop[]", 16);
   row("QWERTYUIOP{}", 16);
@@ -86,7 +87,8 @@ std::string KeyText(const DecodedKey& key) {
   switch (key.key) {
     case NamedKey::kNone: return "";
     case NamedKey::kOther: return Extended(kOtherKeyScanCode);
-    case NamedKey::kCharacter: return key.modifiers & kAltModifier ? AltCharacterText(key.character) : std::string(1, key.character);
+    case NamedKey::kCharacter:
+      return key.modifiers & kAltModifier ? AltCharacterText(key.character) : std::string(1, key.character);
     case NamedKey::kEnter: return alt ? AltCharacterText('\r') : "\r";
     case NamedKey::kBackspace: return alt ? AltCharacterText('\b') : "\b";
     case NamedKey::kEscape: return alt ? AltCharacterText('\x1b') : "\x1b";

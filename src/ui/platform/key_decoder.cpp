@@ -124,8 +124,10 @@ void KeyDecoder::FeedEscape(int value) {
 void KeyDecoder::FeedControlSequence(int value) {
   if (IsParameterOrIntermediate(value)) {
     // An overlong one is still read to its end, so that none of it turns into typed keys.
-    if (sequence_.size() < kLongestSequence) sequence_ += static_cast<char>(value);
-    else sequenceTooLong_ = true;
+    if (sequence_.size() < kLongestSequence)
+      sequence_ += static_cast<char>(value);
+    else
+      sequenceTooLong_ = true;
     return;
   }
   if (IsFinal(value)) {

@@ -56,10 +56,10 @@ class KeyDecoder {
   bool utf8Input_;
   State state_ = State::Idle;
   double deadline_ = 0;
-  bool altPrefix_ = false;      // an Esc came before what is held now
-  std::string sequence_;        // "[" or "O" and the bytes after it
+  bool altPrefix_ = false;  // an Esc came before what is held now
+  std::string sequence_;    // "[" or "O" and the bytes after it
   bool sequenceTooLong_ = false;
   char32_t utf8Character_ = 0;
-  int utf8Missing_ = 0;         // continuation bytes still to come
+  int utf8Missing_ = 0;  // continuation bytes still to come
   std::deque<std::string> keys_;
 };

@@ -32,12 +32,12 @@ class Platform {
   // Today's date and the present hour (0-23) in UTC, whatever the machine's time zone.
   virtual CalendarDate Today() = 0;
   virtual int UtcClockHour() = 0;
-  virtual double MonotonicSeconds() = 0;        // for timed waits
-  virtual void Sleep(double seconds) = 0;       // blocks, never spins
+  virtual double MonotonicSeconds() = 0;   // for timed waits
+  virtual void Sleep(double seconds) = 0;  // blocks, never spins
 
-  virtual bool IsMonochrome() = 0;              // no usable colours
+  virtual bool IsMonochrome() = 0;  // no usable colours
 
-  virtual PrintResult PrintLine(const std::string& line) = 0;        // one printed line
+  virtual PrintResult PrintLine(const std::string& line) = 0;            // one printed line
   virtual PrintResult PrintPageBreak(const std::string& pageBreak) = 0;  // end of a page
 };
 

@@ -24,14 +24,14 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // program ends as the signal says, with a core for some). The faults among them come from the
 // program itself and cannot wait for the loop.
 constexpr int kAbruptSignals[] = {
-    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,
+    SIGQUIT,   SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,
 #ifdef SIGPWR
     SIGPWR,
 #endif
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
-    SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT,
+    SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,  SIGABRT,
 };
 
 // Shared with the handlers: plain data, set up before the handlers go in. A handler is called
@@ -119,9 +119,9 @@ std::vector<int> AbruptSignals() {
 // the program, and one with a handler of its own (a profiler's, a sanitizer's) is left to it.
 void CatchAbruptSignals() {
   if (!handlerStackInstalled) {
-    stack_t current {};
+    stack_t current{};
     if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
-      stack_t mine {};
+      stack_t mine{};
       mine.ss_sp = handlerStack;
       mine.ss_size = sizeof handlerStack;
       handlerStackInstalled = sigaltstack(&mine, nullptr) == 0;
@@ -143,7 +143,7 @@ void ReleaseAbruptSignals() {
     abruptCaught[signal] = false;
   }
   if (handlerStackInstalled) {
-    stack_t off {};
+    stack_t off{};
     off.ss_flags = SS_DISABLE;
     sigaltstack(&off, nullptr);
     handlerStackInstalled = false;

@@ -6,7 +6,7 @@
 
 class StderrCapture {
  public:
-  StderrCapture();   // when no temporary file can be made, standard error stays as it is
+  StderrCapture();  // when no temporary file can be made, standard error stays as it is
   ~StderrCapture();
   StderrCapture(const StderrCapture&) = delete;
   StderrCapture& operator=(const StderrCapture&) = delete;

@@ -45,7 +45,7 @@ class TerminalDisplay {
   bool shownValid_ = false;  // shown_ matches the window
   Screen shown_;
   CursorShapes shapes_;
-  int cursorLook_ = 0;        // curs_set value: 0 hidden, 1 visible, 2 very visible
+  int cursorLook_ = 0;                      // curs_set value: 0 hidden, 1 visible, 2 very visible
   const std::string* shapeSent_ = nullptr;  // the shape asked for since the cursor was last shown
   bool shapeChanged_ = false;
   std::array<short, 16 * 8> pairs_{};  // by foreground * 8 + background; 0 when not made yet

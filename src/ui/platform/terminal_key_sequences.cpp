@@ -169,8 +169,8 @@ DecodedKey KeyOfCursesCode(int code) {
   if (code >= KEY_F(1) && code <= KEY_F(63)) {
     // ncurses numbers xterm's modified function keys on: F13-F24 Shift, F25-F36 Ctrl,
     // F37-F48 Ctrl+Shift, F49-F60 Alt, F61-F63 Alt+Shift.
-    static const int kGroupModifiers[] = {0, kShiftModifier, kCtrlModifier, kCtrlModifier | kShiftModifier,
-                                          kAltModifier, kAltModifier | kShiftModifier};
+    static const int kGroupModifiers[] = {
+        0, kShiftModifier, kCtrlModifier, kCtrlModifier | kShiftModifier, kAltModifier, kAltModifier | kShiftModifier};
     const int n = code - KEY_F0 - 1;
     return FunctionKey(n % 12 + 1, kGroupModifiers[n / 12]);
   }
@@ -189,9 +189,9 @@ DecodedKey KeyOfCursesName(const std::string& name) {
   static const struct {
     const char* base;
     NamedKey key;
-  } kModified[] = {{"kUP", NamedKey::kUp},      {"kDN", NamedKey::kDown},       {"kLFT", NamedKey::kLeft},
-                   {"kRIT", NamedKey::kRight},  {"kHOM", NamedKey::kHome},      {"kEND", NamedKey::kEnd},
-                   {"kPRV", NamedKey::kPageUp}, {"kNXT", NamedKey::kPageDown},  {"kIC", NamedKey::kInsert},
+  } kModified[] = {{"kUP", NamedKey::kUp},      {"kDN", NamedKey::kDown},      {"kLFT", NamedKey::kLeft},
+                   {"kRIT", NamedKey::kRight},  {"kHOM", NamedKey::kHome},     {"kEND", NamedKey::kEnd},
+                   {"kPRV", NamedKey::kPageUp}, {"kNXT", NamedKey::kPageDown}, {"kIC", NamedKey::kInsert},
                    {"kDC", NamedKey::kDelete},  {"kBEG", NamedKey::kCenter}};
   for (const auto& key : kModified) {
     const std::string base = key.base;

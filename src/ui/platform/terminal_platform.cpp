@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <stdexcept>
 
@@ -215,4 +215,6 @@ bool TerminalPlatform::IsMonochrome() { return monochrome_; }
 
 PrintResult TerminalPlatform::PrintLine(const std::string& line) { return printer_.PrintLine(line); }
 
-PrintResult TerminalPlatform::PrintPageBreak(const std::string& pageBreak) { return printer_.PrintPageBreak(pageBreak); }
+PrintResult TerminalPlatform::PrintPageBreak(const std::string& pageBreak) {
+  return printer_.PrintPageBreak(pageBreak);
+}

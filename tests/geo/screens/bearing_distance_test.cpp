@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common_screens/location_chooser.h"
-#include "support/prefix_tables.h"
 #include "support/dialog_fixture.h"
+#include "support/prefix_tables.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common_screens/location_chooser.h"
 #include "geo/angles.h"
 #include "geo/screens/grid_locator.h"
-#include "common_screens/location_chooser.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 #include "support/small_country_file.h"
@@ -77,8 +77,7 @@ TEST_F(CallSignSearchTest, AtTheGridLocator) {
     EXPECT_EQ(f.session.platform.BeepCount(), 0);
     if (Found(c)) {
       EXPECT_TRUE(ranOut);  // waiting at the answer
-      EXPECT_EQ(Trim(ScreenText(f.session.platform.KeyScreens().back(), kAnswerRow, kAnswerRow, 19, 59)),
-                c.gridAnswer);
+      EXPECT_EQ(Trim(ScreenText(f.session.platform.KeyScreens().back(), kAnswerRow, kAnswerRow, 19, 59)), c.gridAnswer);
     } else {
       EXPECT_FALSE(ranOut);  // Esc at "Prefix Not Found" ends the Grid Locator
       EXPECT_TRUE(State().escapeFlag);

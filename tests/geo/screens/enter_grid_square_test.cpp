@@ -11,7 +11,7 @@ TEST(EnterGridSquare, GivesTheCentreOfTheLargestCompleteUnitAndRefusesTheUnreada
   const struct {
     bool six;
     std::vector<std::string> entries;
-    std::string square;  // as typed, upper case
+    std::string square;         // as typed, upper case
     float latitude, longitude;  // degrees, west positive
     int beeps;
   } cases[] = {

@@ -45,7 +45,7 @@ TEST(EnterLatLon, PromptsAndFieldWidths) {
   EnterLatLon(latitude, longitude);
   EXPECT_TRUE(f.Shows(f.RowAtKey(0, 10), " Latitude: "));
   EXPECT_TRUE(f.Shows(f.RowAtKey(2, 10), " Longitude: "));
-  EXPECT_EQ(f.RowAtKey(0, 12).substr(36, 6), "      ");  // width 6 starts in column 37
+  EXPECT_EQ(f.RowAtKey(0, 12).substr(36, 6), "      ");    // width 6 starts in column 37
   EXPECT_EQ(f.RowAtKey(2, 12).substr(35, 8), "        ");  // width 8 starts in column 36
 }
 

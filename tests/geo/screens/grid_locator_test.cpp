@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/prefix_tables.h"
 #include "support/dialog_fixture.h"
+#include "support/prefix_tables.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geo/angles.h"
-#include "support/prefix_tables.h"
 #include "support/dialog_fixture.h"
+#include "support/prefix_tables.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -231,7 +231,7 @@ TEST_F(ChooseLocationTest, TheTransmitterWayIsKeptForTheNextReceiver) {
   Keys(Pick(1));
   const LocationSource way = ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
   EXPECT_EQ(way, LocationSource::HomeLocation);  // the way it was finally chosen with
-  Keys(Pick(1));  // the receiver's first item: the prefix search
+  Keys(Pick(1));                                 // the receiver's first item: the prefix search
   Type("W");
   Keys({kEnterKey});
   EXPECT_EQ(ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver, way), LocationSource::Prefix);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common_screens/location_chooser.h"
 #include "geo/angles.h"
 #include "geo/beam_heading_chart.h"
-#include "common_screens/location_chooser.h"
-#include "support/prefix_tables.h"
 #include "support/dialog_fixture.h"
+#include "support/prefix_tables.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -39,15 +39,14 @@ class PrintBeamHeadingChartTest : public ::testing::Test {
 };
 
 TEST_F(PrintBeamHeadingChartTest, PrintsAHeadAndOneLinePerEntryInTableOrder) {
-  FillTable({RecordOf("G", "England", 14, "Europe", 51.5f, .1f),
-             RecordOf("W", "United States", 5, "N. America", 45, 122)});
+  FillTable(
+      {RecordOf("G", "England", 14, "Europe", 51.5f, .1f), RecordOf("W", "United States", 5, "N. America", 45, 122)});
   PrintFromHome();
   EXPECT_FALSE(State().escapeFlag);
   const auto head = BeamHeadingPageHead(DegToRad(40), DegToRad(75), 1);
   ASSERT_EQ(Printed().size(), kHead + 4);
   for (std::size_t i = 0; i < kHead; ++i) EXPECT_EQ(Printed()[i].text, head[i]) << i;
-  EXPECT_EQ(Printed()[kHead].text,
-            "    G    England                       Europe       51    3,534    231   21,339");
+  EXPECT_EQ(Printed()[kHead].text, "    G    England                       Europe       51    3,534    231   21,339");
   EXPECT_EQ(Printed()[kHead + 1].text.substr(4, 4), "W   ");
   EXPECT_EQ(PageBreakPositions(), std::vector<std::size_t>{kHead + 2});
   EXPECT_EQ(Printed()[kHead + 2].text, "\f");
@@ -59,13 +58,12 @@ TEST_F(PrintBeamHeadingChartTest, PrintsAHeadAndOneLinePerEntryInTableOrder) {
 
 TEST_F(PrintBeamHeadingChartTest, WithKilometresTheDistanceColumnsAreInKilometres) {
   State().kilometres = true;
-  FillTable({RecordOf("G", "England", 14, "Europe", 51.5f, .1f),
-             RecordOf("W7", "United States", 5, "N. America", 40, 75)});
+  FillTable(
+      {RecordOf("G", "England", 14, "Europe", 51.5f, .1f), RecordOf("W7", "United States", 5, "N. America", 40, 75)});
   PrintFromHome();
   ASSERT_EQ(Printed().size(), kHead + 4);  // the head, two entries, the page break and its line end
   EXPECT_EQ(Printed()[kHead - 2].text, BeamHeadingPageHead(DegToRad(40), DegToRad(75), 1)[kHead - 2]);  // "Dist."
-  EXPECT_EQ(Printed()[kHead].text,
-            "    G    England                       Europe       51    5,687    231   34,342");
+  EXPECT_EQ(Printed()[kHead].text, "    G    England                       Europe       51    5,687    231   34,342");
   EXPECT_EQ(Printed()[kHead + 1].text,
             "    W7   United States                 N. America   90       10    270   40,020");
 }

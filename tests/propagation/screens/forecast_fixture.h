@@ -61,7 +61,9 @@ struct ForecastFixture : DialogFixture {
   }
   ScriptedPlatform* keys = &session.platform;
 
-  bool WorkAreaBlank() const { return ScreenText(TheScreen(), 2, 24, 2, 79).find_first_not_of(" \n") == std::string::npos; }
+  bool WorkAreaBlank() const {
+    return ScreenText(TheScreen(), 2, 24, 2, 79).find_first_not_of(" \n") == std::string::npos;
+  }
 };
 
 // A printer whose first write fails, as a full disk would.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/prefix_tables.h"
 #include "propagation/screens/forecast_fixture.h"
 #include "support/calc_in_process.h"
+#include "support/prefix_tables.h"
 
 namespace {
 
@@ -158,8 +158,16 @@ TEST(ShowPathForecast, EscAtEachStep) {
   } cases[] = {
       {"flux", [](ForecastFixture&) {}},
       {"date", [](ForecastFixture& f) { f.Type({"150"}); }},
-      {"transmitter menu", [](ForecastFixture& f) { f.Type({"150"}); f.Keys({kEnterKey}); }},
-      {"receiver menu", [](ForecastFixture& f) { f.Type({"150"}); f.Keys({kEnterKey, kEnterKey}); }},
+      {"transmitter menu",
+       [](ForecastFixture& f) {
+         f.Type({"150"});
+         f.Keys({kEnterKey});
+       }},
+      {"receiver menu",
+       [](ForecastFixture& f) {
+         f.Type({"150"});
+         f.Keys({kEnterKey, kEnterKey});
+       }},
       {"result", EnterWorkedPath},
   };
   for (const auto& c : cases) {
@@ -206,8 +214,8 @@ TEST(ShowPathForecast, PrintedReportLinesAndColumns) {
   EnterWorkedPath(f);
   f.Keys({"P"});
   EXPECT_TRUE(f.Run(ShortPath));
-  EXPECT_TRUE(f.Shows(f.RowAtKey(f.session.platform.KeyScreens().size() - 2, 24),
-                      " (A)nother    (P)rint    < ESC > to Exit "));
+  EXPECT_TRUE(
+      f.Shows(f.RowAtKey(f.session.platform.KeyScreens().size() - 2, 24), " (A)nother    (P)rint    < ESC > to Exit "));
   EXPECT_TRUE(f.Shows(f.Text(24, 24), " (A)nother    < Esc > to Exit "));
   const std::vector<std::string> expected = {
       "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104",
@@ -254,8 +262,7 @@ TEST(ShowPathForecast, ThreeReportsToAPageCountedAcrossAnotherButNotAcrossCalls)
   f.Keys({"P", "P", kEscapeKey});
   EXPECT_FALSE(f.Run(ShortPath));
   EXPECT_EQ(f.session.platform.PrintedLines().size(), 6 * kReportLines);
-  EXPECT_EQ(LinesBeforeBreaks(f.session.platform.Printed()),
-            (std::vector<std::size_t>{3 * kReportLines}));
+  EXPECT_EQ(LinesBeforeBreaks(f.session.platform.Printed()), (std::vector<std::size_t>{3 * kReportLines}));
 }
 
 TEST(ShowPathForecast, AReportThePrinterRefusedIsToldAndNotCounted) {
@@ -284,7 +291,8 @@ TEST(ShowPathForecast, ADamagedDatabaseEntryShowsDashesNeverNaN) {
   EXPECT_TRUE(f.Run(ShortPath));
   ThePrefixTable() = PrefixTable{};
   const std::string screen = f.Text(2, 23);
-  for (const char* garbled : {"NaN", "nan", "Inf", "inf", "%"}) EXPECT_EQ(screen.find(garbled), std::string::npos) << garbled;
+  for (const char* garbled : {"NaN", "nan", "Inf", "inf", "%"})
+    EXPECT_EQ(screen.find(garbled), std::string::npos) << garbled;
   EXPECT_EQ(f.Text(4, 4, 5, 35), "From Latitude ---, Longitude 1.");
   EXPECT_EQ(f.Text(10, 10, 5, 79).substr(0, 20), "Distance =    --- St");
   EXPECT_EQ(f.Text(14, 14, 5, 23), "00:00    ---    ---");
@@ -323,8 +331,8 @@ TEST(ShowPathForecast, TheItuModelGivesTheFiguresOfTheCalculatorInTheSameLayout)
     EnterWorkedPath(f);
     f.Keys({"P"});
     EXPECT_TRUE(f.Run(longPath ? LongPath : ShortPath));
-    std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "03-16",
-                                          "--year", "2023", "--model", "itu"};
+    std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--flux",  "150", "--date",
+                                          "03-16",    "--year", "2023",    "--model", "itu"};
     if (longPath) arguments.push_back("--long");
     const std::vector<std::string> calc = CalcLines(arguments);
     ASSERT_EQ(calc.size(), kReportLines);  // the report without its last empty line, and the model line

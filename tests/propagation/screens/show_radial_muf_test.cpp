@@ -23,7 +23,8 @@ struct RadialFixture : ForecastFixture {
   bool ShowsCentred(int row, const std::string& text) const {
     const int first = CenteredColumn(static_cast<int>(text.size()));
     const int last = first + static_cast<int>(text.size()) - 1;
-    return Text(row, row, first, last) == text && Text(row, row, 2, first - 1).find_first_not_of(' ') == std::string::npos &&
+    return Text(row, row, first, last) == text &&
+           Text(row, row, 2, first - 1).find_first_not_of(' ') == std::string::npos &&
            Text(row, row, last + 1, 79).find_first_not_of(' ') == std::string::npos;
   }
   // Flux 150 and today's date accepted: the hour confirmation comes next.
@@ -83,8 +84,7 @@ TEST(ShowRadialMuf, HopNumberSetsTitleAndLengths) {
     std::string lengths;
     bool kilometres = false;
   } cases[] = {
-      {"2.5", " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16",
-       "Hop Length =  2486 Miles       Path Length =  6215 Miles"},
+      {"2.5", " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  2486 Miles       Path Length =  6215 Miles"},
       {"5.0", " 5 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  2486 Miles       Path Length =  12430 Miles"},
       {"1.", " 1 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  2486 Miles       Path Length =  2486 Miles"},
       {"2.5", " 2.5 Hop Radial MUF for 9:00 UTC on Mar 16", "Hop Length =  4001 km       Path Length =  10002 km",
@@ -167,7 +167,12 @@ TEST(ShowRadialMuf, EscAtEachStep) {
       {"flux", [](RadialFixture&) {}, true},
       {"date", [](RadialFixture& f) { f.Type({"150"}); }, true},
       {"hour confirmation", [](RadialFixture& f) { f.UpToTheHour(); }, true},
-      {"location menu", [](RadialFixture& f) { f.UpToTheHour(); f.Keys({kEnterKey}); }, true},
+      {"location menu",
+       [](RadialFixture& f) {
+         f.UpToTheHour();
+         f.Keys({kEnterKey});
+       },
+       true},
       {"result", [](RadialFixture& f) { f.UpToTheResult("2"); }, false},
   };
   for (const auto& c : cases) {
@@ -275,8 +280,8 @@ TEST(ShowRadialMuf, TheItuModelGivesTheFiguresOfTheCalculatorInTheSameLayout) {
   f.UpToTheResult("2.5");
   f.Keys({"P"});
   EXPECT_FALSE(f.Run(ShowRadialMuf));
-  std::istringstream in(RunCalcWith({"radial", "34,118", "--flux", "150", "--date", "03-16", "--year", "2023",
-                                     "--hour", "9", "--hops", "2.5", "--model", "itu"})
+  std::istringstream in(RunCalcWith({"radial", "34,118", "--flux", "150", "--date", "03-16", "--year", "2023", "--hour",
+                                     "9", "--hops", "2.5", "--model", "itu"})
                             .out);
   std::vector<std::string> calc;
   for (std::string line; std::getline(in, line);) calc.push_back(line);

@@ -102,8 +102,7 @@ TEST(CurrentUtcHour, IsTheClocksUtcHourWhateverTheHomeAndRule) {
       {71.06f, "U", 5, "05"},   // Boston in summer: the old guess said 10
       {-6.8f, "E", 5, "05"},    // 6.8 E in summer: the old guess was an hour out
       {122.6f, "U", 21, "21"},  // 14:00 PDT is 21 UTC, not 22
-      {0, "N", 0, "00"},
-      {-13.4f, "E", 23, "23"},
+      {0, "N", 0, "00"},       {-13.4f, "E", 23, "23"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "geo/angles.h"
-#include "support/prefix_tables.h"
 #include "sun/sun_times.h"
 #include "support/dialog_fixture.h"
+#include "support/prefix_tables.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -34,8 +34,7 @@ Times TimesAt(float latitude, float longitude) {
   const SunPositionValues sun = SunPosition(kDay);
   Times times;
   float length = 0;
-  SunTimes(DegToRad(latitude), DegToRad(longitude), sun.declination, sun.equationOfTime, times.rise, times.set,
-           length);
+  SunTimes(DegToRad(latitude), DegToRad(longitude), sun.declination, sun.equationOfTime, times.rise, times.set, length);
   return times;
 }
 
@@ -199,7 +198,8 @@ TEST(GrayLineTable, TitlesOfBothListsAndOfAPlaceWithoutSunset) {
     EXPECT_FALSE(run.Run());
     const Screen& page = run.FirstPage();
     EXPECT_EQ(Trim(WorkAreaRows(page, 3, 3)), Trim(c.title));
-    EXPECT_EQ(RowText(page, 3).find(c.title), static_cast<std::size_t>(CenteredColumn(static_cast<int>(c.title.size())) - 1));
+    EXPECT_EQ(RowText(page, 3).find(c.title),
+              static_cast<std::size_t>(CenteredColumn(static_cast<int>(c.title.size())) - 1));
     EXPECT_EQ(Trim(WorkAreaRows(page, 4, 4)), c.dateLine);
     // A record a degree west is listed, except where the home place has no sunrise or sunset.
     EXPECT_EQ(Listed(page, 8).ends_with("|K"), c.latitude == 40);
@@ -312,8 +312,8 @@ TEST(GrayLineTable, EscAtEveryStepAndTheListsComputedOnce) {
     const std::vector<Screen>& shown = run.f.session.platform.ShownBetweenKeys();
     ASSERT_EQ(shown.size(), c.computed);
     if (c.computed == 0) continue;
-    EXPECT_EQ(ScreenText(shown[0], 10, 10, 20, 60), std::string(6, ' ') + " Calculating.... Please Wait " +
-                                                        std::string(6, ' '));
+    EXPECT_EQ(ScreenText(shown[0], 10, 10, 20, 60),
+              std::string(6, ' ') + " Calculating.... Please Wait " + std::string(6, ' '));
     EXPECT_EQ(AttributeText(shown[0], {{0xCF, 'b'}}, 10, 10, 26, 54), std::string(29, 'b')) << "blinking";
   }
 }

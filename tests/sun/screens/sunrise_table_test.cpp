@@ -44,7 +44,8 @@ TEST_F(SunriseTableTest, JuneAt40North75WestInTwoColumns) {
   Keys({kEnterKey});
   EXPECT_FALSE(Run());
   const Screen& table = Table();
-  EXPECT_EQ(ScreenText(table, 3, 7, 2, 79), R"(                  Jun Sunrise Table for 40.00 N., 75.00 W.                    
+  EXPECT_EQ(ScreenText(table, 3, 7, 2, 79),
+            R"(                  Jun Sunrise Table for 40.00 N., 75.00 W.                    
                                                                               
     Date   Sunrise(UTC)  Sunset(UTC)      Date   Sunrise(UTC)  Sunset(UTC)    
                                                                               

@@ -21,9 +21,9 @@ struct ProcessResult {
 // current directory), else in the test's.
 ProcessResult RunBinaryFrom(const std::string& directory, const std::string& arguments) {
   TempDirectory streams;
-  const std::string command = (directory.empty() ? "" : "cd " + directory + " && ") +
-                              std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc " + arguments + " >" +
-                              streams.Path("out") + " 2>" + streams.Path("err") + " </dev/null";
+  const std::string command = (directory.empty() ? "" : "cd " + directory + " && ") + std::string(TARVOLIN_BINARY_DIR) +
+                              "/tarvolin-calc " + arguments + " >" + streams.Path("out") + " 2>" + streams.Path("err") +
+                              " </dev/null";
   const int raw = std::system(command.c_str());
   ProcessResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -58,7 +58,8 @@ TEST(CalcBinary, ExitStatusIsZeroForAResultAndTwoForBadInput) {
 }
 
 TEST(CalcBinary, AFailedChartWriteExitsWithOne) {
-  const ProcessResult result = RunBinary("forecast 34,118 51.5,.1 --flux 150 --date 03-16 --svg /nonexistent/dir/f.svg");
+  const ProcessResult result =
+      RunBinary("forecast 34,118 51.5,.1 --flux 150 --date 03-16 --svg /nonexistent/dir/f.svg");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("f.svg"), std::string::npos) << result.err;
 }

@@ -6,27 +6,27 @@
 
 #include "geo/angles.h"
 #include "geo/bearing_distance_report.h"
+#include "support/calc_in_process.h"
 #include "support/temp_directory.h"
 #include "tools/calc/calc_output.h"
-#include "support/calc_in_process.h"
 
 namespace {
 
 // A country file of three entities; the second line of Bermuda's aliases is damaged (line 5).
 const std::string kCountryFile =
-    "United States:            05:  08:  NA:   37.53:    91.67:     5.0:  K:\n"   // 1
-    "    K,N,W,W6(3)[6],=W1AW<41.71/72.73>;\n"                                    // 2
+    "United States:            05:  08:  NA:   37.53:    91.67:     5.0:  K:\n"    // 1
+    "    K,N,W,W6(3)[6],=W1AW<41.71/72.73>;\n"                                     // 2
     "Bermuda:                  05:  11:  NA:   32.32:    64.73:     4.0:  VP9:\n"  // 3
-    "    VP9,\n"                                                                  // 4
-    "    VP9[x];\n"                                                               // 5
+    "    VP9,\n"                                                                   // 4
+    "    VP9[x];\n"                                                                // 5
     "Japan:                    25:  45:  AS:   36.40:  -138.38:    -9.0:  JA:\n"   // 6
-    "    JA,JE;\n"                                                                // 7
+    "    JA,JE;\n"                                                                 // 7
     "India:                    22:  41:  AS:   22.50:   -77.58:    -5.5:  VU:\n"   // 8
-    "    VU;\n"                                                                  // 9
+    "    VU;\n"                                                                    // 9
     "New Zealand:              32:  60:  OC:  -41.83:  -173.27:   -12.0:  ZL:\n"   // 10
-    "    ZL;\n"                                                                  // 11
+    "    ZL;\n"                                                                    // 11
     "Hawaii:                   31:  61:  OC:   21.12:   157.48:    10.0:  KH6:\n"  // 12
-    "    KH6;\n";                                                                // 13
+    "    KH6;\n";                                                                  // 13
 
 // The home station as the set-up dialog writes it: 40 N, 75 W.
 const std::string kConfig = "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n";
@@ -121,8 +121,11 @@ TEST(CalcCall, LocalTimeIsTheEntitysClockBesideItsOffset) {
   const struct {
     const char* call;
     const char* shown;
-  } cases[] = {{"JA1ABC", "21:00 (UTC+9)"}, {"VU2ABC", "17:30 (UTC+5.5)"}, {"ZL1ABC", "00:00 (UTC+12)"},
-               {"KH6ABC", "02:00 (UTC-10)"}, {"W1AW", "07:00 (UTC-5)"}};
+  } cases[] = {{"JA1ABC", "21:00 (UTC+9)"},
+               {"VU2ABC", "17:30 (UTC+5.5)"},
+               {"ZL1ABC", "00:00 (UTC+12)"},
+               {"KH6ABC", "02:00 (UTC-10)"},
+               {"W1AW", "07:00 (UTC-5)"}};
   for (const auto& c : cases) {
     const CalcResult result = RunCalcWith(files.With({"call", c.call}));
     ASSERT_EQ(result.status, 0) << result.err;
@@ -140,14 +143,15 @@ TEST(CalcCall, BatchFromStdinGivesEveryLineARowWithItsStatus) {
   const std::vector<std::string> rows = Lines(csv.out);
   ASSERT_EQ(rows.size(), 7u) << csv.out;
   const std::string cut(32, 'W');  // of a line too long, its first 32 characters
-  const std::vector<std::string> starts = {"K1ABC,found,", "QQ1ABC,not found,", "K1-ABC,malformed,",
+  const std::vector<std::string> starts = {"K1ABC,found,",     "QQ1ABC,not found,",         "K1-ABC,malformed,",
                                            cut + ",too long,", "W1ABC/MM,maritime mobile,", "JA1ABC,found,"};
   for (std::size_t i = 0; i < starts.size(); ++i) EXPECT_EQ(rows[i + 1].rfind(starts[i], 0), 0u) << rows[i + 1];
   EXPECT_LT(csv.out.size(), 2000u) << "the long line is not written whole";
   const std::vector<std::string> errors = Lines(csv.err);
   ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.back(), "tarvolin-calc: call: 3 of 6 calls from stdin not found (no entity, malformed or longer "
-                           "than 32 characters)");
+  EXPECT_EQ(errors.back(),
+            "tarvolin-calc: call: 3 of 6 calls from stdin not found (no entity, malformed or longer "
+            "than 32 characters)");
 
   const CalcResult text = RunCalcWith(files.With({"call", "-"}), "QQ1ABC\nK1ABC\n");
   EXPECT_EQ(text.status, 3);
@@ -195,9 +199,13 @@ TEST(CalcCall, BadCallsAndCountryFilesGetOneLineAndNoOutput) {
       {{"call", "-", "QQ1ABC"}, "K1ABC\n", "CALL: no entity for \"QQ1ABC\""},  // before any row of stdin
       {{"--cty", files.directory.Path("none.dat"), "call", "-"}, "K1ABC\n", "--cty: "},
       {{"bearing", "40,75", ":" + std::string(1000000, 'K')}, "", "TO: expected a call sign of at most 32 characters"},
-      {{"--cty", files.directory.Path("none.dat"), "call", "K1ABC"}, "", "--cty: " + files.directory.Path("none.dat") + ": "},
+      {{"--cty", files.directory.Path("none.dat"), "call", "K1ABC"},
+       "",
+       "--cty: " + files.directory.Path("none.dat") + ": "},
       {{"--cty", files.directory.Path(""), "call", "K1ABC"}, "", "--cty: " + files.directory.Path("")},  // a directory
-      {{"--cty", files.directory.Path("empty.dat"), "call", "K1ABC"}, "", "--cty: expected a country file, found no entries"},
+      {{"--cty", files.directory.Path("empty.dat"), "call", "K1ABC"},
+       "",
+       "--cty: expected a country file, found no entries"},
       {{"bearing", "40,75", ":QQ1ABC"}, "", "TO: no entity for \"QQ1ABC\""},
       {{"bearing", ":", "40,75"}, "", "FROM: expected a call sign of letters, digits and \"/\" after \":\", got \":\""},
       {{"bearing", "40,75", ":K1ABC/MM"}, "", "TO: \"K1ABC/MM\" is maritime mobile: no entity, no place"},
@@ -222,15 +230,15 @@ TEST(CalcCall, InstalledCountryFileByDefault) {
   const CalcResult result = RunCalcWith({"call", "VP2EAA", "ea8/g4xyz/p", "DX0JP"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(Lines(result.out),
-            (std::vector<std::string>{"Call: VP2EAA", "Entity: Anguilla (VP2E)",
-                                      "Continent: NA   CQ Zone: 8   ITU Zone: 11   Local Time: 08:00 (UTC-4)",
-                                      "Position: 18.23 N., 63.00 W.", "", "Call: EA8/G4XYZ/P",
-                                      "Entity: Canary Islands (EA8)",
-                                      "Continent: AF   CQ Zone: 33   ITU Zone: 36   Local Time: 12:00 (UTC+0)",
-                                      "Position: 28.32 N., 15.85 W.", "", "Call: DX0JP", "Entity: Spratly Islands (1S)",
-                                      "Continent: AS   CQ Zone: 26   ITU Zone: 50   Local Time: 20:00 (UTC+8)",
-                                      "Position: 9.88 N., 114.23 E."}));
+  EXPECT_EQ(
+      Lines(result.out),
+      (std::vector<std::string>{"Call: VP2EAA", "Entity: Anguilla (VP2E)",
+                                "Continent: NA   CQ Zone: 8   ITU Zone: 11   Local Time: 08:00 (UTC-4)",
+                                "Position: 18.23 N., 63.00 W.", "", "Call: EA8/G4XYZ/P", "Entity: Canary Islands (EA8)",
+                                "Continent: AF   CQ Zone: 33   ITU Zone: 36   Local Time: 12:00 (UTC+0)",
+                                "Position: 28.32 N., 15.85 W.", "", "Call: DX0JP", "Entity: Spratly Islands (1S)",
+                                "Continent: AS   CQ Zone: 26   ITU Zone: 50   Local Time: 20:00 (UTC+8)",
+                                "Position: 9.88 N., 114.23 E."}));
 }
 
 TEST(CalcHome, TheHomeStationOfConfigDat) {
@@ -260,8 +268,9 @@ TEST(CalcHome, TheHomeStationOfConfigDat) {
                  {{"grid", "home", "--six"}, "40.00 N., 75.00 W. is in Grid FN20MA"}};
   for (const auto& c : squares) EXPECT_EQ(RunCalcWith(c.arguments).out, c.shown + "\n") << c.arguments.back();
   // The great-circle map is centred on home unless it is given a centre.
-  const CalcResult map = RunCalcWith({"--json", "--config", directory.Path("sydney.dat"), "map", "--azimuthal", "--width",
-                                      "200", "--pictures", directory.Path("none"), "--svg", directory.Path("map.svg")});
+  const CalcResult map =
+      RunCalcWith({"--json", "--config", directory.Path("sydney.dat"), "map", "--azimuthal", "--width", "200",
+                   "--pictures", directory.Path("none"), "--svg", directory.Path("map.svg")});
   ASSERT_EQ(map.status, 0) << map.err;
   EXPECT_EQ(nlohmann::json::parse(map.out)["centre"]["latitudeText"], "33.90 S.");
 
@@ -278,8 +287,8 @@ TEST(CalcHome, TheHomeStationOfConfigDat) {
   CallFiles files;
   const CalcResult call = RunCalcWith({"--cty", files.directory.Path("cty.dat"), "call", "K1ABC"});
   EXPECT_EQ(Lines(call.out).size(), 4u) << call.out;
-  EXPECT_EQ(RunCalcWith({"--cty", files.directory.Path("cty.dat"), "--config", directory.Path("missing.dat"), "call",
-                         "K1ABC"})
+  EXPECT_EQ(RunCalcWith(
+                {"--cty", files.directory.Path("cty.dat"), "--config", directory.Path("missing.dat"), "call", "K1ABC"})
                 .status,
             2);
 }
@@ -297,8 +306,10 @@ TEST(CalcKilometres, BesideEveryDistance) {
 
   const std::vector<std::string> forecast =
       Lines(RunCalcWith({"--km", "forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "03-16"}).out);
-  EXPECT_EQ(forecast[6], "Distance =  5,437 Statute Miles (8,750 km)" + std::string(16, ' ') + "Beam Heading = 34 Degrees");
-  EXPECT_EQ(forecast[forecast.size() - 2], "Hop Length is 1812 Miles (2,916 km)" + std::string(23, ' ') + "Path Length is 3 hops");
+  EXPECT_EQ(forecast[6],
+            "Distance =  5,437 Statute Miles (8,750 km)" + std::string(16, ' ') + "Beam Heading = 34 Degrees");
+  EXPECT_EQ(forecast[forecast.size() - 2],
+            "Hop Length is 1812 Miles (2,916 km)" + std::string(23, ' ') + "Path Length is 3 hops");
   const std::vector<std::string> radial =
       Lines(RunCalcWith({"--km", "radial", "34,118", "--flux", "150", "--hops", "2.5"}).out);
   EXPECT_EQ(radial[2], "Hop Length =  2486 Miles (4,001 km)       Path Length =  6215 Miles (10,002 km)");
@@ -310,7 +321,8 @@ TEST(CalcKilometres, BesideEveryDistance) {
 TEST(CalcKilometres, AreTheScreensKilometres) {
   const struct {
     float fromLatitude, fromLongitude, toLatitude, toLongitude;
-  } paths[] = {{40, 75, 51.5f, .1f}, {45.5f, 122.6f, 35.7f, -139.7f}, {-33.9f, -151.2f, 40, 75}, {45, 122, -44.9f, -57.9f}};
+  } paths[] = {
+      {40, 75, 51.5f, .1f}, {45.5f, 122.6f, 35.7f, -139.7f}, {-33.9f, -151.2f, 40, 75}, {45, 122, -44.9f, -57.9f}};
   for (const auto& p : paths) {
     const auto place = [](float latitude, float longitude) {
       return ReportPlace{DegToRad(latitude), DegToRad(longitude), "", ""};
@@ -323,7 +335,8 @@ TEST(CalcKilometres, AreTheScreensKilometres) {
     SCOPED_TRACE(from + " " + to);
     ASSERT_EQ(calc.size(), 6u);
     // "S/P Distance =  3,534 Statute Miles (5,687 km)" holds the screen's "5,687 km".
-    for (const auto& [calcLine, screenLine] : {std::pair{calc[3], screen.shortDistanceLine}, {calc[5], screen.longDistanceLine}}) {
+    for (const auto& [calcLine, screenLine] :
+         {std::pair{calc[3], screen.shortDistanceLine}, {calc[5], screen.longDistanceLine}}) {
       const std::string figure = screenLine.substr(screenLine.find('=') + 2);
       EXPECT_NE(calcLine.find("(" + figure.substr(figure.find_first_not_of(' ')) + ")"), std::string::npos)
           << calcLine << " / " << screenLine;
@@ -336,7 +349,8 @@ TEST(CalcToday, DateMonthAndHourDefaultToNowInUtc) {
     std::vector<std::string> given;
     std::vector<std::string> defaulted;
   } cases[] = {
-      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "06-15"}, {"forecast", "34,118", "51.5,.1", "--flux", "150"}},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "06-15"},
+       {"forecast", "34,118", "51.5,.1", "--flux", "150"}},
       {{"radial", "34,118", "--flux", "150", "--hops", "2", "--date", "06-15", "--hour", "12"},
        {"radial", "34,118", "--flux", "150", "--hops", "2"}},
       {{"sun", "40,75", "--month", "6", "--year", "2023"}, {"sun", "40,75"}},
@@ -346,7 +360,8 @@ TEST(CalcToday, DateMonthAndHourDefaultToNowInUtc) {
     ASSERT_EQ(given.status, 0) << given.err;
     EXPECT_EQ(RunCalcWith(c.defaulted).out, given.out) << c.defaulted[0];
   }
-  EXPECT_EQ(Lines(RunCalcWith({"forecast", "34,118", "51.5,.1", "--flux", "150"}).out)[0].substr(0, 14), "Date is Jun 15");
+  EXPECT_EQ(Lines(RunCalcWith({"forecast", "34,118", "51.5,.1", "--flux", "150"}).out)[0].substr(0, 14),
+            "Date is Jun 15");
   for (const char* command : {"forecast", "radial", "grayline"}) {
     EXPECT_NE(RunCalcWith({command, "--help"}).out.find("today's date (UTC) by default"), std::string::npos) << command;
   }

@@ -1,16 +1,16 @@
 // tarvolin-calc in the operator's daily loop: cluster spots, the log's needed entities, the
 // gray line of two places and NOAA's solar data.
 #include <fcntl.h>
-#include <filesystem>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/temp_directory.h"
 #include "support/calc_in_process.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   LoopFiles files;
   const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), kSpots);
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(json.err, "tarvolin-calc: 2 spot lines skipped: 1 control characters, 1 frequency outside 1.8 ... 300 MHz\n");
+  EXPECT_EQ(json.err,
+            "tarvolin-calc: 2 spot lines skipped: 1 control characters, 1 frequency outside 1.8 ... 300 MHz\n");
   struct Expected {
     const char* call;
     const char* entity;  // empty: none
@@ -153,8 +154,8 @@ TEST(CalcSpots, ASpotIsWrittenBeforeTheNextLineIsRead) {
     const std::string program = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc";
     const std::string cty = files.directory.Path("cty.dat");
     const std::string config = files.directory.Path("Config.dat");
-    execl(program.c_str(), program.c_str(), "--cty", cty.c_str(), "--config", config.c_str(), "--csv", "spots",
-          "--ssn", "100", static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), "--cty", cty.c_str(), "--config", config.c_str(), "--csv", "spots", "--ssn",
+          "100", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(toProgram[0]);
@@ -231,7 +232,8 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
     if (next.empty() && window[0] == '2' && window.substr(18, 17) > "2023-06-15T12:00Z") next = window;
   }
   ASSERT_FALSE(next.empty()) << path.out;
-  EXPECT_NE(lines[3].find(next.substr(0, 10) + " " + next.substr(11, 5) + " for 18 min"), std::string::npos) << lines[3];
+  EXPECT_NE(lines[3].find(next.substr(0, 10) + " " + next.substr(11, 5) + " for 18 min"), std::string::npos)
+      << lines[3];
 
   const CalcResult missing = RunCalcWith(files.With({"needed", "--log", files.directory.Path("none.adi")}));
   EXPECT_EQ(missing.status, 1);
@@ -279,7 +281,8 @@ TEST(CalcSolar, BulletinsAreKeptAndTheForecastsUseThem) {
   CalcResult result = RunCalcWith({"solar", "-"}, kDailyData);
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "Solar flux 161 on 2023-06-09\n");
-  EXPECT_EQ(result.err, "tarvolin-calc: the solar flux of Solar.dat is for 2023-06-09, 6 days ago: more than 3 days old\n");
+  EXPECT_EQ(result.err,
+            "tarvolin-calc: the solar flux of Solar.dat is for 2023-06-09, 6 days ago: more than 3 days old\n");
   directory.Write("wwv.txt", kAlert);
   result = RunCalcWith({"solar", directory.Path("wwv.txt")});
   ASSERT_EQ(result.status, 0) << result.err;
@@ -335,7 +338,8 @@ TEST(CalcSolar, OldOrMissingSolarDataIsSaid) {
   directory.Write("Solar.dat", "\"flux\",\"120\",\"2023-06-11\"\r\n");
   const CalcResult old = RunCalcWith({"radial", "home", "--hops", "2", "--date", "06-15"});
   ASSERT_EQ(old.status, 0) << old.err;
-  EXPECT_EQ(old.err, "tarvolin-calc: the solar flux of Solar.dat is for 2023-06-11, 4 days ago: more than 3 days old\n");
+  EXPECT_EQ(old.err,
+            "tarvolin-calc: the solar flux of Solar.dat is for 2023-06-11, 4 days ago: more than 3 days old\n");
   directory.Write("Solar.dat", "\"flux\",\"120\",\"2023-06-12\"\r\n");
   EXPECT_EQ(RunCalcWith({"radial", "home", "--hops", "2", "--date", "06-15"}).err, "");
 }

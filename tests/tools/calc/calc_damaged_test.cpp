@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/calc_in_process.h"
 #include "support/hostile_database.h"
 #include "support/temp_directory.h"
-#include "support/calc_in_process.h"
 
 namespace {
 
@@ -26,13 +26,28 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"bearing", [](const std::string& p) { return Arguments{"bearing", "40,75", p}; }, {"S/P Bearing =  --- Degrees"}},
-    {"grid", [](const std::string& p) { return Arguments{"grid", p}; }, {"is in Grid ---"}},
-    {"sun", [](const std::string& p) { return Arguments{"sun", p, "--month", "12"}; }, {"Dec  1    --:--:--      --:--:--"}},
-    {"forecast", [](const std::string& p) { return Arguments{"forecast", "40,75", p, "--flux", "150", "--date", "12-20"}; },
+    {"bearing",
+     [](const std::string& p) {
+       return Arguments{"bearing", "40,75", p};
+     },
+     {"S/P Bearing =  --- Degrees"}},
+    {"grid",
+     [](const std::string& p) {
+       return Arguments{"grid", p};
+     },
+     {"is in Grid ---"}},
+    {"sun",
+     [](const std::string& p) {
+       return Arguments{"sun", p, "--month", "12"};
+     },
+     {"Dec  1    --:--:--      --:--:--"}},
+    {"forecast",
+     [](const std::string& p) { return Arguments{"forecast", "40,75", p, "--flux", "150", "--date", "12-20"}; },
      {"Distance =    --- Statute Miles", "Path Length is --- hops"}},
     {"long forecast",
-     [](const std::string& p) { return Arguments{"forecast", p, "40,75", "--flux", "150", "--date", "12-20", "--long"}; },
+     [](const std::string& p) {
+       return Arguments{"forecast", p, "40,75", "--flux", "150", "--date", "12-20", "--long"};
+     },
      {"00:00    ---    ---"}},
     {"radial",
      [](const std::string& p) {
@@ -46,11 +61,19 @@ const Command kCommands[] = {
      {"Distance =    --- Statute Miles", "Path Length is --- hops"}},
     {"itu radial",
      [](const std::string& p) {
-       return Arguments{"radial", p, "--flux", "150", "--hops", "2", "--date", "12-20", "--hour", "16", "--model", "itu"};
+       return Arguments{"radial", p,       "--flux", "150", "--hops",  "2",
+                        "--date", "12-20", "--hour", "16",  "--model", "itu"};
      },
      {"0       ---   ---"}},
-    {"grayline", [](const std::string& p) { return Arguments{"grayline", p, "--date", "12-20"}; }, {"is --:--:-- UTC"}},
-    {"grayline sunset", [](const std::string& p) { return Arguments{"grayline", p, "--date", "12-20", "--sunset"}; },
+    {"grayline",
+     [](const std::string& p) {
+       return Arguments{"grayline", p, "--date", "12-20"};
+     },
+     {"is --:--:-- UTC"}},
+    {"grayline sunset",
+     [](const std::string& p) {
+       return Arguments{"grayline", p, "--date", "12-20", "--sunset"};
+     },
      {"is --:--:-- UTC"}},
 };
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/temp_directory.h"
 #include "support/calc_in_process.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ const std::string kCountryAsUtf8 = "Cap\u2190]0;owned\u2022 Verde \u00e4\u00fc";
 // A database of W at 40 N 75 W and the hostile entry XE where Toronto is, which lies on the
 // gray line of 40 N 75 W on March 21.
 std::string HostileDatabase() {
-  return PrefixFileOf({{"W", "United States", "N. America", 40, 75}, {"XE", kHostileCountry, "N. America", 43.7f, 79.4f}});
+  return PrefixFileOf(
+      {{"W", "United States", "N. America", 40, 75}, {"XE", kHostileCountry, "N. America", 43.7f, 79.4f}});
 }
 
 bool HoldsControlCharacters(const std::string& text) {
@@ -79,8 +80,8 @@ TEST(CalcErrors, AnOutputThatCannotBeWrittenEndsInOneLineAndStatusOne) {
 
   // The program itself, writing to a full device.
   TempDirectory directory;
-  const std::string command = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc bearing 40,75 51.5,.1 >/dev/full 2>" +
-                              directory.Path("err");
+  const std::string command =
+      std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc bearing 40,75 51.5,.1 >/dev/full 2>" + directory.Path("err");
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
@@ -98,8 +99,9 @@ TEST(CalcImportCty, KeepsAnExistingDatabaseUnlessForcedAndThenAsItsBackup) {
 
   const CalcResult refused = RunCalcWith({"import-cty", cty, target});
   EXPECT_EQ(refused.status, kExitInputError);
-  EXPECT_EQ(refused.err, "tarvolin-calc: DX.DAT: " + target + " exists; give --force to replace it (the old file becomes " +
-                             directory.Path("Dx.BAK") + ")\n");
+  EXPECT_EQ(refused.err, "tarvolin-calc: DX.DAT: " + target +
+                             " exists; give --force to replace it (the old file becomes " + directory.Path("Dx.BAK") +
+                             ")\n");
   EXPECT_EQ(directory.Read("Dx.dat"), HostileDatabase());
   EXPECT_FALSE(directory.Exists("Dx.BAK"));
 

@@ -7,8 +7,8 @@
 #include "geo/angles.h"
 #include "numtext/number_text.h"
 #include "propagation/path_forecast.h"
-#include "support/temp_directory.h"
 #include "support/calc_in_process.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ TEST(CalcForecast, WorkedPathInJson) {
     int hour;
     double muf, fot;
     const char* mufText;
-  } expected[] = {{0, 11.4, 8.8, " 11.4"}, {7, 8.7, 6.6, "  8.7"}, {15, 29.9, 23.3, " 29.9"}, {19, 18.7, 14.8, " 18.7"}};
+  } expected[] = {
+      {0, 11.4, 8.8, " 11.4"}, {7, 8.7, 6.6, "  8.7"}, {15, 29.9, 23.3, " 29.9"}, {19, 18.7, 14.8, " 18.7"}};
   for (const auto& e : expected) {
     const nlohmann::json& hour = json["hours"][e.hour];
     EXPECT_NEAR(hour["muf"].get<double>(), e.muf, 0.05) << e.hour;
@@ -115,9 +116,9 @@ TEST(CalcForecast, BandsBelowEachHoursFot) {
     const std::string& line = lines[row];
     return line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
   };
-  EXPECT_EQ(lastTwo(1 + 7), "3.5 1.8,80 m;160 m\r");  // FOT 6.6
+  EXPECT_EQ(lastTwo(1 + 7), "3.5 1.8,80 m;160 m\r");                                                // FOT 6.6
   EXPECT_EQ(lastTwo(1 + 15), "21 18.068 14 10.1 7 3.5 1.8,15 m;17 m;20 m;30 m;40 m;80 m;160 m\r");  // FOT 23.3
-  EXPECT_EQ(lastTwo(1 + 19), "14 10.1 7 3.5 1.8,20 m;30 m;40 m;80 m;160 m\r");  // FOT 14.8
+  EXPECT_EQ(lastTwo(1 + 19), "14 10.1 7 3.5 1.8,20 m;30 m;40 m;80 m;160 m\r");                      // FOT 14.8
   EXPECT_NE(lines[1].find(",classic,"), std::string::npos) << lines[1];
   // In text the bands follow the report, one hour per line, each by name and frequency.
   arguments.pop_back();
@@ -163,8 +164,8 @@ TEST(CalcGrayLine, EntriesOfTheDatabaseOnTheGrayLine) {
   ASSERT_EQ(lines.size(), 6u) << text.out;
   EXPECT_EQ(lines[0], " Sunrise Gray Line Table for 40.00 N., 75.00 W.");
   EXPECT_EQ(lines[1].substr(0, 27), "Local Sunrise on Mar 21 is ");
-  EXPECT_EQ(lines[5].substr(14), std::string(12, ' ') + "VE  " + std::string(5, ' ') + "Canada" +
-                                     std::string(22, ' ') + "N. America");
+  EXPECT_EQ(lines[5].substr(14),
+            std::string(12, ' ') + "VE  " + std::string(5, ' ') + "Canada" + std::string(22, ' ') + "N. America");
 
   const CalcResult json = RunCalcWith({"--db", db, "grayline", "40,75", "--date", "03-21", "--sunset", "--json"});
   const nlohmann::json document = nlohmann::json::parse(json.out);
@@ -221,8 +222,8 @@ TEST(CalcCharts, ForecastAndRadialChartsAreWellFormedSvg) {
   EXPECT_NE(directory.Read("forecast.svg").find(">20 m</text>"), std::string::npos);
   EXPECT_NE(directory.Read("forecast.svg").find(">UTC hour</text>"), std::string::npos);
 
-  ASSERT_EQ(RunCalcWith({"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "9", "--hops", "2",
-                         "--svg", directory.Path("radial.svg")})
+  ASSERT_EQ(RunCalcWith({"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "9", "--hops", "2", "--svg",
+                         directory.Path("radial.svg")})
                 .status,
             0);
   const SvgCheck polar = ParseSvg(directory.Read("radial.svg"));
@@ -236,16 +237,16 @@ TEST(CalcCharts, ForecastAndRadialChartsAreWellFormedSvg) {
 // named in text, CSV, JSON and both charts; --ssn as the solar activity.
 TEST(CalcModels, TheItuModelIsNamedInEveryOutputAndGivesTheCoresFigures) {
   TempDirectory directory;
-  std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--ssn", "104", "--date", "03-16",
-                                        "--year", "2023", "--model", "itu"};
+  std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--ssn",   "104", "--date",
+                                        "03-16",    "--year", "2023",    "--model", "itu"};
   const std::vector<std::string> text = Lines(RunCalcWith(arguments).out);
   // The flux of S = 104 by F = 63.75 + 0.728 S + 0.00089 S² is 149.1.
   EXPECT_EQ(text[0], "Date is Mar 16         Solar Flux is 149         Sunspot Number is 104");
   EXPECT_EQ(text.back(), "Model: itu (CCIR maps, ITU-R basic MUF)");
   const PathForecast core = ComputePathForecast({ForecastModel::itu, 2023}, DegToRad(34), DegToRad(118),
                                                 DegToRad(51.5f), DegToRad(.1f), false, 3, 75, 104, HighFotTable);
-  EXPECT_EQ(text[10].substr(0, 23), "    00:00  " + PatternNumber("###.#", core.muf[0]) + "  " +
-                                         PatternNumber("###.#", core.fot[0]));
+  EXPECT_EQ(text[10].substr(0, 23),
+            "    00:00  " + PatternNumber("###.#", core.muf[0]) + "  " + PatternNumber("###.#", core.fot[0]));
 
   arguments.push_back("--json");
   const nlohmann::json json = nlohmann::json::parse(RunCalcWith(arguments).out);
@@ -299,15 +300,20 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"bearing", "40,75"}, "TO"},
       {{"sun", "40,75", "--month", "13"}, "--month: expected a month 1 ... 12, got \"13\""},
       {{"sun", "40,75", "--month", "6", "--year", "abc"}, "--year: expected a year"},
-      {{"forecast", "34,118", "51.5,.1", "--flux", "64", "--date", "03-16"}, "--flux: expected a solar flux 65 ... 350"},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "64", "--date", "03-16"},
+       "--flux: expected a solar flux 65 ... 350"},
       {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "02-29"}, "--date: expected a date MM-DD"},
       {{"forecast", "34,118", "51.5,.1", "--date", "03-16"}, "--flux, --ssn: expected one of the two, got neither"},
-      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--ssn", "100"}, "--flux, --ssn: expected one of the two, got both"},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--ssn", "100"},
+       "--flux, --ssn: expected one of the two, got both"},
       {{"forecast", "34,118", "51.5,.1", "--ssn", "-1"}, "--ssn: expected a sunspot number 0 ... 300, got \"-1\""},
-      {{"forecast", "34,118", "51.5,.1", "--ssn", "300.5", "--model", "itu"}, "--ssn: expected a sunspot number 0 ... 300"},
+      {{"forecast", "34,118", "51.5,.1", "--ssn", "300.5", "--model", "itu"},
+       "--ssn: expected a sunspot number 0 ... 300"},
       {{"radial", "34,118", "--ssn", "ten", "--hops", "2"}, "--ssn: expected a sunspot number 0 ... 300, got \"ten\""},
-      {{"radial", "34,118", "--flux", "351", "--hops", "2", "--model", "itu"}, "--flux: expected a solar flux 65 ... 350"},
-      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--model", "voacap"}, "--model: expected classic or itu, got \"voacap\""},
+      {{"radial", "34,118", "--flux", "351", "--hops", "2", "--model", "itu"},
+       "--flux: expected a solar flux 65 ... 350"},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--model", "voacap"},
+       "--model: expected classic or itu, got \"voacap\""},
       {{"radial", "34,118", "--flux", "150", "--hops", "2", "--model", ""}, "--model: expected classic or itu"},
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "24", "--hops", "2"}, "--hour: expected"},
       {{"radial", "34,118", "--flux", "150", "--date", "03-16", "--hour", "9", "--hops", "0.9"}, "--hops: expected"},
@@ -321,7 +327,8 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--date", "2025-03-20", "--year", "2024"},
        "--year: not with --date \"2025-03-20\", which names its year"},
       {{"--db", db, "grayline", "40,75", "--year", "2024", "--date", "2025-03-20"}, "--year: not with --date"},
-      {{"map", "--date", "2025-03-20", "--year", "2025", "--svg", directory.Path("map.svg")}, "--year: not with --date"},
+      {{"map", "--date", "2025-03-20", "--year", "2025", "--svg", directory.Path("map.svg")},
+       "--year: not with --date"},
       {{"radial", "34,118", "--flux", "150", "--hops", "2", "--time", "24:00"}, "--time: expected a UTC time HH:MM"},
       {{"radial", "34,118", "--flux", "150", "--hops", "2", "--time", "10:00", "--hour", "10"}, "--time"},
       {{"import-cty", directory.Path("none.dat"), directory.Path("out.dat")}, "CTY.DAT: "},
@@ -368,8 +375,10 @@ TEST(CalcDates, IsoDatesAndTimesNameTheSameDayAndHour) {
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(iso.out, plain.out) << c.iso.front();
   }
-  const nlohmann::json radial = nlohmann::json::parse(RunCalcWith(
-      {"--json", "radial", "34,118", "--flux", "150", "--hops", "2", "--date", "2023-12-21", "--time", "15:40"}).out);
+  const nlohmann::json radial =
+      nlohmann::json::parse(RunCalcWith({"--json", "radial", "34,118", "--flux", "150", "--hops", "2", "--date",
+                                         "2023-12-21", "--time", "15:40"})
+                                .out);
   EXPECT_EQ(radial["date"]["year"], 2023);
   EXPECT_EQ(radial["date"]["dayOfYear"], 355);
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <set>
 
-#include "support/temp_directory.h"
 #include "support/calc_in_process.h"
+#include "support/temp_directory.h"
 #include "tests/tools/calc/map_test_support.h"
 
 namespace {
@@ -32,7 +32,9 @@ MapRun DrawMap(const TempDirectory& directory, std::vector<std::string> argument
 struct WorldFrame {
   double x, y, width, height;
   explicit WorldFrame(const SvgElement& picture)
-      : x(picture.Number("x")), y(picture.Number("y")), width(picture.Number("width")),
+      : x(picture.Number("x")),
+        y(picture.Number("y")),
+        width(picture.Number("width")),
         height(picture.Number("height")) {}
   double West(double px) const { return 180 - (px - x) / width * 360; }
   double North(double py) const { return 90 - (py - y) / height * 180; }
@@ -144,15 +146,13 @@ struct Azimuthal {
     const double degrees = std::atan2(p.first - cx, cy - p.second) * 180 / 3.14159265;
     return degrees < 0 ? degrees + 360 : degrees;
   }
-  double Miles(std::pair<double, double> p) const {
-    return std::hypot(p.first - cx, p.second - cy) / r * kRimMiles;
-  }
+  double Miles(std::pair<double, double> p) const { return std::hypot(p.first - cx, p.second - cy) / r * kRimMiles; }
 };
 
 TEST(CalcMap, AzimuthalPathIsTheBeamHeadingAndTheBearingDistanceDistance) {
   TempDirectory directory;
-  const MapRun run = DrawMap(directory, {"--azimuthal", "40,75", "--path", "40,75", "51.5,.1", "--date", "03-20",
-                                         "--time", "12:00"});
+  const MapRun run =
+      DrawMap(directory, {"--azimuthal", "40,75", "--path", "40,75", "51.5,.1", "--date", "03-20", "--time", "12:00"});
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   ASSERT_TRUE(run.svg.wellFormed);
   const Azimuthal map(run.svg);
@@ -178,8 +178,8 @@ TEST(CalcMap, AzimuthalPathIsTheBeamHeadingAndTheBearingDistanceDistance) {
   EXPECT_EQ(picture.height, 720);
 
   // The long path leaves on the opposite heading, runs out to the rim and comes back in from it.
-  const MapRun longPath = DrawMap(directory, {"--azimuthal", "40,75", "--path", "40,75", "51.5,.1", "--long",
-                                              "--width", "400"});
+  const MapRun longPath =
+      DrawMap(directory, {"--azimuthal", "40,75", "--path", "40,75", "51.5,.1", "--long", "--width", "400"});
   const PathData round = ReadPathData(longPath.svg.ById("great-circle")->attributes.at("d"));
   const Azimuthal small(longPath.svg);
   EXPECT_NEAR(small.Bearing(round.points[5]), 231, 1);
@@ -233,16 +233,17 @@ TEST(CalcMap, EntriesInTheGrayLineAreMarkedAndThoseInDaylightAreNot) {
   const MapRun azimuthal = DrawMap(directory, arguments);
   ASSERT_EQ(azimuthal.result.status, 0) << azimuthal.result.err;
   EXPECT_EQ(MarkedPrefixes(azimuthal.svg), (std::set<std::string>{"G", "JA", "VK", "VE", "W", "W6"}));
-  EXPECT_NE(directory.Read("map.svg").find(">Great circles from United States (W)<"),
-            std::string::npos);
+  EXPECT_NE(directory.Read("map.svg").find(">Great circles from United States (W)<"), std::string::npos);
 }
 
 TEST(CalcMap, DatabaseTextsReachTheDocumentAsUtf8WithoutControlCharacters) {
   TempDirectory directory;
   // An ESC and a code page 437 letter (0x82, e) in a prefix, and markup in a country name.
-  directory.Write("Dx.dat", PrefixFileOf({{"\x1b" "W\x82", "<b>&\"", "N. America", 40, 75}}));
-  const MapRun run = DrawMap(directory, {"--date", "03-21", "--time", "10:58", "--year", "2023", "--entries",
-                                         "--azimuthal", "40,75"});
+  directory.Write("Dx.dat", PrefixFileOf({{"\x1b"
+                                           "W\x82",
+                                           "<b>&\"", "N. America", 40, 75}}));
+  const MapRun run =
+      DrawMap(directory, {"--date", "03-21", "--time", "10:58", "--year", "2023", "--entries", "--azimuthal", "40,75"});
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   ASSERT_TRUE(run.svg.wellFormed);
   EXPECT_EQ(MarkedPrefixes(run.svg), (std::set<std::string>{"\u2190W\u00e9"}));
@@ -281,7 +282,8 @@ TEST(CalcMap, BadInputGetsOneLineStatusTwoAndNoFile) {
       {{"--time", "1200"}, "--time: expected a UTC time"},
       {{"--year", "0"}, "--year: expected a year"},
       {{"--width", "100"}, "--width: expected a width in pixels 200 ... 4096, got \"100\""},
-      {{"--azimuthal", "ZZ99"}, "--azimuthal: expected LAT,LON, a 4- or 6-character grid square, @PREFIX, :CALL or home"},
+      {{"--azimuthal", "ZZ99"},
+       "--azimuthal: expected LAT,LON, a 4- or 6-character grid square, @PREFIX, :CALL or home"},
       {{"--azimuthal", "--config", directory.Path("none.dat")}, "--azimuthal: no home station: "},
       {{"--azimuthal", "@XX"}, "--azimuthal: no prefix \"XX\""},
       {{"--path", "40,75", "91,0"}, "--path TO: expected LAT,LON"},

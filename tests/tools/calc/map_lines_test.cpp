@@ -8,8 +8,8 @@
 #include "geo/angles.h"
 #include "geo/great_circle.h"
 #include "sun/sun_altitude.h"
-#include "support/temp_directory.h"
 #include "support/calc_in_process.h"
+#include "support/temp_directory.h"
 #include "tests/tools/calc/map_test_support.h"
 
 namespace {
@@ -59,8 +59,8 @@ constexpr SunLine kSunLines[] = {{"terminator", 0}, {"band-edge", -6}};
 constexpr double kAltitudeTolerance = 0.2;
 
 double AltitudeAt(const GeoPoint& subsolar, double northDegrees, double westDegrees) {
-  return RadToDeg(SunAltitude(subsolar, {DegToRad(static_cast<float>(northDegrees)),
-                                         DegToRad(static_cast<float>(westDegrees))}));
+  return RadToDeg(
+      SunAltitude(subsolar, {DegToRad(static_cast<float>(northDegrees)), DegToRad(static_cast<float>(westDegrees))}));
 }
 
 TEST(CalcMapLines, WorldMapLinesCrossTheWholeWidthOnTheirAltitudeInsideThePicture) {
@@ -91,7 +91,8 @@ TEST(CalcMapLines, WorldMapLinesCrossTheWholeWidthOnTheirAltitudeInsideThePictur
           EXPECT_NEAR(AltitudeAt(subsolar, north, west), line.altitude, kAltitudeTolerance)
               << at << " " << line.id << " at " << north << " N " << west << " W";
           if (i > 0) {
-            EXPECT_LT(std::abs(x - stroke[i - 1].first), width / 2) << at << " " << line.id << ": a step round the back";
+            EXPECT_LT(std::abs(x - stroke[i - 1].first), width / 2)
+                << at << " " << line.id << ": a step round the back";
           }
           from = std::min(from, x);
           to = std::max(to, x);
@@ -117,8 +118,8 @@ TEST(CalcMapLines, AzimuthalMapLinesLieOnTheirAltitudeInsideTheDisc) {
   for (const Moment& m : Moments()) {
     for (const char* centre : {"40,75", "-33.9,-151.2"}) {
       const std::string at = std::string(m.date) + " " + m.time + " from " + centre;
-      const SvgDocument svg = DrawnMap(directory, {"--azimuthal", centre, "--date", m.date, "--year", "2023",
-                                                   "--time", m.time, "--width", "720"});
+      const SvgDocument svg = DrawnMap(
+          directory, {"--azimuthal", centre, "--date", m.date, "--year", "2023", "--time", m.time, "--width", "720"});
       const SvgElement& rim = *svg.ById("rim");
       const double cx = rim.Number("cx"), cy = rim.Number("cy"), r = rim.Number("r");
       const GeoPoint subsolar = SubsolarPoint(SunPosition(float(m.dayOfYear)), m.hours);
@@ -132,10 +133,10 @@ TEST(CalcMapLines, AzimuthalMapLinesLieOnTheirAltitudeInsideTheDisc) {
             ASSERT_LE(fromCentre, r + 0.1) << at << " " << line.id;
             if (fromCentre > r - 20) continue;  // a tenth of a pixel is far on the Earth near the rim
             const double bearing = std::atan2(x - cx, cy - y);
-            const GeoPoint place = DestinationPoint(
-                DegToRad(static_cast<float>(latitude)), DegToRad(static_cast<float>(longitude)),
-                static_cast<float>(fromCentre / r * kRimMiles / kMilesPerRadian),
-                static_cast<float>(bearing < 0 ? bearing + 2 * 3.14159265 : bearing));
+            const GeoPoint place =
+                DestinationPoint(DegToRad(static_cast<float>(latitude)), DegToRad(static_cast<float>(longitude)),
+                                 static_cast<float>(fromCentre / r * kRimMiles / kMilesPerRadian),
+                                 static_cast<float>(bearing < 0 ? bearing + 2 * 3.14159265 : bearing));
             EXPECT_NEAR(RadToDeg(SunAltitude(subsolar, place)), line.altitude, kAltitudeTolerance)
                 << at << " " << line.id << " at " << x << " " << y;
             ++checked;
@@ -173,8 +174,8 @@ TEST(CalcMapLines, EntryLabelsNeverCoverEachOtherOnEitherMap) {
     entries.push_back({"K" + std::to_string(i), "Crowd", "N. America", 39.0f + float(i / 5), 74.0f + float(i % 5)});
   }
   directory.Write("Dx.dat", PrefixFileOf(entries));
-  const std::vector<std::string> moment = {"--date", "03-21", "--time", "10:58", "--year", "2023", "--entries",
-                                            "--width", "2048"};
+  const std::vector<std::string> moment = {"--date", "03-21",     "--time",  "10:58", "--year",
+                                           "2023",   "--entries", "--width", "2048"};
   for (const std::vector<std::string>& form : {std::vector<std::string>{}, {"--azimuthal", "40,75"}}) {
     std::vector<std::string> arguments = moment;
     arguments.insert(arguments.end(), form.begin(), form.end());
@@ -202,7 +203,8 @@ TEST(CalcMapLines, EntryLabelsKeepClearOfTheDistanceRingsLabels) {
   TempDirectory directory;
   std::vector<PrefixEntry> entries;
   for (int i = 0; i < 9; ++i) {
-    entries.push_back({"R" + std::to_string(i), "Ring", "N. America", 75.6f + 0.6f * float(i / 3), 76.0f - 1.5f * float(i % 3)});
+    entries.push_back(
+        {"R" + std::to_string(i), "Ring", "N. America", 75.6f + 0.6f * float(i / 3), 76.0f - 1.5f * float(i % 3)});
   }
   directory.Write("Dx.dat", PrefixFileOf(entries));
   const SvgDocument svg = DrawnMap(directory, {"--azimuthal", "40,75", "--entries", "--width", "720"});

@@ -47,8 +47,7 @@ TEST(LookOfAttribute, ReverseAndBoldWithoutColours) {
   } cases[] = {
       {0x07, 0, {-1, -1, false, false, false}},  // monochrome text 7 on 0
       {0x70, 0, {-1, -1, false, false, true}},   // monochrome status and highlight 0 on 7
-      {0x0F, 2, {-1, -1, true, false, false}},
-      {0x87, 0, {-1, -1, false, true, false}},   // blinking 7 + 16 on 0
+      {0x0F, 2, {-1, -1, true, false, false}},  {0x87, 0, {-1, -1, false, true, false}},  // blinking 7 + 16 on 0
       {0x1F, 0, {-1, -1, true, false, true}},
   };
   for (const auto& c : cases)
@@ -62,9 +61,8 @@ TEST(IsMonochromeTerminal, FewerThanEightColoursOrNoColorSet) {
     const char* noColor;
     bool monochrome;
   } cases[] = {
-      {false, 0, nullptr, true}, {true, 2, nullptr, true},  {true, 7, nullptr, true},
-      {true, 8, nullptr, false}, {true, 256, nullptr, false}, {false, 8, nullptr, true},
-      {true, 256, "1", true},    {true, 256, "", false},
+      {false, 0, nullptr, true},   {true, 2, nullptr, true},  {true, 7, nullptr, true}, {true, 8, nullptr, false},
+      {true, 256, nullptr, false}, {false, 8, nullptr, true}, {true, 256, "1", true},   {true, 256, "", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsMonochromeTerminal(c.hasColours, c.colours, c.noColor), c.monochrome)

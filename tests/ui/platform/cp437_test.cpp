@@ -12,10 +12,9 @@ TEST(Cp437Unicode, FramesArrowsAndTheEnds) {
     int code;
     char32_t unicode;
   } cases[] = {
-      {179, U'│'}, {196, U'─'}, {205, U'═'}, {213, U'╒'}, {184, U'╕'}, {212, U'╘'},
-      {190, U'╛'}, {209, U'╤'}, {207, U'╧'}, {218, U'┌'}, {201, U'╔'}, {186, U'║'},
-      {24, U'↑'},  {25, U'↓'},  {1, U'☺'},   {127, U'⌂'}, {130, U'é'}, {225, U'ß'},
-      {248, U'°'}, {0, U' '},   {255, U'\u00A0'}, {65, U'A'},
+      {179, U'│'}, {196, U'─'}, {205, U'═'}, {213, U'╒'}, {184, U'╕'},      {212, U'╘'}, {190, U'╛'}, {209, U'╤'},
+      {207, U'╧'}, {218, U'┌'}, {201, U'╔'}, {186, U'║'}, {24, U'↑'},       {25, U'↓'},  {1, U'☺'},   {127, U'⌂'},
+      {130, U'é'}, {225, U'ß'}, {248, U'°'}, {0, U' '},   {255, U'\u00A0'}, {65, U'A'},
   };
   for (const auto& c : cases) EXPECT_EQ(Cp437ToUnicode(static_cast<std::uint8_t>(c.code)), c.unicode) << c.code;
 }
@@ -67,7 +66,8 @@ TEST(Cp437Narrow, EveryCodeHasAPrintableAsciiLookAlike) {
     int code;
     char ascii;
   } lookAlikes[] = {{0, ' '}, {255, ' '}, {130, 'e'}, {154, 'U'}, {205, '='}, {179, '|'}, {213, '+'}, {24, '^'}};
-  for (const auto& c : lookAlikes) EXPECT_EQ(Cp437NarrowGlyph(static_cast<std::uint8_t>(c.code)).ascii, c.ascii) << c.code;
+  for (const auto& c : lookAlikes)
+    EXPECT_EQ(Cp437NarrowGlyph(static_cast<std::uint8_t>(c.code)).ascii, c.ascii) << c.code;
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 
 namespace {
 
-const std::string kUnderlineShape = "\x1b[3 q";  // blinking underline
-const std::string kBlockShape = "\x1b[1 q";      // blinking block
-const std::string kOwnShape = "\x1b[2 q";        // the test terminal's Se
+const std::string kUnderlineShape = "\x1b[3 q";   // blinking underline
+const std::string kBlockShape = "\x1b[1 q";       // blinking block
+const std::string kOwnShape = "\x1b[2 q";         // the test terminal's Se
 const std::string kVeryVisible = "\x1b[?12;25h";  // xterm's cvvis
 
 // Shows the cursor as an underline, then as a block, then hides it, and gives the terminal back.
