@@ -30,3 +30,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/completion/tarvolin-calc
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The documents the README links to, with their pictures, so that its links hold when installed.
+file(GLOB documents ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${documents} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/images
+        FILES_MATCHING PATTERN "*.svg" PATTERN "*.png" PATTERN "README.md")

@@ -69,7 +69,10 @@ PathForecastReport MakePathForecastReport(const PathForecast& forecast, const Pa
   return report;
 }
 
-std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report) {
+namespace {
+
+// The lines both the printer and tarvolin-calc take, down to the hop line.
+std::vector<std::string> ReportBodyLines(const PathForecastReport& report) {
   std::vector<std::string> lines = {report.dateLine,      "",
                                     report.fromLine,      report.txSunLine,
                                     report.toLine,        report.rxSunLine,
@@ -77,19 +80,21 @@ std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& repo
                                     report.columnHeading, ""};
   lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
   lines.insert(lines.end(), {"", report.hopLine});
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> PathForecastPrintedLines(const PathForecastReport& report) {
+  std::vector<std::string> lines = ReportBodyLines(report);
   if (!report.modelLine.empty()) lines.push_back(report.modelLine);
   lines.push_back("");
   return lines;
 }
 
 std::vector<std::string> PathForecastTextLines(const PathForecastReport& report) {
-  std::vector<std::string> lines = {report.dateLine,      "",
-                                    report.fromLine,      report.txSunLine,
-                                    report.toLine,        report.rxSunLine,
-                                    report.distanceLine,  "",
-                                    report.columnHeading, ""};
-  lines.insert(lines.end(), report.hourRows.begin(), report.hourRows.end());
-  lines.insert(lines.end(), {"", report.hopLine, ForecastModelLine(report.model)});
+  std::vector<std::string> lines = ReportBodyLines(report);
+  lines.push_back(ForecastModelLine(report.model));
   return lines;
 }
 

@@ -23,6 +23,10 @@ for file in bin/tarvolin bin/tarvolin-calc share/tarvolin/Dx.dat share/tarvolin/
   [ -f "$prefix/$file" ] || fail "$file not installed"
 done
 [ -x "$prefix/bin/tarvolin" ] && [ -x "$prefix/bin/tarvolin-calc" ] || fail "programs not executable"
+# Every picture and document the installed README names is installed beside it.
+for link in $(grep -o '](docs/[^)]*)' "$prefix/share/doc/tarvolin/README.md" | sed 's/^](//; s/)$//'); do
+  [ -f "$prefix/share/doc/tarvolin/$link" ] || fail "the installed README links to $link, which is not installed"
+done
 # An installed tarvolin reaches the rotator: a static one through its twin in libexec.
 rotator_error=$("$prefix/bin/tarvolin" --rotator 1 --dir "$work/rotator" </dev/null 2>&1 >/dev/null || true)
 case "$rotator_error" in *"--rotator needs"*) fail "installed tarvolin --rotator: $rotator_error" ;; esac
