@@ -64,17 +64,29 @@ std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, co
          "   " + PatternFigure("#####,", DistanceInUnit(f.longDistance, unit));
 }
 
+int BeamHeadingPageCount(std::size_t entryCount) {
+  const std::size_t perPage = kBeamHeadingEntriesPerPage;
+  return entryCount == 0 ? 1 : static_cast<int>((entryCount + perPage - 1) / perPage);
+}
+
+BeamHeadingPage MakeBeamHeadingPage(float originLatitude, float originLongitude,
+                                    const std::vector<BeamHeadingEntry>& entries, int pageNumber, DistanceUnit unit) {
+  BeamHeadingPage page;
+  page.head = BeamHeadingPageHead(originLatitude, originLongitude, pageNumber);
+  const std::size_t first = static_cast<std::size_t>(pageNumber - 1) * kBeamHeadingEntriesPerPage;
+  const std::size_t end = std::min(entries.size(), first + kBeamHeadingEntriesPerPage);
+  for (std::size_t i = first; i < end; ++i) {
+    page.entryLines.push_back(BeamHeadingEntryLine(originLatitude, originLongitude, entries[i], unit));
+  }
+  return page;
+}
+
 std::vector<BeamHeadingPage> MakeBeamHeadingChart(float originLatitude, float originLongitude,
                                                   const std::vector<BeamHeadingEntry>& entries, DistanceUnit unit) {
   std::vector<BeamHeadingPage> pages;
-  for (std::size_t first = 0; first == 0 || first < entries.size(); first += kBeamHeadingEntriesPerPage) {
-    BeamHeadingPage page;
-    page.head = BeamHeadingPageHead(originLatitude, originLongitude, static_cast<int>(pages.size()) + 1);
-    const std::size_t end = std::min(entries.size(), first + kBeamHeadingEntriesPerPage);
-    for (std::size_t i = first; i < end; ++i) {
-      page.entryLines.push_back(BeamHeadingEntryLine(originLatitude, originLongitude, entries[i], unit));
-    }
-    pages.push_back(std::move(page));
+  const int count = BeamHeadingPageCount(entries.size());
+  for (int number = 1; number <= count; ++number) {
+    pages.push_back(MakeBeamHeadingPage(originLatitude, originLongitude, entries, number, unit));
   }
   return pages;
 }

@@ -36,6 +36,15 @@ struct BeamHeadingPage {
   std::vector<std::string> entryLines;
 };
 
+// How many pages the chart of this many entries has: at least one.
+int BeamHeadingPageCount(std::size_t entryCount);
+
+// Page pageNumber (1 ... BeamHeadingPageCount) of the chart, so that a printer can take the
+// chart a page at a time without holding all of it.
+BeamHeadingPage MakeBeamHeadingPage(float originLatitude, float originLongitude,
+                                    const std::vector<BeamHeadingEntry>& entries, int pageNumber,
+                                    DistanceUnit unit = DistanceUnit::kStatuteMiles);
+
 // The whole chart from the origin (radians, north and WEST positive): the entries in the order
 // given, 55 to a page, pages numbered from 1. No entries give one page with its head alone.
 std::vector<BeamHeadingPage> MakeBeamHeadingChart(float originLatitude, float originLongitude,

@@ -36,11 +36,13 @@ void PrintBeamHeadingChart() {
   Location origin;
   ChooseLocation("", ChooserMode::Single, origin);
   if (state.escapeFlag) return;
-  const std::vector<BeamHeadingPage> chart =
-      MakeBeamHeadingChart(origin.latitude, origin.longitude, ListedPlacesOf(ThePrefixTable()), ShownDistanceUnit());
-  for (const BeamHeadingPage& page : chart) {
-    const bool printed = PrintPage(page);
-    if (printed && !state.escapeFlag && &page != &chart.back()) continue;
+  const std::vector<BeamHeadingEntry> entries = ListedPlacesOf(ThePrefixTable());
+  const int pageCount = BeamHeadingPageCount(entries.size());
+  // A page at a time: the chart is never held whole.
+  for (int number = 1; number <= pageCount; ++number) {
+    const bool printed =
+        PrintPage(MakeBeamHeadingPage(origin.latitude, origin.longitude, entries, number, ShownDistanceUnit()));
+    if (printed && !state.escapeFlag && number != pageCount) continue;
     // Keys typed while the chart printed are dropped: none reaches the menu after it (an Esc
     // there would ask to quit), nor takes the printer's message away unseen.
     DropWaitingKeys();
