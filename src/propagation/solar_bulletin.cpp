@@ -63,11 +63,25 @@ std::string_view WordAfter(std::string_view line, std::string_view marker) {
   return words.empty() ? std::string_view() : words[0];
 }
 
+// "DD Month" after `marker` in the line, in the year of the bulletin's issue (a December day
+// issued in January is of the year before); none when the line has no such day.
+std::optional<SolarDate> DayAfter(std::string_view line, std::string_view marker, const SolarDate& issued) {
+  const std::size_t at = line.find(marker);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::vector<std::string_view> words = WordsOf(line.substr(at + marker.size()));
+  SolarDate date;
+  if (words.size() < 2 || !ReadWholeNumber(words[0], date.day)) return std::nullopt;
+  date.month = MonthOfName(words[1]);
+  date.year = issued.year;
+  if (date.month == 12 && issued.month == 1) --date.year;
+  return date;
+}
+
 SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
   SolarBulletin bulletin;
   bulletin.kind = BulletinKind::kGeophysicalAlert;
   SolarDate issued;
-  SolarDate date;
+  std::optional<SolarDate> indicesDay;
   for (std::string_view line : lines) {
     // ":Issued: 2023 May 03 2110 UTC"
     if (line.rfind(":Issued:", 0) == 0) {
@@ -76,19 +90,12 @@ SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
         issued.month = MonthOfName(words[1]);
       }
     }
+  }
+  for (std::string_view line : lines) {
     // "Solar-terrestrial indices for 03 May follow."
-    const std::size_t indices = line.find("indices for ");
-    if (indices != std::string_view::npos) {
-      const std::vector<std::string_view> words = WordsOf(line.substr(indices + 12));
-      if (words.size() >= 2 && ReadWholeNumber(words[0], date.day)) date.month = MonthOfName(words[1]);
-    }
+    if (!indicesDay) indicesDay = DayAfter(line, "indices for ", issued);
   }
-  if (date.month == 0) {
-    date = issued;
-  } else {
-    date.year = issued.year;
-    if (date.month == 12 && issued.month == 1) --date.year;  // the last day of the year, issued in January
-  }
+  const SolarDate date = indicesDay && indicesDay->month != 0 ? *indicesDay : issued;
   if (!IsDate(date)) return bulletin;
   for (std::string_view line : lines) {
     // "Solar flux 148 and estimated planetary A-index 8."
@@ -96,9 +103,12 @@ SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
       bulletin.flux = ReadValue(WordAfter(line, "Solar flux "), date);
       if (Contains(line, "A-index ")) bulletin.aIndex = ReadValue(WordAfter(line, "A-index "), date);
     }
-    // "The estimated planetary K-index at 2100 UTC on 03 May was 2.33."
-    if (Contains(line, "K-index") && Contains(line, " was "))
-      bulletin.kIndex = ReadValue(WordAfter(line, " was "), date);
+    // "The estimated planetary K-index at 2100 UTC on 03 May was 2.33.": the K index is of the
+    // day it names, often the day after the flux's.
+    if (Contains(line, "K-index") && Contains(line, " was ")) {
+      const std::optional<SolarDate> kDay = DayAfter(line, " UTC on ", issued);
+      bulletin.kIndex = ReadValue(WordAfter(line, " was "), kDay && IsDate(*kDay) ? *kDay : date);
+    }
   }
   return bulletin;
 }
