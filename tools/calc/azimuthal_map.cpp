@@ -1,7 +1,7 @@
 #include "tools/calc/azimuthal_map.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "geo/angles.h"
@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kMargin = 30, kTop = kMapTitleHeight + 18, kBottom = 40;  // around the disc
 constexpr int kSpokeStep = 30;                                             // degrees
+constexpr double kBearingFontSize = 12;                                    // the document's own
 
 struct RingSpacing {
   double miles;      // between two rings, statute miles
@@ -51,7 +52,23 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, Dista
   BeginMapSvg(svg, 2 * kMargin + width, kTop + width + kBottom, scene);
   MapPicture(svg, kMargin, kTop, width, width, png);
 
-  // Rings at whole steps inside the antipode's distance, half a turn of arc.
+  // The bearings beyond the rim, every spoke's.
+  std::string spokes;
+  std::vector<MapBounds> bearingLabels;
+  for (int bearing = 0; bearing < 360; bearing += kSpokeStep) {
+    const double angle = bearing * geo::kPi / geo::kDegreesPerHalfTurn;
+    const double sx = std::sin(angle), sy = -std::cos(angle);
+    spokes += (spokes.empty() ? "M" : " M") + Number(cx) + " " + Number(cy) + " L" + Number(cx + radius * sx) + " " +
+              Number(cy + radius * sy);
+    const double x = cx + (radius + 15) * sx, y = cy + (radius + 15) * sy + 4;
+    const std::string label = std::to_string(bearing);
+    bearingLabels.push_back(LabelArea(x, y, "middle", label.size(), kBearingFontSize));
+    Text(svg, x, y, "middle", label, " class=\"bearing-label\"");
+  }
+
+  // Rings at whole steps inside the antipode's distance, half a turn of arc. A ring's label goes
+  // above it, else just inside it (a ring close to the rim), else is left out: it never covers a
+  // bearing.
   const double rimMiles = geo::kDegreesPerHalfTurn * double{geo::MilesPerDegree};
   const RingSpacing spacing = Spacing(rings);
   std::vector<MapBounds> ringLabels;  // kept clear of the entries' labels
@@ -61,18 +78,19 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, Dista
         << "\" fill=\"none\" stroke=\"white\" stroke-opacity=\"0.55\" stroke-dasharray=\"3 3\"/>\n";
     std::string label = PatternNumber("#####,", i * spacing.step);
     label.erase(0, label.find_first_not_of(' '));
-    ringLabels.push_back(LabelArea(cx + 3, cy - r - 3, "start", label.size() + std::strlen(spacing.unit)));
-    Text(svg, cx + 3, cy - r - 3, "start", label + spacing.unit,
-         " class=\"ring-label\" font-size=\"10\" fill=\"white\" stroke=\"black\" stroke-width=\"2\" "
-         "paint-order=\"stroke\"");
-  }
-  std::string spokes;
-  for (int bearing = 0; bearing < 360; bearing += kSpokeStep) {
-    const double angle = bearing * geo::kPi / geo::kDegreesPerHalfTurn;
-    const double sx = std::sin(angle), sy = -std::cos(angle);
-    spokes += (spokes.empty() ? "M" : " M") + Number(cx) + " " + Number(cy) + " L" + Number(cx + radius * sx) + " " +
-              Number(cy + radius * sy);
-    Text(svg, cx + (radius + 15) * sx, cy + (radius + 15) * sy + 4, "middle", std::to_string(bearing));
+    label += spacing.unit;
+    for (const double y : {cy - r - 3, cy - r + 11}) {
+      const MapBounds area = LabelArea(cx + 3, y, "start", label.size());
+      if (std::any_of(bearingLabels.begin(), bearingLabels.end(),
+                      [&](const MapBounds& b) { return Overlap(area, b); })) {
+        continue;
+      }
+      ringLabels.push_back(area);
+      Text(svg, cx + 3, y, "start", label,
+           " class=\"ring-label\" font-size=\"10\" fill=\"white\" stroke=\"black\" stroke-width=\"2\" "
+           "paint-order=\"stroke\"");
+      break;
+    }
   }
   svg << "<path id=\"spokes\" d=\"" << spokes << "\" fill=\"none\" stroke=\"white\" stroke-opacity=\"0.45\"/>\n";
   svg << "<circle id=\"rim\" cx=\"" << Number(cx) << "\" cy=\"" << Number(cy) << "\" r=\"" << Number(radius)

@@ -38,11 +38,6 @@ struct MarkedEntry {
   double r;
 };
 
-bool Overlap(const MapBounds& a, const MapBounds& b) {
-  return a.left < b.right + kLabelGap && b.left < a.right + kLabelGap && a.top < b.bottom + kLabelGap &&
-         b.top < a.bottom + kLabelGap;
-}
-
 struct PlacedLabel {
   double x, y;
   std::string anchor;
@@ -90,10 +85,16 @@ std::vector<PlacedLabel> PlaceLabels(std::vector<MarkedEntry> marks, const MapBo
 
 }  // namespace
 
-MapBounds LabelArea(double x, double y, const std::string& anchor, std::size_t characters) {
-  const double width = kLabelCharacterWidth * double(characters);
+MapBounds LabelArea(double x, double y, const std::string& anchor, std::size_t characters, double fontSize) {
+  const double scale = fontSize / kLabelFontSize;
+  const double width = kLabelCharacterWidth * scale * double(characters);
   const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
-  return {left, y - kLabelAscent, left + width, y + kLabelDescent};
+  return {left, y - kLabelAscent * scale, left + width, y + kLabelDescent * scale};
+}
+
+bool Overlap(const MapBounds& a, const MapBounds& b) {
+  return a.left < b.right + kLabelGap && b.left < a.right + kLabelGap && a.top < b.bottom + kLabelGap &&
+         b.top < a.bottom + kLabelGap;
 }
 
 void BeginMapSvg(std::ostringstream& svg, double width, double height, const MapScene& scene) {

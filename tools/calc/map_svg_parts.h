@@ -33,9 +33,12 @@ struct MapBounds {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The box a label of font size 10 takes at (x, y) with this text-anchor ("start", "middle",
-// "end"), `characters` code page 437 characters long.
-MapBounds LabelArea(double x, double y, const std::string& anchor, std::size_t characters);
+// The box a label takes at (x, y) with this text-anchor ("start", "middle", "end"),
+// `characters` code page 437 characters long, at this font size.
+MapBounds LabelArea(double x, double y, const std::string& anchor, std::size_t characters, double fontSize = 10);
+
+// Whether two labels' boxes meet or come closer than the gap labels keep between them.
+bool Overlap(const MapBounds& a, const MapBounds& b);
 
 // The gray-line band's edges, the subsolar point, the path with its ends and the entries, with
 // the ids and classes the maps' readers look for. An entry's label goes beside its mark where it

@@ -152,13 +152,15 @@ struct LabelBox {
   double left, top, right, bottom;
 };
 
-// The box a label takes: 6 pixels a character at font size 10, 8 above the base line, 2 below.
-LabelBox BoxOf(const SvgElement& label) {
-  const double width = 6 * double(label.text.size());
+// The box a label takes: 6 pixels a character at font size 10, 8 above the base line, 2 below;
+// in proportion at another size.
+LabelBox BoxOf(const SvgElement& label, double fontSize = 10) {
+  const double scale = fontSize / 10;
+  const double width = 6 * scale * double(label.text.size());
   const double x = label.Number("x"), y = label.Number("y");
   const std::string anchor = label.attributes.count("text-anchor") ? label.attributes.at("text-anchor") : "start";
   const double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
-  return {left, y - 8, left + width, y + 2};
+  return {left, y - 8 * scale, left + width, y + 2 * scale};
 }
 
 bool Overlap(const LabelBox& a, const LabelBox& b) {
@@ -215,6 +217,31 @@ TEST(CalcMapLines, EntryLabelsKeepClearOfTheDistanceRingsLabels) {
   for (const SvgElement* ring : rings) {
     for (const SvgElement* label : labels) {
       EXPECT_FALSE(Overlap(BoxOf(*ring), BoxOf(*label))) << ring->text << " covered by " << label->text;
+    }
+  }
+}
+
+// The ring of 20,000 km runs 15 km inside the rim: its label stays clear of the bearing 0 above
+// it, and on a small map of the bearings beside it.
+TEST(CalcMapLines, RingLabelsKeepClearOfTheBearingLabels) {
+  TempDirectory directory;
+  for (const std::vector<std::string>& form : {std::vector<std::string>{"--km"}, {}}) {
+    for (const char* width : {"200", "720", "2048"}) {
+      std::vector<std::string> arguments = {"--azimuthal", "40,75", "--width", width};
+      arguments.insert(arguments.end(), form.begin(), form.end());
+      const SvgDocument svg = DrawnMap(directory, arguments);
+      const auto rings = svg.ByClass("ring-label");
+      const auto bearings = svg.ByClass("bearing-label");
+      ASSERT_EQ(bearings.size(), 12u);
+      ASSERT_EQ(svg.ByClass("ring").size(), 4u);
+      // Every ring keeps its label but on the smallest map, where the one by the rim may find no room.
+      EXPECT_GE(rings.size(), std::string(width) == "200" ? 3u : 4u) << width;
+      for (const SvgElement* ring : rings) {
+        for (const SvgElement* bearing : bearings) {
+          EXPECT_FALSE(Overlap(BoxOf(*ring), BoxOf(*bearing, 12)))
+              << ring->text << " covers the bearing " << bearing->text << " at width " << width;
+        }
+      }
     }
   }
 }
