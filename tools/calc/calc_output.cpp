@@ -6,6 +6,7 @@
 #include "files/output_file.h"
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
+#include "geo/report_number.h"
 #include "numtext/cp437_text.h"
 #include "tools/calc/calc_session.h"
 
@@ -98,4 +99,13 @@ CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare) {
   }
   if (!gridSquare.empty()) json["gridSquare"] = gridSquare;
   return json;
+}
+
+std::vector<std::string> MufFotFields(float muf, float fot) {
+  return {FloatField(muf), FloatField(fot), PatternFigure("###.#", muf), PatternFigure("###.#", fot)};
+}
+
+CalcJson MufFotJson(float muf, float fot) {
+  return {
+      {"muf", muf}, {"fot", fot}, {"mufText", PatternFigure("###.#", muf)}, {"fotText", PatternFigure("###.#", fot)}};
 }

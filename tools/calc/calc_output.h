@@ -37,6 +37,12 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines);
 // A document, indented by 2, ended by a line end; its strings are turned into UTF-8 here.
 void WriteJson(std::ostream& out, const CalcJson& document);
 
+// The MUF and FOT of one hour or bearing, as figures and as the texts the report shows ("---"
+// for a figure that cannot be computed): CSV fields muf, fot, muf_text, fot_text, and JSON
+// members muf, fot, mufText, fotText, in that order.
+std::vector<std::string> MufFotFields(float muf, float fot);
+CalcJson MufFotJson(float muf, float fot);
+
 // A longitude held west positive (degrees), east positive as mapping tools take it: the
 // "_east" / "East" twin of every longitude in CSV and JSON.
 float EastLongitude(float westDegrees);

@@ -107,12 +107,10 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
       if (arguments.bands) header.insert(header.end(), {"bands", "band_names"});
       WriteCsvRow(out, header);
       for (std::size_t h = 0; h < 24; ++h) {
-        std::vector<std::string> row = {std::to_string(h),
-                                        FloatField(forecast.muf[h]),
-                                        FloatField(forecast.fot[h]),
-                                        PatternFigure("###.#", forecast.muf[h]),
-                                        PatternFigure("###.#", forecast.fot[h]),
-                                        ForecastModelName(model)};
+        std::vector<std::string> row = {std::to_string(h)};
+        const std::vector<std::string> figures = MufFotFields(forecast.muf[h], forecast.fot[h]);
+        row.insert(row.end(), figures.begin(), figures.end());
+        row.push_back(ForecastModelName(model));
         if (arguments.bands) {
           row.insert(row.end(), {BandsText(BandsBelow(forecast.fot[h])), BandNamesField(BandsBelow(forecast.fot[h]))});
         }
@@ -123,12 +121,8 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
     case OutputForm::kJson: {
       CalcJson hours = CalcJson::array();
       for (std::size_t h = 0; h < 24; ++h) {
-        CalcJson hour = {{"hour", h},
-                         {"label", HourLabels[h]},
-                         {"muf", forecast.muf[h]},
-                         {"fot", forecast.fot[h]},
-                         {"mufText", PatternFigure("###.#", forecast.muf[h])},
-                         {"fotText", PatternFigure("###.#", forecast.fot[h])}};
+        CalcJson hour = {{"hour", h}, {"label", HourLabels[h]}};
+        hour.update(MufFotJson(forecast.muf[h], forecast.fot[h]));
         if (arguments.bands) {
           hour["bands"] = BandsBelow(forecast.fot[h]);
           hour["bandNames"] = BandNames(BandsBelow(forecast.fot[h]));

@@ -64,19 +64,19 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
     case OutputForm::kCsv:
       WriteCsvRow(out, {"bearing", "muf", "fot", "muf_text", "fot_text", "model"});
       for (std::size_t i = 0; i < 36; ++i) {
-        WriteCsvRow(out, {std::to_string(10 * i), FloatField(forecast.muf[i]), FloatField(forecast.fot[i]),
-                          PatternFigure("###.#", forecast.muf[i]), PatternFigure("###.#", forecast.fot[i]),
-                          ForecastModelName(model)});
+        std::vector<std::string> row = {std::to_string(10 * i)};
+        const std::vector<std::string> figures = MufFotFields(forecast.muf[i], forecast.fot[i]);
+        row.insert(row.end(), figures.begin(), figures.end());
+        row.push_back(ForecastModelName(model));
+        WriteCsvRow(out, row);
       }
       break;
     case OutputForm::kJson: {
       CalcJson bearings = CalcJson::array();
       for (std::size_t i = 0; i < 36; ++i) {
-        bearings.push_back({{"bearing", 10 * i},
-                            {"muf", forecast.muf[i]},
-                            {"fot", forecast.fot[i]},
-                            {"mufText", PatternFigure("###.#", forecast.muf[i])},
-                            {"fotText", PatternFigure("###.#", forecast.fot[i])}});
+        CalcJson bearing = {{"bearing", 10 * i}};
+        bearing.update(MufFotJson(forecast.muf[i], forecast.fot[i]));
+        bearings.push_back(bearing);
       }
       WriteJson(
           out, {{"centre", PlaceJson(centre.place, centre.gridSquare)},
