@@ -92,8 +92,8 @@ SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
     }
   }
   for (std::string_view line : lines) {
-    // "Solar-terrestrial indices for 03 May follow."
-    if (!indicesDay) indicesDay = DayAfter(line, "indices for ", issued);
+    // "Solar-terrestrial indices for 03 May follow."; the last such line counts.
+    if (const std::optional<SolarDate> day = DayAfter(line, "indices for ", issued)) indicesDay = day;
   }
   const SolarDate date = indicesDay && indicesDay->month != 0 ? *indicesDay : issued;
   if (!IsDate(date)) return bulletin;
