@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   WriteList(out, main.coefficients, "");
   out << "}};\n\nconst std::array<double, kFieldCoefficients> FieldYearlyChange = {{\n";
   WriteList(out, change.coefficients, "");
-  out << "}};\n\nconst std::array<double, kCcirFieldCoefficients> CcirFieldGauss = {{\n";
+  out << "}};\n\nconst std::array<double, kCcirFieldCoefficients> kCcirFieldGauss = {{\n";
   WriteList(out, ReadCcirField(directory + "/ccir-field.txt"), "");
   out << "}};\n\n}  // namespace ionosphere\n";
 

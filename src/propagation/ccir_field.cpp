@@ -63,8 +63,8 @@ CcirField CcirFieldAt(double latitude, double eastLongitude, double heightKm) {
     double sumDown = 0, sumNorth = 0, sumEast = 0;
     for (int m = 0; m <= n; ++m) {
       const int i = CoefficientIndex(n, m);
-      const double g = ionosphere::CcirFieldGauss[std::size_t(i)];
-      const double h = m == 0 ? 0.0 : ionosphere::CcirFieldGauss[std::size_t(i + 1)];
+      const double g = ionosphere::kCcirFieldGauss[std::size_t(i)];
+      const double h = m == 0 ? 0.0 : ionosphere::kCcirFieldGauss[std::size_t(i + 1)];
       const double c = std::cos(m * eastLongitude);
       const double s = std::sin(m * eastLongitude);
       sumDown += (g * c + h * s) * p[n][m];

@@ -37,6 +37,6 @@ extern const std::array<double, kFieldCoefficients> FieldYearlyChange;
 // gauss to degree 6 for the Gauss-normalised Legendre functions, in the same order as above.
 inline constexpr int kCcirFieldDegree = 6;
 inline constexpr int kCcirFieldCoefficients = kCcirFieldDegree * (kCcirFieldDegree + 2);
-extern const std::array<double, kCcirFieldCoefficients> CcirFieldGauss;
+extern const std::array<double, kCcirFieldCoefficients> kCcirFieldGauss;
 
 }  // namespace ionosphere

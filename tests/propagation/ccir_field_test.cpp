@@ -34,8 +34,8 @@ double Potential(double phi, double lambda, double r) {
     double oddFactorial = 1;
     for (int k = 2 * n - 1; k > 1; k -= 2) oddFactorial *= k;
     for (int m = 0; m <= n; ++m) {
-      const double g = ionosphere::CcirFieldGauss[i++];
-      const double h = m == 0 ? 0 : ionosphere::CcirFieldGauss[i++];
+      const double g = ionosphere::kCcirFieldGauss[i++];
+      const double h = m == 0 ? 0 : ionosphere::kCcirFieldGauss[i++];
       // std::assoc_legendre leaves out the Condon-Shortley phase, as the field models do.
       const double gauss =
           std::assoc_legendre(unsigned(n), unsigned(m), std::sin(phi)) * std::tgamma(n - m + 1) / oddFactorial;
