@@ -21,7 +21,7 @@
 
 // The date, the sun and the solar activity of a forecast.
 struct ItuConditions {
-  int year = 2020;          // for the field's yearly change
+  int year = 2020;          // unused by the MUF: the maps' own field has no yearly change
   int month = 1;            // 1 ... 12, the maps' month
   float dayOfYear = 1;      // 1 ... 366, for the sun
   float sunspotNumber = 0;  // 12-month sunspot number R12, 0 ... 300
