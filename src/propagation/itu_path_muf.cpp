@@ -52,6 +52,60 @@ double ControlPointFoE(const ItuPath& path, const ItuControlPoint& cp, float hou
   return CriticalFrequencyE(cp.latitude, path.sun.declination, ZenithAngle(cp, path.sun, hour), path.flux);
 }
 
+// The F2 values of one control point at an hour.
+struct PointLayer {
+  F2LayerValues layer;
+  F2HopTerms terms;
+};
+
+PointLayer LayerAt(const ItuPath& path, const ItuControlPoint& cp, double utc, float hour) {
+  PointLayer at;
+  at.layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
+  at.terms = ComputeF2HopTerms(at.layer.m3000, at.layer.foF2, ControlPointFoE(path, cp, hour));
+  return at;
+}
+
+struct HopModeMuf {
+  double muf = 0;
+  int hops = 0;
+};
+
+// The lowest-order mode whose hop the layer carries at all its control points, and the lower of
+// their basic MUFs of that hop. When no mode tried is short enough the last one counts, its hop
+// taken as dmax.
+HopModeMuf LowestOrderModeMuf(const ItuPath& path, double utc, float hour) {
+  HopModeMuf result;
+  for (int m = 0; m < path.modeCount; ++m) {
+    const ItuHopMode& mode = path.modes[std::size_t(m)];
+    std::array<PointLayer, 2> at;
+    double dmax = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < mode.pointCount; ++i) {
+      at[std::size_t(i)] = LayerAt(path, mode.points[std::size_t(i)], utc, hour);
+      dmax = std::min(dmax, at[std::size_t(i)].terms.dmax);
+    }
+    if (mode.hopKm > dmax + kLengthToleranceKm && m + 1 < path.modeCount) continue;
+    result.hops = mode.hops;
+    result.muf = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < mode.pointCount; ++i) {
+      const PointLayer& p = at[std::size_t(i)];
+      result.muf = std::min(result.muf,
+                            BasicMufF2(p.terms, p.layer.foF2, mode.points[std::size_t(i)].gyrofrequency, mode.hopKm));
+    }
+    break;
+  }
+  return result;
+}
+
+// The long-path rule: the lower of the 4,000 km MUFs at the points 2,000 km from each end.
+double LongPathMuf(const ItuPath& path, double utc) {
+  double muf = std::numeric_limits<double>::infinity();
+  for (const ItuControlPoint& cp : path.longPoints) {
+    const F2LayerValues layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
+    muf = std::min(muf, itu::kMuf4000PerMuf3000 * layer.foF2 * layer.m3000);
+  }
+  return muf;
+}
+
 }  // namespace
 
 int CountItuHops(double lengthKm) {
@@ -113,64 +167,6 @@ ItuPath PrepareItuPath(float txLatitude, float txLongitude, float pathAngle, flo
   }
   return path;
 }
-
-namespace {
-
-// The F2 values of one control point at an hour.
-struct PointLayer {
-  F2LayerValues layer;
-  F2HopTerms terms;
-};
-
-PointLayer LayerAt(const ItuPath& path, const ItuControlPoint& cp, double utc, float hour) {
-  PointLayer at;
-  at.layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
-  at.terms = ComputeF2HopTerms(at.layer.m3000, at.layer.foF2, ControlPointFoE(path, cp, hour));
-  return at;
-}
-
-struct HopModeMuf {
-  double muf = 0;
-  int hops = 0;
-};
-
-// The lowest-order mode whose hop the layer carries at all its control points, and the lower of
-// their basic MUFs of that hop. When no mode tried is short enough the last one counts, its hop
-// taken as dmax.
-HopModeMuf LowestOrderModeMuf(const ItuPath& path, double utc, float hour) {
-  HopModeMuf result;
-  for (int m = 0; m < path.modeCount; ++m) {
-    const ItuHopMode& mode = path.modes[std::size_t(m)];
-    std::array<PointLayer, 2> at;
-    double dmax = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < mode.pointCount; ++i) {
-      at[std::size_t(i)] = LayerAt(path, mode.points[std::size_t(i)], utc, hour);
-      dmax = std::min(dmax, at[std::size_t(i)].terms.dmax);
-    }
-    if (mode.hopKm > dmax + kLengthToleranceKm && m + 1 < path.modeCount) continue;
-    result.hops = mode.hops;
-    result.muf = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < mode.pointCount; ++i) {
-      const PointLayer& p = at[std::size_t(i)];
-      result.muf = std::min(result.muf,
-                            BasicMufF2(p.terms, p.layer.foF2, mode.points[std::size_t(i)].gyrofrequency, mode.hopKm));
-    }
-    break;
-  }
-  return result;
-}
-
-// The long-path rule: the lower of the 4,000 km MUFs at the points 2,000 km from each end.
-double LongPathMuf(const ItuPath& path, double utc) {
-  double muf = std::numeric_limits<double>::infinity();
-  for (const ItuControlPoint& cp : path.longPoints) {
-    const F2LayerValues layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
-    muf = std::min(muf, itu::kMuf4000PerMuf3000 * layer.foF2 * layer.m3000);
-  }
-  return muf;
-}
-
-}  // namespace
 
 ItuHourValues EvaluateItuPathAtHour(const ItuPath& path, float hour) {
   ItuHourValues values;
