@@ -1,6 +1,9 @@
 #include "tools/calc/calc_data_files.h"
 
+#include <sys/stat.h>
+
 #include "files/config_file.h"
+#include "files/file_names.h"
 #include "files/program_data_directory.h"
 #include "prefixdb/prefix_file.h"
 
@@ -24,4 +27,15 @@ std::string PrefixDatabaseFile(const CalcSession& session) {
 
 std::string HomeStationFile(const CalcSession& session) {
   return session.configPath.empty() ? DataFilePath(DataDirectoryOf(session), kConfigFileName) : session.configPath;
+}
+
+void LockForSave(const std::string& directory, DirectoryLock& lock) {
+  std::string message;
+  if (!lock.TakeForSave(directory, message)) throw CommandFailure(message);
+}
+
+void LockForSaveOf(const std::string& file, DirectoryLock& lock) {
+  const std::string directory = DirectoryOf(SaveTargetOf(file).file);
+  struct stat info {};
+  if (lstat((directory + "/" + kLockFileName).c_str(), &info) == 0) LockForSave(directory, lock);
 }
