@@ -132,15 +132,13 @@ Previous LookAtPrevious(FileLayer& files, const std::string& path, bool checkFil
   return Previous::kFile;
 }
 
-void Fail(SaveOutcome& outcome, const std::string& what) {
-  outcome.saved = false;
-  outcome.message = what + ": " + std::strerror(errno);
-}
-
 void FailWith(SaveOutcome& outcome, const std::string& what, const std::string& reason) {
   outcome.saved = false;
+  outcome.reason = reason;
   outcome.message = what + ": " + reason;
 }
+
+void Fail(SaveOutcome& outcome, const std::string& what) { FailWith(outcome, what, std::strerror(errno)); }
 
 // True when the file system has no second names for a file, so the old file has to be moved.
 bool WithoutHardLinks(int error) {

@@ -11,11 +11,9 @@ const std::string& DataDirectoryOf(const CalcSession& session) {
   if (session.dataDirectory.empty()) {
     DataDirectory directory;
     std::string message;
-    std::string notice;
-    if (!OpenDataDirectory(session.dataSources, session.starterDatabase, directory, message, notice)) {
+    if (!OpenDataDirectory(session.dataSources, session.starterDatabase, directory, message)) {
       throw CommandFailure(message);
     }
-    if (!notice.empty() && session.err != nullptr) *session.err << "tarvolin-calc: " << notice << '\n';
     session.dataDirectory = directory.path;
   }
   return session.dataDirectory;
