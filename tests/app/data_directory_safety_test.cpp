@@ -103,4 +103,34 @@ TEST(DataDirectorySafety, AnotherUsersDirectoryIsRefusedByBothPrograms) {
   EXPECT_EQ(names, std::vector<std::string>{"Printer.txt"}) << "nothing was written there";
 }
 
+// A full disk under a new --dir once gave status 2 and "Could not copy Dx.dat to Dx.dat: No
+// space left on device". Now status 1, and the line names the starter and the target. The disk
+// is a tmpfs too small for the starter, in a mount namespace of the program's own.
+TEST(DataDirectorySafety, AFullDiskUnderANewDirectoryIsStatusOneNamingBothFiles) {
+  TempDirectory root;
+  std::filesystem::create_directories(root.Path("home/share"));
+  const std::string disk = root.Path("disk");
+  std::filesystem::create_directory(disk);
+  const std::string mount = "mount -t tmpfs -o size=16k none \"$0\"";
+  if (std::system(("unshare --mount --propagation private sh -c '" + mount + "' '" + disk + "' 2>/dev/null").c_str()) !=
+      0) {
+    GTEST_SKIP() << "no mount namespace with a tmpfs here; OpenDataDirectory.AStarterThatCannotBeCopiedEndsTheStart"
+                    "NamingBothFiles makes the disk full through the file layer instead";
+  }
+  const std::string starter = std::filesystem::canonical(std::string(TARVOLIN_BINARY_DIR) + "/starter/Dx.dat");
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{kTarvolin, "--dir", disk + "/new"},
+        std::vector<std::string>{kCalc, "--dir", disk + "/new", "bearing", "FN20", "@G"}}) {
+    SCOPED_TRACE(words[0]);
+    std::vector<std::string> inNamespace = {"/usr/bin/unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                            mount + " && shift && exec \"$@\"", disk, "run"};
+    inNamespace.insert(inNamespace.end(), words.begin(), words.end());
+    const Outcome run = RunProgram(root, inNamespace);
+    EXPECT_EQ(run.status, 1);
+    const std::string name = words[0] == kTarvolin ? "tarvolin" : "tarvolin-calc";
+    EXPECT_EQ(run.err, name + ": could not copy the starter database " + starter + " to " + disk +
+                           "/new/Dx.dat: No space left on device\n");
+  }
+}
+
 }  // namespace
