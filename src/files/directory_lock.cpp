@@ -27,8 +27,7 @@ std::string Refusal(const std::string& directory, const std::string& reason) {
 }
 
 std::string HeldByAnother(const std::string& directory) {
-  return "another Tarvolin is using the data files in " + Shown(directory) + " (" + FullName(directory) +
-         " is locked)";
+  return "another Tarvolin is using the data files in " + Shown(directory) + " (" + FullName(directory) + " is locked)";
 }
 
 // Locks one byte of the lock file (an open file description lock: released when the last

@@ -122,8 +122,15 @@ TEST(DataDirectorySafety, AFullDiskUnderANewDirectoryIsStatusOneNamingBothFiles)
        {std::vector<std::string>{kTarvolin, "--dir", disk + "/new"},
         std::vector<std::string>{kCalc, "--dir", disk + "/new", "bearing", "FN20", "@G"}}) {
     SCOPED_TRACE(words[0]);
-    std::vector<std::string> inNamespace = {"/usr/bin/unshare", "--mount", "--propagation", "private", "sh", "-c",
-                                            mount + " && shift && exec \"$@\"", disk, "run"};
+    std::vector<std::string> inNamespace = {"/usr/bin/unshare",
+                                            "--mount",
+                                            "--propagation",
+                                            "private",
+                                            "sh",
+                                            "-c",
+                                            mount + " && shift && exec \"$@\"",
+                                            disk,
+                                            "run"};
     inNamespace.insert(inNamespace.end(), words.begin(), words.end());
     const Outcome run = RunProgram(root, inNamespace);
     EXPECT_EQ(run.status, 1);

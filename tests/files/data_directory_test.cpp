@@ -119,8 +119,8 @@ TEST(DataDirectory, PreparingMakesAMissingDirectoryAndRefusesWhatCannotBeUsed) {
 // without a word. As ssh does for its directory, one that others can write, or that is not the
 // user's own, is refused with a line that says how to mend it; the current directory in use too.
 TEST(DataDirectory, ADirectoryOthersCanWriteOrOfAnotherUserIsRefused) {
-  for (const DataDirectoryOrigin origin :
-       {DataDirectoryOrigin::kOption, DataDirectoryOrigin::kUserDataDirectory, DataDirectoryOrigin::kCurrentDirectory}) {
+  for (const DataDirectoryOrigin origin : {DataDirectoryOrigin::kOption, DataDirectoryOrigin::kUserDataDirectory,
+                                           DataDirectoryOrigin::kCurrentDirectory}) {
     for (const mode_t mode : {0777, 0770, 0757, 1777}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(origin)) + " mode " + std::to_string(mode));
       TempDirectory base;

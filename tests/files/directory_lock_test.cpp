@@ -175,8 +175,8 @@ TEST(DirectoryLock, WritersWaitForEachOtherButNeverRunBesideTheProgram) {
     ASSERT_TRUE(program.Take(dir.Path(""), message)) << message;
     DirectoryLock writer;
     EXPECT_FALSE(writer.TakeForSave(dir.Path(""), message));
-    EXPECT_EQ(message, "another Tarvolin is using the data files in " + dir.Path("") + " (" +
-                           FullName(dir.Path("")) + " is locked)");
+    EXPECT_EQ(message, "another Tarvolin is using the data files in " + dir.Path("") + " (" + FullName(dir.Path("")) +
+                           " is locked)");
   }
   DirectoryLock first;
   ASSERT_TRUE(first.TakeForSave(dir.Path(""), message)) << message;

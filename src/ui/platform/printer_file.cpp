@@ -19,8 +19,8 @@ PrintResult PrinterFile::Append(const std::string& bytes) {
   if (file_ == nullptr) {
     // Never through a link: one planted under the name would have the report appended to
     // whatever file it leads to. Nor waiting on a pipe that has no reader.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          0666);
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0 && errno == ELOOP) return {false, path_ + " is a link, which is never followed"};
     if (fd < 0) return Failure(errno);
     // Binary mode: the CR LF and the page-break bytes go in unchanged.

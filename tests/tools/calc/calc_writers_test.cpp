@@ -139,8 +139,9 @@ TEST(CalcWriters, WritersAreRefusedBesideARunningProgram) {
     EXPECT_EQ(Wait(Start(writer, streams.Path("err"))), 1);
     const std::string named = writer[0] == "--dir" ? data.Path("") : directory;
     const std::string err = streams.Read("err");  // after import-cty's notes on the country file
-    EXPECT_EQ(err.substr(err.rfind('\n', err.size() - 2) + 1), "tarvolin-calc: another Tarvolin is using the data files in " + named + " (" +
-                                       std::filesystem::canonical(directory).string() + " is locked)\n");
+    EXPECT_EQ(err.substr(err.rfind('\n', err.size() - 2) + 1),
+              "tarvolin-calc: another Tarvolin is using the data files in " + named + " (" +
+                  std::filesystem::canonical(directory).string() + " is locked)\n");
   }
   EXPECT_EQ(data.Names(), (std::set<std::string>{"Dx.dat", "wwv.txt", kLockFileName}));
   EXPECT_EQ(data.Read("Dx.dat"), "the operator's table");
