@@ -33,7 +33,8 @@ void LockForSave(const std::string& directory, DirectoryLock& lock) {
 }
 
 void LockForSaveOf(const std::string& file, DirectoryLock& lock) {
-  const std::string directory = DirectoryOf(SaveTargetOf(file).file);
+  // The directory of the name, where a tarvolin using the file runs (a link may lead elsewhere).
+  const std::string directory = DirectoryOf(file);
   struct stat info {};
   if (lstat((directory + "/" + kLockFileName).c_str(), &info) == 0) LockForSave(directory, lock);
 }

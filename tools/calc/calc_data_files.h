@@ -22,7 +22,7 @@ std::string HomeStationFile(const CalcSession& session);
 // Tarvolin is using the data files in ... (... is locked)".
 void LockForSave(const std::string& directory, DirectoryLock& lock);
 
-// The same for a file a command names (import-cty's DX.DAT): the lock of its directory, when a
-// Tarvolin has used that directory (it holds the lock file). A directory that never was a data
-// directory gets no lock file.
+// The same for a file a command names (import-cty's DX.DAT): the lock of the directory the name
+// is in, when a Tarvolin has used that directory (it holds the lock file). A directory that
+// never was a data directory gets no lock file.
 void LockForSaveOf(const std::string& file, DirectoryLock& lock);

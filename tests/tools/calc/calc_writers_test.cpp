@@ -126,10 +126,14 @@ TEST(CalcWriters, WritersAreRefusedBesideARunningProgram) {
   std::string message;
   ASSERT_TRUE(program.Take(data.Path(""), message)) << message;
   data.Write("wwv.txt", kAlert);
+  TempDirectory elsewhere;  // a database the directory reaches through a link
+  elsewhere.Write("Dx.dat", "kept elsewhere");
+  std::filesystem::create_symlink(elsewhere.Path("Dx.dat"), data.Path("linked.dat"));
   const std::string countryFile = std::string(TARVOLIN_SOURCE_DIR) + "/tests/support/small_cty.dat";
   const std::vector<std::vector<std::string>> writers = {
       {"import-cty", "--force", countryFile, data.Path("Dx.dat")},
       {"import-cty", "--force", countryFile, data.Path("dx.dat")},
+      {"import-cty", "--force", countryFile, data.Path("linked.dat")},
       {"--dir", data.Path(""), "solar", data.Path("wwv.txt")},
   };
   TempDirectory streams;
@@ -143,8 +147,10 @@ TEST(CalcWriters, WritersAreRefusedBesideARunningProgram) {
               "tarvolin-calc: another Tarvolin is using the data files in " + named + " (" +
                   std::filesystem::canonical(directory).string() + " is locked)\n");
   }
-  EXPECT_EQ(data.Names(), (std::set<std::string>{"Dx.dat", "wwv.txt", kLockFileName}));
+  EXPECT_EQ(data.Names(), (std::set<std::string>{"Dx.dat", "linked.dat", "wwv.txt", kLockFileName}));
   EXPECT_EQ(data.Read("Dx.dat"), "the operator's table");
+  EXPECT_EQ(elsewhere.Names(), std::set<std::string>{"Dx.dat"});
+  EXPECT_EQ(elsewhere.Read("Dx.dat"), "kept elsewhere");
 
   // Without the program, the same import goes through.
   program.Release();
