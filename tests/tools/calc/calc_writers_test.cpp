@@ -1,6 +1,7 @@
 // tarvolin-calc's writers of the data directory as processes: several at once lose nothing,
 // and none writes beside a running tarvolin.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "files/directory_lock.h"
+#include "support/pseudo_terminal.h"
+#include "support/station_files.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -156,6 +159,32 @@ TEST(CalcWriters, WritersAreRefusedBesideARunningProgram) {
   program.Release();
   EXPECT_EQ(Wait(Start(writers[0], streams.Path("err"))), 0) << streams.Read("err");
   EXPECT_EQ(data.Read("Dx.BAK"), "the operator's table");
+}
+
+// The same beside the built tarvolin itself, at its main menu on a pseudo-terminal; once it has
+// quit, the import goes through.
+TEST(CalcWriters, ImportCtyBesideTheRunningProgramIsRefused) {
+  TempDirectory data;
+  data.Write("Config.dat", kPrinterConfig);
+  data.Write("Dx.dat", std::string(3 * 134, 'r'));
+  const std::string program = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin";
+  PseudoTerminal terminal(data.Path(""), {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"TARVOLIN_DIR", ""}}, [&] {
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    return 127;
+  });
+  ASSERT_TRUE(terminal.ReadUntil("MAIN MENU")) << terminal.Output();
+  const std::string countryFile = std::string(TARVOLIN_SOURCE_DIR) + "/tests/support/small_cty.dat";
+  const std::vector<std::string> import = {"import-cty", "--force", countryFile, data.Path("Dx.dat")};
+  TempDirectory streams;
+  EXPECT_EQ(Wait(Start(import, streams.Path("err"))), 1);
+  EXPECT_NE(streams.Read("err").find("tarvolin-calc: another Tarvolin is using the data files in "), std::string::npos)
+      << streams.Read("err");
+  EXPECT_EQ(data.Read("Dx.dat"), std::string(3 * 134, 'r'));
+
+  kill(terminal.Pid(), SIGTERM);  // the program makes its missing backups and ends
+  EXPECT_EQ(terminal.Wait(), 128 + SIGTERM);
+  EXPECT_EQ(Wait(Start(import, streams.Path("err"))), 0) << streams.Read("err");
+  EXPECT_NE(data.Read("Dx.dat"), std::string(3 * 134, 'r'));
 }
 
 }  // namespace
