@@ -56,6 +56,7 @@ TEST(OpenDataDirectory, AStarterThatCannotBeCopiedEndsTheStartNamingBothFiles) {
 TEST(OpenDataDirectory, TheStartersFolderIsNoDataDirectory) {
   TempDirectory base;
   std::filesystem::create_directory(base.Path("starter"));
+  chmod(base.Path("starter").c_str(), 0755);  // whatever the umask: only the folder's role is refused
   base.Write("starter/Dx.dat", "starter");
   for (const std::string& named : {base.Path("starter"), base.Path("starter/.")}) {
     DataDirectory directory;

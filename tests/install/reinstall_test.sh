@@ -4,6 +4,8 @@
 # data files as they were, and the programs never take the starter folder for a data directory.
 # Usage: reinstall_test.sh BUILD-DIR
 set -euo pipefail
+# The folders an install makes are the user's alone to write, as the data directory must be.
+umask 022
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
