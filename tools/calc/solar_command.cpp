@@ -6,6 +6,7 @@
 #include "files/file_names.h"
 #include "files/safe_save.h"
 #include "propagation/solar_bulletin.h"
+#include "propagation/solar_bulletin_check.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/solar_store.h"
@@ -103,6 +104,9 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   }
   if (!bulletin.flux)
     throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
+  const std::string refused =
+      RefusedBulletinReason(bulletin, SolarDate{session.today.year, session.today.month, session.today.day});
+  if (!refused.empty()) throw InputError("FILE: " + refused + "; " + std::string(kSolarFileName) + " is unchanged");
   const SolarData merged = MergeSolarBulletin(kept, bulletin);
   // A linked Solar.dat is saved through to its file, with the backup beside that file.
   const SaveTarget target = SaveTargetOf(SolarFileName(session));

@@ -315,6 +315,46 @@ TEST(CalcSolar, BulletinsAreKeptAndTheForecastsUseThem) {
   EXPECT_EQ(result.out, "Solar flux 163 on 2023-06-15\nA index 12 on 2023-06-15\nK index 2.67 on 2023-06-14\n");
 }
 
+// A bulletin dated in the future would make every real one after it "older"; a value the
+// forecasts refuse would make each of them fail. Either is refused and Solar.dat stays.
+TEST(CalcSolar, AFutureBulletinOrAValueTheForecastsRefuseIsNotKept) {
+  TempDirectory directory;
+  directory.WorkInside();
+  directory.Write("Config.dat", kConfig);
+  ASSERT_EQ(RunCalcWith({"solar", "-"}, kDailyData).status, 0);
+  const std::string before = directory.Read("Solar.dat");
+  const auto changed = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  std::string future = changed(kAlert, "2023 Jun 14", "2099 Jun 15");
+  future = changed(future, "14 June follow", "15 June follow");
+  future = changed(future, "on 14 June", "on 15 June");
+  const struct {
+    std::string bulletin;
+    std::string message;
+  } cases[] = {
+      {future, "the bulletin is for 2099-06-15, more than a day after today, 2023-06-15"},
+      {changed(kAlert, "Solar flux 163", "Solar flux 0"), "the bulletin's solar flux \"0\" is outside 65 ... 350"},
+      {changed(kAlert, "Solar flux 163", "Solar flux 10000"),
+       "the bulletin's solar flux \"10000\" is outside 65 ... 350"},
+      {changed(kAlert, "A-index 12", "A-index 1000"), "the bulletin's A index \"1000\" is outside 0 ... 400"},
+      {changed(kDailyData, "2023 06 09  161", "2023 06 09  9999"),
+       "the bulletin's solar flux \"9999\" is outside 65 ... 350"},
+  };
+  for (const auto& c : cases) {
+    const CalcResult refused = RunCalcWith({"solar", "-"}, c.bulletin);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "tarvolin-calc: FILE: " + c.message + "; Solar.dat is unchanged\n");
+    EXPECT_EQ(directory.Read("Solar.dat"), before);
+  }
+  // The real bulletin after them is kept, and the forecast takes its flux.
+  ASSERT_EQ(RunCalcWith({"solar", "-"}, kAlert).status, 0);
+  const CalcResult forecast = RunCalcWith({"forecast", "home", "51.5,.1", "--date", "06-15"});
+  ASSERT_EQ(forecast.status, 0) << forecast.err;
+  EXPECT_EQ(Lines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
+}
+
 TEST(CalcSolar, ALinkedSolarFileIsSavedThroughToItsFile) {
   TempDirectory directory;
   directory.WorkInside();
