@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "base/text.h"
 #include "files/safe_save.h"
 #include "prefixdb/display_line.h"
 #include "prefixdb/prefix_sort.h"
@@ -92,7 +93,7 @@ void ChoosePrefixes(const std::vector<CtyEntity>& entities, std::vector<PrefixRe
     if (!another) chosen = CutPrefixMadeUnique(entity.prefix, taken);
     taken.insert(chosen);
     records[i].prefix = FixedWidthText(chosen, kPrefixWidth);
-    warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + entity.prefix + " of " + entity.name +
+    warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + InputExcerpt(entity.prefix) + " of " + InputExcerpt(entity.name) +
                        " stored as " + chosen + (another ? ", another of its prefixes" : ""));
   }
 }

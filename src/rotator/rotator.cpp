@@ -7,6 +7,8 @@
 #include <memory>
 #include <thread>
 
+#include "base/text.h"
+
 namespace {
 
 struct RotatorHandle {
@@ -46,14 +48,14 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
   int number = 0;
   const auto result = std::from_chars(model.data(), model.data() + model.size(), number);
   if (model.empty() || result.ec != std::errc() || result.ptr != model.data() + model.size() || number < 1) {
-    message = "expected MODEL[:DEVICE] with hamlib's rotator model number (2: rotctld), got \"" + text + "\"";
+    message = "expected MODEL[:DEVICE] with hamlib's rotator model number (2: rotctld), got " + QuotedInput(text);
     return false;
   }
   choice.model = number;
   if (colon != std::string::npos) {
     choice.port = text.substr(colon + 1);
     if (choice.port.empty()) {
-      message = "expected a device or host:port after \"" + model + ":\"";
+      message = "expected a device or host:port after " + QuotedInput(model + ":");
       return false;
     }
   } else {
@@ -77,7 +79,7 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   if ((!choice.port.empty() && !SetConf(handle.rot, "rot_pathname", choice.port)) ||
       !SetConf(handle.rot, "timeout", std::to_string(timing.answer.count())) || !SetConf(handle.rot, "retry", "0")) {
     outcome.message =
-        "hamlib does not take the port \"" + choice.port + "\" for rotator model " + std::to_string(choice.model);
+        "hamlib does not take the port " + QuotedInput(choice.port) + " for rotator model " + std::to_string(choice.model);
     return outcome;
   }
   int status = rot_open(handle.rot);
