@@ -63,4 +63,28 @@ TEST(SpotLine, OtherLinesAndDamagedSpotsAreToldApart) {
   EXPECT_EQ(WithoutControlCharacters("DX\a de\x1b[2J W1AW\x7f"), "DX de[2J W1AW");
 }
 
+// What a cluster sends is UTF-8 where it reads as such, else Latin-1; no C1 control (a CSI
+// written as U+009B, or as the byte 0x9B alone) passes.
+TEST(SpotLine, TextIsUtf8OrLatin1AndNeverAControl) {
+  const std::pair<std::string, std::string> passed[] = {
+      {"WWV \xc2\x9b" "31m", "WWV 31m"},            // U+009B in UTF-8
+      {"WWV \x9b" "31m \xe9t\xe9", "WWV 31m \xc3\xa9t\xc3\xa9"},  // Latin-1: the CSI byte, then "été"
+      {"Gr\xc3\xbc\xc3\x9f" "e", "Gr\xc3\xbc\xc3\x9f" "e"},  // "Grüße" in UTF-8 stays
+      {"Gr\xfc\xdf" "e", "Gr\xc3\xbc\xc3\x9f" "e"},            // and in Latin-1 becomes it
+      {"tab\there\x1b[2J\x7f \xf0\x9f\x93\xbb", "tab\there[2J \xf0\x9f\x93\xbb"},
+  };
+  for (const auto& [line, text] : passed) EXPECT_EQ(WithoutControlCharacters(line), text) << line;
+
+  EXPECT_EQ(ReadSpotLine("DX de W3LPL:  14025.0  JA1ABC  CQ \xc2\x9b" "31m 1234Z").kind,
+            SpotLineKind::kControlCharacter);
+  EXPECT_EQ(ReadSpotLine("DX de W3LPL:  14025.0  JA1ABC  CQ \x9b" "31m 1234Z").kind, SpotLineKind::kControlCharacter);
+  const SpotLineReading utf8 = ReadSpotLine("DX de DL\xc3\x96K:  14025.0  DL1ABC  Gr\xc3\xbc\xc3\x9f" "e 1234Z");
+  ASSERT_EQ(utf8.kind, SpotLineKind::kSpot);
+  EXPECT_EQ(utf8.spot.spotter, "DL\xc3\x96K");
+  EXPECT_EQ(utf8.spot.comment, "Gr\xc3\xbc\xc3\x9f" "e");
+  const SpotLineReading latin1 = ReadSpotLine("DX de W3LPL:  14025.0  DL1ABC  Gr\xfc\xdf" "e 1234Z");
+  ASSERT_EQ(latin1.kind, SpotLineKind::kSpot);
+  EXPECT_EQ(latin1.spot.comment, "Gr\xc3\xbc\xc3\x9f" "e");
+}
+
 }  // namespace

@@ -109,6 +109,34 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   EXPECT_EQ(Lines(openOnly.out)[0].substr(0, 28), "time,frequency_khz,band,call");
 }
 
+// The cluster's text reaches every form in UTF-8, never as code page 437 read twice, and no C1
+// control reaches the terminal.
+TEST(CalcSpots, TextFromTheClusterIsUtf8WithoutC1Controls) {
+  LoopFiles files;
+  const std::string lines =
+      "WWV \xc2\x9b" "31m red\n"
+      "DX de DL8LAS:     14025.0  DL1ABC       Gr\xc3\xbc\xc3\x9f" "e                  1234Z\n"
+      "DX de DL8LAS:     14025.0  DL2ABC       Gr\xfc\xdf" "e aus K\xf6ln           1234Z\n";
+  const std::string grusse = "Gr\xc3\xbc\xc3\x9f" "e";
+  for (const char* form : {"", "--csv", "--json"}) {
+    std::vector<std::string> arguments = {"spots", "--flux", "150"};
+    if (*form != '\0') arguments.insert(arguments.begin(), form);
+    const CalcResult result = RunCalcWith(files.With(arguments), lines);
+    ASSERT_EQ(result.status, 0) << result.err;
+    SCOPED_TRACE(result.out);
+    EXPECT_EQ(result.out.find("\xc2\x9b"), std::string::npos);
+    EXPECT_EQ(result.out.find('\x9b'), std::string::npos);
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(result.out.find(grusse + " aus K\xc3\xb6ln"), std::string::npos);
+    EXPECT_EQ(result.out.find("\xe2\x94\x9c"), std::string::npos);  // "├", a UTF-8 byte shown as code page 437
+  }
+  const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), lines);
+  EXPECT_EQ(Lines(text.out).at(0), "WWV 31m red");
+  const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), lines);
+  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["comment"], grusse);
+  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["entity"], "Fed. Rep. of Germany");
+}
+
 TEST(CalcSpots, BandAndNeededChooseTheSpots) {
   LoopFiles files;
   const auto calls = [&](std::vector<std::string> options) {
