@@ -1,28 +1,28 @@
 #include "rotator/rotator.h"
 
-#include <hamlib/rotator.h>
-
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <thread>
 
 #include "base/text.h"
+#include "rotator/hamlib_library.h"
 
 namespace {
 
 struct RotatorHandle {
+  const HamlibCalls& hamlib;
   ROT* rot = nullptr;
   bool open = false;
   ~RotatorHandle() {
     if (rot == nullptr) return;
-    if (open) rot_close(rot);
-    rot_cleanup(rot);
+    if (open) hamlib.close(rot);
+    hamlib.cleanup(rot);
   }
 };
 
-std::string HamlibText(int code) {
-  const char* text = rigerror2(code);
+std::string HamlibText(const HamlibCalls& hamlib, int code) {
+  const char* text = hamlib.errorText(code);
   std::string line = text != nullptr ? text : "unknown error";
   // hamlib's texts may end in a line end; the message is one line.
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
@@ -30,9 +30,9 @@ std::string HamlibText(int code) {
   return end == std::string::npos ? line : line.substr(0, end);
 }
 
-bool SetConf(ROT* rot, const char* name, const std::string& value) {
-  const token_t token = rot_token_lookup(rot, name);
-  return token != RIG_CONF_END && rot_set_conf(rot, token, value.c_str()) == RIG_OK;
+bool SetConf(const HamlibCalls& hamlib, ROT* rot, const char* name, const std::string& value) {
+  const token_t token = hamlib.tokenLookup(rot, name);
+  return token != RIG_CONF_END && hamlib.setConf(rot, token, value.c_str()) == RIG_OK;
 }
 
 float Difference(float a, float b) {
@@ -67,31 +67,34 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
 RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing,
                            const std::function<bool(float azimuth)>& progress) {
   RotatorOutcome outcome;
+  HamlibCalls hamlib;
+  if (!LoadHamlib(hamlib, outcome.message)) return outcome;
   // hamlib writes its traces to stderr, which the full-screen program must keep clean.
-  rig_set_debug(RIG_DEBUG_NONE);
-  RotatorHandle handle;
-  handle.rot = rot_init(choice.model);
+  hamlib.setDebug(RIG_DEBUG_NONE);
+  RotatorHandle handle{hamlib};
+  handle.rot = hamlib.init(choice.model);
   if (handle.rot == nullptr) {
     outcome.message = "hamlib has no rotator model " + std::to_string(choice.model);
     return outcome;
   }
   const std::string where = choice.port.empty() ? "model " + std::to_string(choice.model) : choice.port;
-  if ((!choice.port.empty() && !SetConf(handle.rot, "rot_pathname", choice.port)) ||
-      !SetConf(handle.rot, "timeout", std::to_string(timing.answer.count())) || !SetConf(handle.rot, "retry", "0")) {
+  if ((!choice.port.empty() && !SetConf(hamlib, handle.rot, "rot_pathname", choice.port)) ||
+      !SetConf(hamlib, handle.rot, "timeout", std::to_string(timing.answer.count())) ||
+      !SetConf(hamlib, handle.rot, "retry", "0")) {
     outcome.message =
         "hamlib does not take the port " + QuotedInput(choice.port) + " for rotator model " + std::to_string(choice.model);
     return outcome;
   }
-  int status = rot_open(handle.rot);
+  int status = hamlib.open(handle.rot);
   if (status != RIG_OK) {
-    outcome.message = "the rotator at " + where + " cannot be reached: " + HamlibText(status);
+    outcome.message = "the rotator at " + where + " cannot be reached: " + HamlibText(hamlib, status);
     return outcome;
   }
   handle.open = true;
-  status = rot_set_position(handle.rot, bearing, 0);
+  status = hamlib.setPosition(handle.rot, bearing, 0);
   if (status != RIG_OK) {
     outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
-                      ": " + HamlibText(status);
+                      ": " + HamlibText(hamlib, status);
     return outcome;
   }
   const auto deadline = std::chrono::steady_clock::now() + timing.limit;
@@ -100,16 +103,16 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   for (;;) {
     azimuth_t azimuth = 0;
     elevation_t elevation = 0;
-    status = rot_get_position(handle.rot, &azimuth, &elevation);
+    status = hamlib.getPosition(handle.rot, &azimuth, &elevation);
     if (status != RIG_OK) {
-      outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(status);
+      outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(hamlib, status);
       return outcome;
     }
     outcome.azimuth = azimuth;
     outcome.elevation = elevation;
     if (progress && !progress(azimuth)) {
-      rot_stop(handle.rot);
-      if (rot_get_position(handle.rot, &azimuth, &elevation) == RIG_OK) {
+      hamlib.stop(handle.rot);
+      if (hamlib.getPosition(handle.rot, &azimuth, &elevation) == RIG_OK) {
         outcome.azimuth = azimuth;
         outcome.elevation = elevation;
       }
