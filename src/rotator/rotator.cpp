@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "base/text.h"
+#include "numtext/number_text.h"
 #include "rotator/hamlib_library.h"
+#include "rotator/rotator_position.h"
 
 namespace {
 
@@ -38,6 +40,52 @@ bool SetConf(const HamlibCalls& hamlib, ROT* rot, const char* name, const std::s
 float Difference(float a, float b) {
   const float d = std::fmod(std::fabs(a - b), 360.0f);
   return d > 180 ? 360 - d : d;
+}
+
+// A rotator has stopped when it moved less than this between two polls.
+constexpr float kStillDegrees = 0.05f;
+// Stopped this close to the bearing, it is there; stopped for three polls this close, it is as
+// near as it goes (some rotators stop a few degrees short).
+constexpr float kAtBearingDegrees = 1.0f;
+constexpr float kNearBearingDegrees = 5.0f;
+
+struct AzimuthRange {
+  float minimum = 0;
+  float maximum = 0;
+};
+
+// The azimuths the rotator says it covers (a rotctld gives its own); the widest any rotator
+// has when it says none.
+AzimuthRange RangeOf(const ROT* rot) {
+  const AzimuthRange range{rot->state.min_az, rot->state.max_az};
+  return range.minimum < range.maximum ? range : AzimuthRange{-360.0f, 720.0f};
+}
+
+float RoundedAzimuth(float azimuth) { return std::isfinite(azimuth) ? std::round(azimuth) : azimuth; }
+
+std::string Seconds(std::chrono::milliseconds time) {
+  return NumberText(static_cast<double>(time.count()) / 1000) + " s";
+}
+
+// Asks where the rotator is into the outcome. False with the reason in it when it does not
+// answer, or gives a position that is no bearing of its range (NaN, infinity, 1e30).
+bool ReadPosition(const HamlibCalls& hamlib, ROT* rot, const std::string& where, const AzimuthRange& range,
+                  RotatorOutcome& outcome) {
+  azimuth_t azimuth = 0;
+  elevation_t elevation = 0;
+  const int status = hamlib.getPosition(rot, &azimuth, &elevation);
+  if (status != RIG_OK) {
+    outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(hamlib, status);
+    return false;
+  }
+  const std::string bad = BadAzimuthReason(azimuth, range.minimum, range.maximum);
+  if (!bad.empty()) {
+    outcome.message = "the rotator at " + where + " says it is at " + bad;
+    return false;
+  }
+  outcome.azimuth = azimuth;
+  outcome.elevation = elevation;
+  return true;
 }
 
 }  // namespace
@@ -97,35 +145,36 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
                       ": " + HamlibText(hamlib, status);
     return outcome;
   }
-  const auto deadline = std::chrono::steady_clock::now() + timing.limit;
+  const AzimuthRange range = RangeOf(handle.rot);
+  const auto start = std::chrono::steady_clock::now();
+  auto lastMoved = start;
   float last = NAN;
   int still = 0;
   for (;;) {
-    azimuth_t azimuth = 0;
-    elevation_t elevation = 0;
-    status = hamlib.getPosition(handle.rot, &azimuth, &elevation);
-    if (status != RIG_OK) {
-      outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(hamlib, status);
-      return outcome;
-    }
-    outcome.azimuth = azimuth;
-    outcome.elevation = elevation;
+    if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
+    const float azimuth = outcome.azimuth;
     if (progress && !progress(azimuth)) {
       hamlib.stop(handle.rot);
-      if (hamlib.getPosition(handle.rot, &azimuth, &elevation) == RIG_OK) {
-        outcome.azimuth = azimuth;
-        outcome.elevation = elevation;
-      }
+      if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
       outcome.stopped = true;
       break;
     }
-    still = std::fabs(azimuth - last) < 0.05f ? still + 1 : 0;
-    if ((still >= 1 && Difference(azimuth, bearing) < 1) || still >= 3) break;
+    const auto now = std::chrono::steady_clock::now();
+    const bool moved = !(std::fabs(azimuth - last) < kStillDegrees);  // the first position counts as a move
+    still = moved ? 0 : still + 1;
+    if (moved) lastMoved = now;
+    const float off = Difference(azimuth, bearing);
+    if ((still >= 1 && off < kAtBearingDegrees) || (still >= 3 && off < kNearBearingDegrees)) break;
     last = azimuth;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      outcome.message = "the rotator at " + where + " has not stopped after " +
-                        std::to_string(timing.limit.count() / 1000) + " s; it is at " +
-                        std::to_string(int(std::lround(azimuth))) + " degrees";
+    if (now - lastMoved >= timing.stall) {
+      outcome.message = "the rotator at " + where + " has not moved for " + Seconds(timing.stall) + ": it is at " +
+                        AzimuthText(RoundedAzimuth(azimuth)) + " degrees, not at " +
+                        AzimuthText(RoundedAzimuth(bearing));
+      return outcome;
+    }
+    if (now - start >= timing.limit) {
+      outcome.message = "the rotator at " + where + " has not stopped after " + Seconds(timing.limit) +
+                        "; it is at " + AzimuthText(RoundedAzimuth(azimuth)) + " degrees";
       return outcome;
     }
     std::this_thread::sleep_for(timing.poll);
