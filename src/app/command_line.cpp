@@ -61,7 +61,6 @@ const OptionRow* FindOption(const std::string& name) {
   return nullptr;
 }
 
-
 // "--dir DIR" or "-h, --help": the left column of the option's help line.
 std::string OptionSynopsis(const OptionRow& row) {
   std::string text = row.shortName != nullptr ? std::string(row.shortName) + ", " : "    ";

@@ -93,8 +93,9 @@ void ChoosePrefixes(const std::vector<CtyEntity>& entities, std::vector<PrefixRe
     if (!another) chosen = CutPrefixMadeUnique(entity.prefix, taken);
     taken.insert(chosen);
     records[i].prefix = FixedWidthText(chosen, kPrefixWidth);
-    warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + InputExcerpt(entity.prefix) + " of " + InputExcerpt(entity.name) +
-                       " stored as " + chosen + (another ? ", another of its prefixes" : ""));
+    warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + InputExcerpt(entity.prefix) + " of " +
+                       InputExcerpt(entity.name) + " stored as " + chosen +
+                       (another ? ", another of its prefixes" : ""));
   }
 }
 

@@ -129,8 +129,8 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   if ((!choice.port.empty() && !SetConf(hamlib, handle.rot, "rot_pathname", choice.port)) ||
       !SetConf(hamlib, handle.rot, "timeout", std::to_string(timing.answer.count())) ||
       !SetConf(hamlib, handle.rot, "retry", "0")) {
-    outcome.message =
-        "hamlib does not take the port " + QuotedInput(choice.port) + " for rotator model " + std::to_string(choice.model);
+    outcome.message = "hamlib does not take the port " + QuotedInput(choice.port) + " for rotator model " +
+                      std::to_string(choice.model);
     return outcome;
   }
   int status = hamlib.open(handle.rot);
@@ -173,8 +173,8 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
       return outcome;
     }
     if (now - start >= timing.limit) {
-      outcome.message = "the rotator at " + where + " has not stopped after " + Seconds(timing.limit) +
-                        "; it is at " + AzimuthText(RoundedAzimuth(azimuth)) + " degrees";
+      outcome.message = "the rotator at " + where + " has not stopped after " + Seconds(timing.limit) + "; it is at " +
+                        AzimuthText(RoundedAzimuth(azimuth)) + " degrees";
       return outcome;
     }
     std::this_thread::sleep_for(timing.poll);

@@ -66,25 +66,28 @@ TEST(SpotLine, OtherLinesAndDamagedSpotsAreToldApart) {
 // What a cluster sends is UTF-8 where it reads as such, else Latin-1; no C1 control (a CSI
 // written as U+009B, or as the byte 0x9B alone) passes.
 TEST(SpotLine, TextIsUtf8OrLatin1AndNeverAControl) {
+  const std::string grusse = "Gr\u00fc\u00dfe";                      // "Grüße" in UTF-8
+  const std::string grusseLatin1 = std::string("Gr\xfc\xdf") + "e";  // and in Latin-1
   const std::pair<std::string, std::string> passed[] = {
-      {"WWV \xc2\x9b" "31m", "WWV 31m"},            // U+009B in UTF-8
-      {"WWV \x9b" "31m \xe9t\xe9", "WWV 31m \xc3\xa9t\xc3\xa9"},  // Latin-1: the CSI byte, then "été"
-      {"Gr\xc3\xbc\xc3\x9f" "e", "Gr\xc3\xbc\xc3\x9f" "e"},  // "Grüße" in UTF-8 stays
-      {"Gr\xfc\xdf" "e", "Gr\xc3\xbc\xc3\x9f" "e"},            // and in Latin-1 becomes it
-      {"tab\there\x1b[2J\x7f \xf0\x9f\x93\xbb", "tab\there[2J \xf0\x9f\x93\xbb"},
+      {"WWV \xc2\x9b[31m", "WWV [31m"},                      // U+009B in UTF-8
+      {"WWV \x9b[31m \xe9t\xe9", "WWV [31m \u00e9t\u00e9"},  // Latin-1: the CSI byte, then "été"
+      {grusse, grusse},
+      {grusseLatin1, grusse},
+      {"tab\there\x1b[2J\x7f \U0001F4FB", "tab\there[2J \U0001F4FB"},  // a four-byte character stays
   };
   for (const auto& [line, text] : passed) EXPECT_EQ(WithoutControlCharacters(line), text) << line;
 
-  EXPECT_EQ(ReadSpotLine("DX de W3LPL:  14025.0  JA1ABC  CQ \xc2\x9b" "31m 1234Z").kind,
-            SpotLineKind::kControlCharacter);
-  EXPECT_EQ(ReadSpotLine("DX de W3LPL:  14025.0  JA1ABC  CQ \x9b" "31m 1234Z").kind, SpotLineKind::kControlCharacter);
-  const SpotLineReading utf8 = ReadSpotLine("DX de DL\xc3\x96K:  14025.0  DL1ABC  Gr\xc3\xbc\xc3\x9f" "e 1234Z");
+  for (const std::string csi : {"\xc2\x9b", "\x9b"}) {
+    EXPECT_EQ(ReadSpotLine("DX de W3LPL:  14025.0  JA1ABC  CQ " + csi + "[31m 1234Z").kind,
+              SpotLineKind::kControlCharacter);
+  }
+  const SpotLineReading utf8 = ReadSpotLine("DX de DL\u00d6K:  14025.0  DL1ABC  " + grusse + " 1234Z");
   ASSERT_EQ(utf8.kind, SpotLineKind::kSpot);
-  EXPECT_EQ(utf8.spot.spotter, "DL\xc3\x96K");
-  EXPECT_EQ(utf8.spot.comment, "Gr\xc3\xbc\xc3\x9f" "e");
-  const SpotLineReading latin1 = ReadSpotLine("DX de W3LPL:  14025.0  DL1ABC  Gr\xfc\xdf" "e 1234Z");
+  EXPECT_EQ(utf8.spot.spotter, "DL\u00d6K");
+  EXPECT_EQ(utf8.spot.comment, grusse);
+  const SpotLineReading latin1 = ReadSpotLine("DX de W3LPL:  14025.0  DL1ABC  " + grusseLatin1 + " 1234Z");
   ASSERT_EQ(latin1.kind, SpotLineKind::kSpot);
-  EXPECT_EQ(latin1.spot.comment, "Gr\xc3\xbc\xc3\x9f" "e");
+  EXPECT_EQ(latin1.spot.comment, grusse);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ TEST(RefusedBulletinReason, FutureDatesAndValuesOutsideTheirRange) {
       // A clock a little behind NOAA's: the next day is still taken.
       {Value(150, tomorrow), Value(12, tomorrow), Value(2.33f, tomorrow), ""},
       {Value(150, later), {}, {}, "the bulletin is for 2027-01-07, more than a day after today, 2027-01-05"},
-      {Value(150, today), {}, Value(2, SolarDate{2099, 6, 15}),
+      {Value(150, today),
+       {},
+       Value(2, SolarDate{2099, 6, 15}),
        "the bulletin is for 2099-06-15, more than a day after today, 2027-01-05"},
       {Value(65, today), Value(0, today), Value(0, today), ""},
       {Value(350, today), Value(400, today), Value(9, today), ""},

@@ -186,8 +186,7 @@ TEST(ShowStatus, EmptyTextLeavesABlankLineInStatusColours) {
 TEST(ShowStatus, ALongTextIsCutInsideTheFrame) {
   ScriptedSession session;
   DrawOuterFrame();
-  const std::string rotator =
-      " Rotator: the rotator at 127.0.0.1:45531 cannot be reached: Communication timed out ";
+  const std::string rotator = " Rotator: the rotator at 127.0.0.1:45531 cannot be reached: Communication timed out ";
   const struct {
     std::string text;
     std::string row;

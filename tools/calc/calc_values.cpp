@@ -23,7 +23,6 @@
 
 namespace {
 
-
 [[noreturn]] void Refuse(const std::string& argument, const std::string& expected, const std::string& text) {
   throw InputError(argument + ": expected " + expected + ", got " + QuotedInput(text));
 }
@@ -94,7 +93,8 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
     if (prefix.empty()) Refuse(argument, "a prefix after @", text);
     const auto table = LoadPrefixTable(session);
     const int index = FindPrefix(*table, prefix);
-    if (index == 0) throw InputError(argument + ": no prefix " + QuotedInput(prefix) + " in " + PrefixDatabaseFile(session));
+    if (index == 0)
+      throw InputError(argument + ": no prefix " + QuotedInput(prefix) + " in " + PrefixDatabaseFile(session));
     const PrefixRecord& record = table->records(index);
     const GeoPoint place = PlaceOfDegrees(record.latitude, record.longitude);
     location.place.latitude = place.latitude;
@@ -155,7 +155,8 @@ CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const 
   const bool iso = std::count(dateText.begin(), dateText.end(), '-') == 2;
   if (iso) {
     if (!yearText.empty()) {
-      throw InputError("--year: not with --date " + QuotedInput(dateText) + ", which names its year; give --date MM-DD");
+      throw InputError("--year: not with --date " + QuotedInput(dateText) +
+                       ", which names its year; give --date MM-DD");
     }
     const std::string year = dateText.substr(0, dateText.find('-'));
     if (year.size() != 4 || !ReadWhole(year, day.year) || day.year < 1) {

@@ -6,9 +6,6 @@
 #include "prefixdb/cty_file.h"
 #include "tools/calc/calc_output.h"
 
-namespace {
-}  // namespace
-
 const CallTable& CountryFile(const CalcSession& session) {
   if (session.callTable) return *session.callTable;
   std::string text;

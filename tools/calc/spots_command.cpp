@@ -259,9 +259,7 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       const SpotReport report = JudgeSpot(reading.spot, table, context);
       if (Kept(report, context)) {
         switch (session.Form()) {
-          case OutputForm::kText:
-            out << SpotTextLine(report) << '\n';
-            break;
+          case OutputForm::kText: out << SpotTextLine(report) << '\n'; break;
           case OutputForm::kCsv: WriteUtf8CsvRow(out, CsvFields(report)); break;
           case OutputForm::kJson: WriteUtf8JsonLine(out, SpotJson(report, session)); break;
         }

@@ -1,5 +1,4 @@
 #define TARVOLIN_NEED_TERMINFO
-#include "base/text.h"
 #include "ui/platform/curses_session.h"
 
 #include <langinfo.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/text.h"
 #include "ui/platform/cell_look.h"
 #include "ui/platform/curses_include.h"
 
@@ -64,7 +64,8 @@ CursesSession::CursesSession() {
   // decoder waits as long again for one it does not, so a lone Esc counts within 50 ms.
   set_escdelay(kEscapeDelayMs);
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) throw std::runtime_error("Tarvolin cannot use the terminal type " + QuotedInput(TerminalName()));
+  if (screen_ == nullptr)
+    throw std::runtime_error("Tarvolin cannot use the terminal type " + QuotedInput(TerminalName()));
   set_term(screen_);
   cbreak();  // keys one at a time; Ctrl-C still raises SIGINT
   noecho();

@@ -113,11 +113,12 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
 // control reaches the terminal.
 TEST(CalcSpots, TextFromTheClusterIsUtf8WithoutC1Controls) {
   LoopFiles files;
+  const std::string grusse = "Gr\u00fc\u00dfe";  // in UTF-8
   const std::string lines =
-      "WWV \xc2\x9b" "31m red\n"
-      "DX de DL8LAS:     14025.0  DL1ABC       Gr\xc3\xbc\xc3\x9f" "e                  1234Z\n"
-      "DX de DL8LAS:     14025.0  DL2ABC       Gr\xfc\xdf" "e aus K\xf6ln           1234Z\n";
-  const std::string grusse = "Gr\xc3\xbc\xc3\x9f" "e";
+      "WWV \xc2\x9b[31m red\n"
+      "DX de DL8LAS:     14025.0  DL1ABC       " +
+      grusse + "                  1234Z\n" + "DX de DL8LAS:     14025.0  DL2ABC       Gr\xfc\xdf" +
+      "e aus K\xf6ln           1234Z\n";
   for (const char* form : {"", "--csv", "--json"}) {
     std::vector<std::string> arguments = {"spots", "--flux", "150"};
     if (*form != '\0') arguments.insert(arguments.begin(), form);
@@ -131,7 +132,7 @@ TEST(CalcSpots, TextFromTheClusterIsUtf8WithoutC1Controls) {
     EXPECT_EQ(result.out.find("\xe2\x94\x9c"), std::string::npos);  // "├", a UTF-8 byte shown as code page 437
   }
   const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), lines);
-  EXPECT_EQ(Lines(text.out).at(0), "WWV 31m red");
+  EXPECT_EQ(Lines(text.out).at(0), "WWV [31m red");
   const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), lines);
   EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["comment"], grusse);
   EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["entity"], "Fed. Rep. of Germany");

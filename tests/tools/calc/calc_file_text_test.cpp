@@ -157,17 +157,18 @@ TEST(CalcFileTexts, EverySubcommandWritesNoControlCharacterOfAFile) {
   directory.WorkInside();
   directory.Write("Dx.dat", PrefixFileOf({{"W", "United States", "N. America", 40, 75},
                                           {"XE", kHostileCountry, "N. America", 43.7f, 79.4f},
-                                          {"\x1b[2J\x9b", "C1 \x9b" "1m\x85", "N. Am\x1b]0;x\x07", 43.6f, 79.5f}}));
+                                          {"\x1b[2J\x9b", "C1 \x9b[1m\x85", "N. Am\x1b]0;x\x07", 43.6f, 79.5f}}));
   directory.Write("Config.dat", "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
   directory.Write("cty.dat",
                   "Cap\x1b]0;owned\x07 Verde \x84\x81:  25:  45:  AS:   36.40:  -138.38:    -9.0:  JA\x9b:\n"
                   "    JA,J\x1b[2J(;\n"
                   "Bermuda:  05:  11:  NA:   32.32:    64.73:     4.0:  VP9:\n    VP9;\n");
   directory.Write("log.adi", "<CALL:6>VP9ABC <BAND:3>20m <EOR>\n");
-  directory.Write("spots.txt", "DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\nWWV \xc2\x9b" "31m \x9b\x1b[0m\n");
-  directory.Write("wwv.txt",
-                  ":Product: Geophysical Alert Message wwv.txt\n:Issued: 2023 Jun 14 2105 UTC\n"
-                  "Solar-terrestrial indices for 14 June follow.\nSolar flux 163 and estimated planetary A-index 12.\n");
+  directory.Write("spots.txt", "DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\nWWV \xc2\x9b[31m \x9b\x1b[0m\n");
+  directory.Write(
+      "wwv.txt",
+      ":Product: Geophysical Alert Message wwv.txt\n:Issued: 2023 Jun 14 2105 UTC\n"
+      "Solar-terrestrial indices for 14 June follow.\nSolar flux 163 and estimated planetary A-index 12.\n");
   const std::string spots = directory.Read("spots.txt");
   const struct {
     std::vector<std::string> arguments;
