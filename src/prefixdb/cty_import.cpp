@@ -93,8 +93,9 @@ void ChoosePrefixes(const std::vector<CtyEntity>& entities, std::vector<PrefixRe
     if (!another) chosen = CutPrefixMadeUnique(entity.prefix, taken);
     taken.insert(chosen);
     records[i].prefix = FixedWidthText(chosen, kPrefixWidth);
+    // An entity's name may be long ("South Georgia and the South Sandwich Islands"), never 64 MiB.
     warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + InputExcerpt(entity.prefix) + " of " +
-                       InputExcerpt(entity.name) + " stored as " + chosen +
+                       InputExcerpt(entity.name, 2 * kQuotedInputLimit) + " stored as " + chosen +
                        (another ? ", another of its prefixes" : ""));
   }
 }
