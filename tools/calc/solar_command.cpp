@@ -125,7 +125,8 @@ void AddSolarCommand(CLI::App& app, CalcSession& session) {
   command->add_option("FILE", arguments->file, "The bulletin; - reads it from stdin. Without it: what is kept");
   command->footer(
       "forecast, radial and spots use the kept flux when neither --flux nor --ssn is given, and say on stderr\n"
-      "when it is more than three days old. A bulletin older than what is kept changes nothing.\n"
+      "when it is more than three days old. A bulletin older than what is kept changes nothing; one dated\n"
+      "more than a day ahead, or with a flux outside 65 ... 350, is refused.\n"
       "  curl -s https://services.swpc.noaa.gov/text/wwv.txt | tarvolin-calc solar -");
   command->callback([arguments, &session] { RunSolar(*arguments, session); });
 }
