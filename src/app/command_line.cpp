@@ -5,6 +5,7 @@
 #include "app/forecast_model_option.h"
 #include "app/kilometres_option.h"
 #include "app/rotator_option.h"
+#include "base/text.h"
 #include "files/program_data_directory.h"
 #include "tarvolin_version.h"
 
@@ -60,8 +61,6 @@ const OptionRow* FindOption(const std::string& name) {
   return nullptr;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // "--dir DIR" or "-h, --help": the left column of the option's help line.
 std::string OptionSynopsis(const OptionRow& row) {
   std::string text = row.shortName != nullptr ? std::string(row.shortName) + ", " : "    ";
@@ -78,7 +77,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
     const std::string& argument = arguments[i];
     if (argument == "--") {
       if (i + 1 < arguments.size()) {
-        message = "unexpected argument " + Quoted(arguments[i + 1]) + " (see tarvolin --help)";
+        message = "unexpected argument " + QuotedInput(arguments[i + 1]) + " (see tarvolin --help)";
         return CommandLineOutcome::kBadUsage;
       }
       break;
@@ -87,9 +86,9 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
       // The program takes no argument of its own: a word after a flag was meant as its value.
       const OptionRow* previous = i > 0 ? FindOption(arguments[i - 1]) : nullptr;
       if (previous != nullptr && previous->valueName == nullptr) {
-        message = arguments[i - 1] + " takes no value, got " + Quoted(argument);
+        message = arguments[i - 1] + " takes no value, got " + QuotedInput(argument);
       } else {
-        message = "unexpected argument " + Quoted(argument) + " (see tarvolin --help)";
+        message = "unexpected argument " + QuotedInput(argument) + " (see tarvolin --help)";
       }
       return CommandLineOutcome::kBadUsage;
     }
@@ -98,13 +97,13 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
     const std::string name = inlineValue ? argument.substr(0, equals) : argument;
     const OptionRow* row = FindOption(name);
     if (row == nullptr) {
-      message = "unknown option " + Quoted(name) + " (see tarvolin --help)";
+      message = "unknown option " + QuotedInput(name) + " (see tarvolin --help)";
       return CommandLineOutcome::kBadUsage;
     }
     std::string value;
     if (row->valueName == nullptr) {
       if (inlineValue) {
-        message = name + " takes no value, got " + Quoted(argument.substr(equals + 1));
+        message = name + " takes no value, got " + QuotedInput(argument.substr(equals + 1));
         return CommandLineOutcome::kBadUsage;
       }
     } else if (inlineValue) {

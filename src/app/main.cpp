@@ -14,6 +14,7 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "files/program_data_directory.h"
+#include "files/standard_descriptors.h"
 #include "geo/screens/bearing_distance.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
@@ -46,6 +47,9 @@ int Fail(const std::string& message, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would be taken by it (the lock,
+  // a data file), and what is written to it would land there.
+  if (!OpenClosedStandardDescriptors()) return 1;
   // Read before anything else, so --help, --version and a bad option touch neither the
   // terminal nor the data directory.
   ProgramOptions options;

@@ -51,6 +51,14 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
       {{"--km=1"}, kBadUsage, "", "--km takes no value, got \"1\""},
       {{"--km", "5"}, kBadUsage, "", "--km takes no value, got \"5\""},
       {{"--dir", "d", "5"}, kBadUsage, "", "unexpected argument \"5\" (see tarvolin --help)"},
+      {{std::string(1000, 'x')},
+       kBadUsage,
+       "",
+       "unexpected argument \"" + std::string(40, 'x') + "...\" (1000 bytes) (see tarvolin --help)"},
+      {{"--model", std::string(1000, 'y')},
+       kBadUsage,
+       "",
+       "--model: expected classic or itu, got \"" + std::string(40, 'y') + "...\" (1000 bytes)"},
   };
   for (const LineCase& c : cases) {
     ProgramOptions options;

@@ -12,6 +12,7 @@
 #include "files/data_directory.h"
 #include "prefixdb/call_resolver.h"
 #include "prefixdb/prefix_file.h"
+#include "rotator/rotator.h"
 
 enum class OutputForm { kText, kCsv, kJson };
 
@@ -31,6 +32,7 @@ struct CalcSession {
   bool json = false;                                   // --json
   bool km = false;                                     // --km
   mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
+  RotatorTiming rotatorTiming;                         // how long "rotate" waits for the rotator
 
   OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }
 };

@@ -32,20 +32,25 @@ void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& 
   std::ostream& out = *session.out;
   switch (session.Form()) {
     case OutputForm::kText: {
-      out << "Gray line at both ends, FROM " << PlaceText(from.place) << ", TO " << PlaceText(to.place) << "\n"
-          << days << (days == 1 ? " day" : " days") << " from " << MomentText(first, 0).substr(0, 10) << " (UTC)\n\n";
+      // The places' texts are the database's code page 437: they go out through WriteLines.
+      std::vector<std::string> lines = {
+          "Gray line at both ends, FROM " + PlaceText(from.place) + ", TO " + PlaceText(to.place),
+          std::to_string(days) + (days == 1 ? " day" : " days") + " from " + MomentText(first, 0).substr(0, 10) +
+              " (UTC)",
+          ""};
       if (windows.empty()) {
-        out << "No window in these days.\n";
-        break;
+        lines.emplace_back("No window in these days.");
+      } else {
+        lines.emplace_back("Start (UTC)       End (UTC)         Length   FROM     TO");
       }
-      out << "Start (UTC)       End (UTC)         Length   FROM     TO\n";
       for (const GrayLineWindow& window : windows) {
         char line[120];
-        std::snprintf(line, sizeof line, "%s  %s  %3d min  %-7s  %s\n", MomentText(first, window.start).c_str(),
+        std::snprintf(line, sizeof line, "%s  %s  %3d min  %-7s  %s", MomentText(first, window.start).c_str(),
                       MomentText(first, window.end).c_str(), WholeMinutes(window.end - window.start),
                       TwilightText(window.firstSide), TwilightText(window.secondSide));
-        out << line;
+        lines.emplace_back(line);
       }
+      WriteLines(out, lines);
       break;
     }
     case OutputForm::kCsv:

@@ -29,7 +29,7 @@ void RunRotate(const RotateArguments& arguments, const CalcSession& session) {
       GreatCircle(home.latitude, target.place.latitude, home.longitude, target.place.longitude);
   const PathFigureValues figures = PathFigures(path.distance, path.bearing);
   const float bearing = arguments.longPath ? figures.longBearing : figures.shortBearing;
-  const RotatorOutcome outcome = TurnRotator(choice, bearing);
+  const RotatorOutcome outcome = TurnRotator(choice, bearing, session.rotatorTiming);
   if (!outcome.done) throw CommandFailure("rotator: " + outcome.message);
 
   std::ostream& out = *session.out;
@@ -65,7 +65,9 @@ void AddRotateCommand(CLI::App& app, CalcSession& session) {
                       "hamlib's rotator MODEL[:DEVICE]; default 2:localhost:4533, a rotctld on this machine");
   command->footer(
       "Waits until the rotator stops and writes where it says it is. A rotator that cannot be reached,\n"
-      "refuses the bearing or does not stop within 3 minutes gives one line on stderr and exit status 1.\n"
+      "refuses the bearing, gives a position that is no bearing of its range (NaN, 1e30), does not move\n"
+      "for 10 s short of the bearing or does not stop within 3 minutes gives one line on stderr and exit\n"
+      "status 1.\n"
       "  rotctld -m 1 &   tarvolin-calc rotate :JA1ABC --rotator 2:localhost:4533");
   command->callback([arguments, &session] { RunRotate(*arguments, session); });
 }

@@ -6,6 +6,7 @@
 #include "files/file_names.h"
 #include "files/safe_save.h"
 #include "propagation/solar_bulletin.h"
+#include "propagation/solar_bulletin_check.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_data_files.h"
 #include "tools/calc/calc_output.h"
@@ -104,6 +105,9 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   }
   if (!bulletin.flux)
     throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
+  const std::string refused =
+      RefusedBulletinReason(bulletin, SolarDate{session.today.year, session.today.month, session.today.day});
+  if (!refused.empty()) throw InputError("FILE: " + refused + "; " + std::string(kSolarFileName) + " is unchanged");
   // The read, the merge and the save are one step: a second writer waits for it, so that what
   // one bulletin gives is never lost to another read at the same time.
   DirectoryLock lock;
@@ -127,7 +131,8 @@ void AddSolarCommand(CLI::App& app, CalcSession& session) {
   command->add_option("FILE", arguments->file, "The bulletin; - reads it from stdin. Without it: what is kept");
   command->footer(
       "forecast, radial and spots use the kept flux when neither --flux nor --ssn is given, and say on stderr\n"
-      "when it is more than three days old. A bulletin older than what is kept changes nothing.\n"
+      "when it is more than three days old. A bulletin older than what is kept changes nothing; one dated\n"
+      "more than a day ahead, or with a flux outside 65 ... 350, is refused.\n"
       "  curl -s https://services.swpc.noaa.gov/text/wwv.txt | tarvolin-calc solar -");
   command->callback([arguments, &session] { RunSolar(*arguments, session); });
 }

@@ -7,8 +7,8 @@
 #include "ui/show_screen_now.h"
 #include "ui/window.h"
 
-AntennaTurner RotatorTurner(const RotatorChoice& choice) {
-  return [choice](float bearing) {
+AntennaTurner RotatorTurner(const RotatorChoice& choice, const RotatorTiming& timing) {
+  return [choice, timing](float bearing) {
     // While it turns, the status line follows it, and Esc stops it there.
     const auto progress = [bearing](float azimuth) {
       ShowStatus(" Turning the Antenna to" + ShownNumber(bearing) + "Degrees, now at" +
@@ -16,7 +16,7 @@ AntennaTurner RotatorTurner(const RotatorChoice& choice) {
       ShowScreenNow();
       return !EscapeWaiting();
     };
-    const RotatorOutcome outcome = TurnRotator(choice, bearing, RotatorTiming{}, progress);
+    const RotatorOutcome outcome = TurnRotator(choice, bearing, timing, progress);
     if (!outcome.done) return " Rotator: " + outcome.message + " ";
     return std::string(outcome.stopped ? " Antenna Stopped at" : " Antenna at") +
            ShownNumber(RoundHalfEven(outcome.azimuth)) + "Degrees ";
