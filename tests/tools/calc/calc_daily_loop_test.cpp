@@ -254,6 +254,11 @@ TEST(CalcGrayLinePath, WindowsOfTwoPlacesInEachForm) {
   EXPECT_EQ(document["windows"][0]["start"], "2023-12-21T21:31Z");
   EXPECT_EQ(document["windows"][0]["to"], "sunrise");
   EXPECT_EQ(RunCalcWith({"grayline-path", "FN20", "PM95", "--days", "0"}).status, 2);
+  // --date takes YYYY-MM-DD as every --date does, and then no --year beside it.
+  const CalcResult iso = RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "2023-12-21", "--days", "2"});
+  EXPECT_EQ(iso.status, 0) << iso.err;
+  EXPECT_EQ(iso.out, text.out);
+  EXPECT_EQ(RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "2023-12-21", "--year", "2023"}).status, 2);
 }
 
 const std::string kAlert =
