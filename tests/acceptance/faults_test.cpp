@@ -172,7 +172,9 @@ TEST_F(Faults, ReadOnlyDirectoryStillStartsAndTellsEachWriteThatFails) {
   std::string how;
   std::string reason;
   const std::vector<std::string> command = ReadOnlyCommand(data.Path(""), how, reason);
-  if (command.empty()) GTEST_SKIP() << "no way to make a read-only directory here (not root, no mount namespace)";
+  if (command.empty())
+    GTEST_SKIP()
+        << "no way to make a read-only directory here: root, and a private mount namespace is refused (as in a chroot)";
   RecordProperty("read_only_by", how);
   StartAtMainMenu(80, 25, command);
 

@@ -144,12 +144,6 @@ int ReadMonth(const std::string& argument, const std::string& text) {
   return month;
 }
 
-CalcDate ReadDate(const std::string& argument, const std::string& text, int year) {
-  CalcDate date;
-  if (!ReadMonthDay(text, year, date)) Refuse(argument, "a date MM-DD or YYYY-MM-DD of the year", text);
-  return date;
-}
-
 CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const CalendarDate& today) {
   CalcDay day;
   const bool iso = std::count(dateText.begin(), dateText.end(), '-') == 2;

@@ -22,10 +22,9 @@ struct GrayLinePathArguments {
 void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& session) {
   const CalcLocation from = ReadLocation("FROM", arguments.from, session);
   const CalcLocation to = ReadLocation("TO", arguments.to, session);
-  const int year = ReadYear("--year", arguments.year, session.today);
-  const CalcDate date = ReadDate("--date", arguments.date, year);
+  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
   const int days = ReadWholeInRange("--days", arguments.days, 1, 366);
-  const CalendarDate first{date.month, date.day, year};
+  const CalendarDate first{day.date.month, day.date.day, day.year};
   const std::vector<GrayLineWindow> windows = GrayLineWindowsFrom({from.place.latitude, from.place.longitude},
                                                                   {to.place.latitude, to.place.longitude}, first, days);
 
@@ -91,7 +90,8 @@ void AddGrayLinePathCommand(CLI::App& app, CalcSession& session) {
   command->add_option("FROM", arguments->from, "LOCATION at one end")->required();
   command->add_option("TO", arguments->to, "LOCATION at the other end")->required();
   command->add_option("--days", arguments->days, "Number of UTC days, 1 ... 366 (default 7)");
-  command->add_option("--date", arguments->date, "First day MM-DD, from 00:00 UTC; today (UTC) by default");
+  command->add_option("--date", arguments->date,
+                      "First day MM-DD (of --year) or YYYY-MM-DD, from 00:00 UTC; today (UTC) by default");
   command->add_option("--year", arguments->year, kYearHelp);
   command->footer(
       "Each window says which end has its sunrise (the sun about to rise) and which its sunset, in the\n"

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "geo/angles.h"
 #include "support/calc_in_process.h"
 #include "support/temp_directory.h"
+#include "tools/calc/grayline_windows.h"
 
 namespace {
 
@@ -268,6 +270,35 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
   EXPECT_EQ(missing.status, 1);
 }
 
+TEST(CalcNeeded, AWindowWithLessThanAMinuteLeftIsNotTheNextOne) {
+  LoopFiles files;
+  const CalendarDate today{6, 15, 2023};
+  // Home (40 N 75 W) and Bermuda, as needed takes them from Config.dat and the country file.
+  const std::vector<GrayLineWindow> windows =
+      GrayLineWindowsFrom({DegToRad(40.0f), DegToRad(75.0f)}, {DegToRad(32.32f), DegToRad(64.73f)}, today, 8);
+  ASSERT_GE(windows.size(), 2u);
+  const long endOfTheFirst = std::lround(windows[0].end * 3600);  // seconds after 00:00 UTC
+  const auto nextWindow = [&](long secondsBeforeTheEnd) {
+    CalcSession session;
+    session.today = today;
+    session.dataSources.option = ".";
+    session.now = 1686787200 + endOfTheFirst - secondsBeforeTheEnd;
+    const CalcResult result =
+        RunCalcInProcess(files.With({"--csv", "needed", "--log", files.directory.Path("log.adi")}), "", session);
+    EXPECT_EQ(result.status, 0) << result.err;
+    for (std::string line : Lines(result.out)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();  // CSV rows end in CR LF
+      if (line.rfind("VP9,", 0) == 0) return line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
+    }
+    return std::string("no VP9 line");
+  };
+  // 20 s left of the first window: the next is the second, not a window of "0 min".
+  EXPECT_EQ(nextWindow(20), MomentText(today, windows[1].start, true) + "," +
+                                std::to_string(WholeMinutes(windows[1].end - windows[1].start)));
+  // 2 minutes left: what is left of the first.
+  EXPECT_EQ(nextWindow(120), MomentText(today, double(endOfTheFirst - 120) / 3600, true) + ",2");
+}
+
 TEST(CalcGrayLinePath, WindowsOfTwoPlacesInEachForm) {
   LoopFiles files;
   const CalcResult text = RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "12-21", "--days", "2"});
@@ -283,6 +314,11 @@ TEST(CalcGrayLinePath, WindowsOfTwoPlacesInEachForm) {
   EXPECT_EQ(document["windows"][0]["start"], "2023-12-21T21:31Z");
   EXPECT_EQ(document["windows"][0]["to"], "sunrise");
   EXPECT_EQ(RunCalcWith({"grayline-path", "FN20", "PM95", "--days", "0"}).status, 2);
+  // --date takes YYYY-MM-DD as every --date does, and then no --year beside it.
+  const CalcResult iso = RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "2023-12-21", "--days", "2"});
+  EXPECT_EQ(iso.status, 0) << iso.err;
+  EXPECT_EQ(iso.out, text.out);
+  EXPECT_EQ(RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "2023-12-21", "--year", "2023"}).status, 2);
 }
 
 const std::string kAlert =
