@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/program_state_init.h"
-#include "propagation/screens/show_path_forecast.h"
-#include "propagation/screens/show_radial_muf.h"
+#include "screens/propagation/show_path_forecast.h"
+#include "screens/propagation/show_radial_muf.h"
 #include "ui/keys.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"

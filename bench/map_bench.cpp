@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "geo/angles.h"
-#include "tools/calc/azimuthal_map.h"
-#include "tools/calc/world_map.h"
+#include "calc/azimuthal_map.h"
+#include "calc/world_map.h"
 
 namespace {
 

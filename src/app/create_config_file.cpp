@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common_screens/enter_lat_lon.h"
+#include "screens/common/enter_lat_lon.h"
 #include "files/config_file.h"
 #include "files/config_writer.h"
 #include "geo/lat_lon_text.h"

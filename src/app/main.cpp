@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "files/program_data_directory.h"
 #include "files/standard_descriptors.h"
-#include "geo/screens/bearing_distance.h"
+#include "screens/geo/bearing_distance.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else

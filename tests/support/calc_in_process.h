@@ -8,7 +8,7 @@
 #include "prefixdb/prefix_file.h"
 #include "support/prefix_tables.h"
 #include "support/temp_directory.h"
-#include "tools/calc/calc_run.h"
+#include "calc/calc_run.h"
 
 struct CalcResult {
   int status = -1;
