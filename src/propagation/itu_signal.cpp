@@ -1,0 +1,392 @@
+// P.533's field strength, P.372's noise and the reliability of a mode.
+#include "propagation/itu_signal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geo/great_circle.h"
+#include "propagation/absorption.h"
+#include "propagation/basic_muf.h"
+#include "propagation/ccir_maps.h"
+#include "propagation/e_layer.h"
+#include "propagation/itu_constants.h"
+#include "propagation/radio_noise.h"
+#include "propagation/signal_constants.h"
+#include "sun/sun_altitude.h"
+
+namespace {
+
+using namespace signal_constants;
+
+constexpr double kR = itu::kEarthRadiusKm;
+constexpr double kPi = 3.14159265358979;
+constexpr double kHalfPi = kPi / 2;
+
+double Db(double power) { return 10 * std::log10(power); }
+double Power(double db) { return std::pow(10.0, db / 10); }
+
+GeoPoint PointAlong(const SignalPath& path, double km) {
+  return DestinationPoint(path.txLatitude, path.txLongitude, static_cast<float>(km / kR), path.bearing);
+}
+
+double ZenithAngle(const SunPositionValues& sun, const GeoPoint& point, float hour) {
+  return kHalfPi - double(SunAltitude(SubsolarPoint(sun, hour), point));
+}
+
+// P.533 eq. (13): the elevation of a hop of hopKm reflected at heightKm.
+double Elevation(double hopKm, double heightKm) {
+  const double half = hopKm / (2 * kR);
+  return std::atan(1 / std::tan(half) - kR / (kR + heightKm) / std::sin(half));
+}
+
+// The angle of incidence at height heightKm of a ray leaving the ground at `elevation`.
+double Incidence(double elevation, double heightKm) { return std::asin(kR * std::cos(elevation) / (kR + heightKm)); }
+
+// The virtual slant range of n hops of hopKm at `elevation`.
+double SlantRange(int hops, double hopKm, double elevation) {
+  const double half = hopKm / (2 * kR);
+  return std::fabs(2 * kR * std::sin(half) / std::cos(elevation + half)) * hops;
+}
+
+// The dip from the modified dip mu = atan(I / sqrt(cos latitude)).
+double DipOf(double modifiedDip, double latitude) {
+  return std::tan(modifiedDip) * std::sqrt(std::max(std::cos(latitude), 1e-6));
+}
+
+double ModifiedDipOf(double dip, double latitude) {
+  return std::atan(dip / std::sqrt(std::max(std::cos(latitude), 1e-6)));
+}
+
+// The E and D regions' absorption at the penetration points of one mode: where each hop
+// crosses 110 km, both ways.
+void AddPenetrationPoints(const SignalPath& path, const SunPositionValues& sun, float hour, SignalMode& mode) {
+  const double hopKm = path.lengthKm / mode.hops;
+  const double groundAngle = kHalfPi - mode.elevation - mode.incidence;
+  const double entryKm = std::clamp(kR * groundAngle, 0.0, hopKm / 2);
+  const int month = path.muf.month;
+  mode.points = 0;
+  for (int hop = 0; hop < mode.hops && mode.points + 2 <= int(mode.absorption.size()); ++hop) {
+    for (double km : {hop * hopKm + entryKm, (hop + 1) * hopKm - entryKm}) {
+      const GeoPoint point = PointAlong(path, km);
+      const double zenith = ZenithAngle(sun, point, hour);
+      const double noonZenith = std::fabs(double(point.latitude) - double(sun.declination));
+      // The exponent's modified dip: that of a centred dipole field at the point's latitude,
+      // tan I = 2 tan(latitude).
+      const double latitude = double(point.latitude);
+      const double dip = std::atan(2 * std::tan(latitude));
+      const double exponent = DiurnalAbsorptionExponent(ModifiedDipOf(dip, latitude), latitude, month);
+      const std::size_t at = std::size_t(mode.points++);
+      mode.absorption[at] = AbsorptionFactorAtNoon(point.latitude, month) *
+                            ZenithAbsorptionFactor(zenith, exponent) / ZenithAbsorptionFactor(noonZenith, exponent);
+      mode.foE[at] = CriticalFrequencyE(point.latitude, sun.declination, zenith, path.muf.flux);
+    }
+  }
+}
+
+struct ControlLayer {
+  F2LayerValues layer;
+  double foE = 0;
+  F2HopTerms terms;
+};
+
+ControlLayer LayerAt(const SignalPath& path, const ItuControlPoint& cp, float hour) {
+  ControlLayer at;
+  const double utc = std::fmod(std::fmod(double(hour), 24.0) + 24.0, 24.0);
+  at.layer = EvaluateF2Layer(cp.place, path.muf.month, path.muf.sunspotNumber, utc);
+  const GeoPoint point{cp.latitude, cp.longitude};
+  at.foE = CriticalFrequencyE(cp.latitude, path.muf.sun.declination, ZenithAngle(path.muf.sun, point, hour),
+                              path.muf.flux);
+  at.terms = ComputeF2HopTerms(at.layer.m3000, at.layer.foF2, at.foE);
+  return at;
+}
+
+void AddEModes(const SignalPath& path, float hour, double foE, SignalHour& out) {
+  if (path.muf.eHopCount == 0) return;
+  const int lowest = int(std::ceil(path.lengthKm / itu::kLongestEHopKm - 1e-9));
+  for (int hops = std::max(lowest, 1); hops <= std::max(lowest, 1) + kExtraModes && out.modeCount < 3; ++hops) {
+    SignalMode mode;
+    mode.layer = SignalLayer::e;
+    mode.hops = hops;
+    const double hopKm = path.lengthKm / hops;
+    mode.elevation = Elevation(hopKm, kELayerHeightKm);
+    if (mode.elevation < kLowestElevation) continue;
+    mode.incidence = Incidence(mode.elevation, kELayerHeightKm);
+    mode.slantKm = SlantRange(hops, hopKm, mode.elevation);
+    mode.muf = BasicMufE(foE, hopKm);
+    AddPenetrationPoints(path, path.muf.sun, hour, mode);
+    out.modes[std::size_t(out.modeCount++)] = mode;
+  }
+}
+
+void AddF2Modes(const SignalPath& path, float hour, const ControlLayer (&layers)[2], double foE, SignalHour& out) {
+  const int pointCount = path.muf.pointCount;
+  double dmax = itu::kHopModesUpToKm;
+  int lowestFoF2 = 0;
+  for (int i = 0; i < pointCount; ++i) {
+    dmax = std::min(dmax, layers[i].terms.dmax);
+    if (layers[i].layer.foF2 < layers[lowestFoF2].layer.foF2) lowestFoF2 = i;
+  }
+  // P.533 section 5.1: the reflection height from M(3000)F2 of the control point of the lowest
+  // foF2, at most 500 km.
+  const double height = std::min(1490 / layers[lowestFoF2].layer.m3000 - 176, 500.0);
+  const int lowest = std::max(1, int(std::ceil(path.lengthKm / dmax - 1e-9)));
+  int added = 0;
+  for (int hops = lowest; hops <= kMostF2Hops && added <= kExtraModes; ++hops) {
+    SignalMode mode;
+    mode.layer = SignalLayer::f2;
+    mode.hops = hops;
+    const double hopKm = path.lengthKm / hops;
+    mode.elevation = Elevation(hopKm, height);
+    if (mode.elevation < kLowestElevation) continue;
+    mode.incidence = Incidence(mode.elevation, kELayerHeightKm);
+    mode.slantKm = SlantRange(hops, hopKm, mode.elevation);
+    if (hops == lowest) {
+      mode.muf = out.muf.f2Muf;
+    } else {
+      mode.muf = std::numeric_limits<double>::infinity();
+      for (int i = 0; i < pointCount; ++i) {
+        const ItuControlPoint& cp = path.muf.points[std::size_t(i)];
+        mode.muf = std::min(mode.muf, BasicMufF2(layers[i].terms, layers[i].layer.foF2, cp.gyrofrequency, hopKm));
+      }
+    }
+    // An F2 mode on a path the E layer can carry is screened below 1.05 foE sec(i110).
+    if (path.muf.eHopCount > 0) mode.screening = kScreeningFactor * foE / std::cos(mode.incidence);
+    AddPenetrationPoints(path, path.muf.sun, hour, mode);
+    if (out.modeCount < int(out.modes.size())) out.modes[std::size_t(out.modeCount++)] = mode;
+    ++added;
+  }
+}
+
+// P.533 section 5.3: the lower reference frequency fL from the sun at the 90 km penetration
+// points of hops of up to 3,000 km, at least its night value sqrt(D / 3000).
+double LowerReference(const SignalPath& path, float hour) {
+  const int hops = std::max(1, int(std::ceil(path.lengthKm / kLongReferenceHopKm - 1e-9)));
+  const double hopKm = path.lengthKm / hops;
+  const double elevation = Elevation(hopKm, kLongReflectionHeightKm);
+  const double incidence = Incidence(elevation, kLongPenetrationHeightKm);
+  const double entryKm = kR * (kHalfPi - elevation - incidence);
+  double sum = 0;
+  for (int hop = 0; hop < hops; ++hop) {
+    for (double km : {hop * hopKm + entryKm, (hop + 1) * hopKm - entryKm}) {
+      const double c = std::cos(ZenithAngle(path.muf.sun, PointAlong(path, km), hour));
+      if (c > 0) sum += std::sqrt(c);
+    }
+  }
+  const double slant = SlantRange(hops, hopKm, elevation);
+  const double day = 5.3 * std::sqrt((1 + 0.009 * path.sunspotNumber) * sum /
+                                     (std::cos(incidence) * std::log(9.5e6 / slant))) -
+                     path.gyrofrequency;
+  return std::max(day, std::sqrt(path.lengthKm / 3000));
+}
+
+void PrepareLongPath(const SignalPath& path, float hour, SignalHour& out) {
+  int hops = std::max(1, int(std::ceil(path.lengthKm / itu::kHopModesUpToKm - 1e-9)));
+  double elevation = Elevation(path.lengthKm / hops, kLongReflectionHeightKm);
+  if (elevation < kLowestElevation) elevation = Elevation(path.lengthKm / ++hops, kLongReflectionHeightKm);
+  out.longHops = hops;
+  out.longElevation = elevation;
+  out.longSlantKm = SlantRange(hops, path.lengthKm / hops, elevation);
+  // fM = K fB, K from the hour's MUF against the day's (P.533 eq. 30).
+  const double fb = std::max(double(out.muf.f2Muf), 0.1);
+  const double noon = std::max(path.dayHighestMuf, fb);
+  const double w = 0.1 + 0.1 * path.wxyShare, x = 1.2 - 1.0 * path.wxyShare, y = 0.6 - 0.2 * path.wxyShare;
+  const double k = 1.2 + w * fb / noon + x * (std::cbrt(noon / fb) - 1) + y * std::pow(path.dayLowestMuf / noon, 2);
+  out.upperReference = k * fb;
+  out.lowerReference = LowerReference(path, hour);
+}
+
+struct ModeSignal {
+  double fieldDbuv = -std::numeric_limits<double>::infinity();
+  int index = -1;
+};
+
+// The field of the short-path method (P.533 section 5.2), dB(1 uV/m), the modes' powers summed;
+// index names the strongest mode.
+ModeSignal ShortPathField(const SignalPath& path, const SignalHour& hour, double f) {
+  const double pt = Db(path.station.powerW / 1000);
+  double sum = 0, strongest = -std::numeric_limits<double>::infinity();
+  ModeSignal result;
+  for (int m = 0; m < hour.modeCount; ++m) {
+    const SignalMode& mode = hour.modes[std::size_t(m)];
+    if (mode.layer == SignalLayer::f2 && f <= mode.screening) continue;
+    const double fv = f * std::cos(mode.incidence);
+    double absorption = 0;
+    for (int j = 0; j < mode.points; ++j) {
+      absorption += mode.absorption[std::size_t(j)] * PenetrationFactor(fv / mode.foE[std::size_t(j)]);
+    }
+    absorption /= std::max(mode.points, 1);
+    const double li = mode.hops * (1 + 0.0067 * path.sunspotNumber) * absorption * kAbsorptionScale /
+                      (std::pow(f + path.longitudinalGyrofrequency, 2) * std::cos(mode.incidence));
+    double lm = 0;
+    if (f > mode.muf) {
+      const double over = f / std::max(mode.muf, 0.1) - 1;
+      if (mode.layer == SignalLayer::e) {
+        lm = std::min(46 * std::sqrt(over) + 5, 58.0);
+      } else if (path.lengthKm <= 3000) {
+        lm = std::min(36 * std::sqrt(over) + 5, 60.0);
+      } else {
+        lm = std::min(70 * over + 8, 80.0);
+      }
+    }
+    const double lg = kGroundLossPerReflection * (mode.hops - 1);
+    const double lb = 32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + kOtherLosses;
+    const double gt = AntennaGainDbi(path.station, true, mode.elevation, f);
+    const double field = 136.6 + pt + gt + 20 * std::log10(f) - lb;
+    // The receiving antenna's gain at this mode's elevation, carried in the field so that the
+    // modes add as the receiver hears them.
+    const double heard = field + AntennaGainDbi(path.station, false, mode.elevation, f);
+    sum += Power(heard);
+    if (heard > strongest) {
+      strongest = heard;
+      result.index = m;
+    }
+  }
+  if (result.index >= 0) result.fieldDbuv = Db(sum);
+  return result;
+}
+
+// The field of the long-path method (P.533 section 5.3) with the receiving antenna's gain.
+double LongPathField(const SignalPath& path, const SignalHour& hour, double f) {
+  const double fh = path.gyrofrequency;
+  const double fm = hour.upperReference + fh, fl = hour.lowerReference + fh, ff = f + fh;
+  const double share = fm * fm / (fm * fm + fl * fl) * (fl * fl / (ff * ff) + ff * ff / (fm * fm));
+  const double e0 = 139.6 - 20 * std::log10(hour.longSlantKm);
+  const double d = path.lengthKm / kR;
+  const double focusing = std::min(10 * std::log10(d / std::max(std::fabs(std::sin(d)), 1e-9)), 15.0);
+  const double pt = Db(path.station.powerW / 1000);
+  return e0 * (1 - share) - 30 + pt + AntennaGainDbi(path.station, true, hour.longElevation, f) + focusing -
+         kLongPathOtherLosses + AntennaGainDbi(path.station, false, hour.longElevation, f) - kLongPathExtraLoss;
+}
+
+// P.842 Table 2: the signal's day-to-day decile deviations by f / MUF, higher at 60 degrees
+// geomagnetic and beyond.
+void DayToDayDeciles(double ratio, bool highLatitude, double& upper, double& lower) {
+  constexpr double kEdges[9] = {0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 3.0, 4.0};
+  constexpr double kLower[2][10] = {{8, 12, 13, 10, 8, 8, 8, 7, 6, 5}, {11, 16, 17, 13, 11, 11, 11, 9, 8, 7}};
+  constexpr double kUpper[2][10] = {{6, 8, 12, 13, 12, 9, 9, 8, 7, 7}, {9, 11, 12, 13, 12, 9, 9, 8, 7, 7}};
+  int column = 0;
+  while (column < 9 && ratio > kEdges[column]) ++column;
+  upper = kUpper[highLatitude ? 1 : 0][column];
+  lower = kLower[highLatitude ? 1 : 0][column];
+}
+
+}  // namespace
+
+SignalPath PrepareSignalPath(float txLatitude, float txLongitude, float pathAngle, float bearing,
+                             const ItuConditions& conditions, const Station& station) {
+  SignalPath path;
+  path.muf = PrepareItuPath(txLatitude, txLongitude, pathAngle, bearing, conditions);
+  path.station = station;
+  if (!path.muf.valid) return path;
+  path.valid = true;
+  path.txLatitude = txLatitude;
+  path.txLongitude = txLongitude;
+  path.bearing = bearing;
+  path.lengthKm = path.muf.lengthKm;
+  const GeoPoint rx = DestinationPoint(txLatitude, txLongitude, pathAngle, bearing);
+  path.rxLatitude = rx.latitude;
+  path.rxLongitude = rx.longitude;
+  path.sunspotNumber = std::min(path.muf.sunspotNumber, kSaturationSunspotNumber);
+  const double heightRatio = std::pow((kR + 300) / (kR + 100), 3);
+  for (int i = 0; i < path.muf.pointCount; ++i) {
+    const ItuControlPoint& cp = path.muf.points[std::size_t(i)];
+    const double dip = DipOf(cp.modifiedDip, cp.latitude);
+    path.gyrofrequency += cp.gyrofrequency / path.muf.pointCount;
+    path.longitudinalGyrofrequency += std::fabs(cp.gyrofrequency * heightRatio * std::sin(dip)) / path.muf.pointCount;
+    if (std::atan(std::tan(std::fabs(dip)) / 2) >= kHighGeomagneticLatitude) path.highLatitude = true;
+  }
+  const double eastLongitude = -double(rx.longitude);
+  for (int block = 0; block < 6; ++block) {
+    path.rxNoiseAt1Mhz[block] = AtmosphericNoiseAt1Mhz(path.muf.month, block, rx.latitude, eastLongitude);
+  }
+  path.rxLongitudeHours = eastLongitude / kPi * 12;
+  path.dayLowestMuf = std::numeric_limits<double>::infinity();
+  for (int h = 0; h < 24; ++h) {
+    const double muf = EvaluateItuPathAtHour(path.muf, float(h)).f2Muf;
+    path.dayLowestMuf = std::min(path.dayLowestMuf, muf);
+    path.dayHighestMuf = std::max(path.dayHighestMuf, muf);
+  }
+  // The course at the midpoint, for P.533's W, X and Y: 0 east-west, 1 north-south.
+  const GeoPoint mid = PointAlong(path, path.lengthKm / 2);
+  const GreatCirclePath onward = GreatCircle(mid.latitude, rx.latitude, mid.longitude, rx.longitude);
+  path.wxyShare = std::fabs(std::cos(double(onward.bearing)));
+  return path;
+}
+
+SignalHour PrepareSignalHour(const SignalPath& path, float hour) {
+  SignalHour out;
+  out.hour = hour;
+  if (!path.valid || !std::isfinite(hour)) return out;
+  out.muf = EvaluateItuPathAtHour(path.muf, hour);
+  ControlLayer layers[2];
+  double foE = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < path.muf.pointCount; ++i) layers[i] = LayerAt(path, path.muf.points[std::size_t(i)], hour);
+  for (int i = 0; i < path.muf.eHopCount; ++i) {
+    const ItuControlPoint& cp = path.muf.ePoints[std::size_t(i)];
+    foE = std::min(foE, CriticalFrequencyE(cp.latitude, path.muf.sun.declination,
+                                           ZenithAngle(path.muf.sun, {cp.latitude, cp.longitude}, hour),
+                                           path.muf.flux));
+  }
+  out.rxFoF2 = layers[path.muf.pointCount - 1].layer.foF2;
+  if (path.lengthKm <= kLongMethodFromKm) {
+    AddEModes(path, hour, foE, out);
+    AddF2Modes(path, hour, layers, foE, out);
+  }
+  if (path.lengthKm > kShortMethodUpToKm) PrepareLongPath(path, hour, out);
+  return out;
+}
+
+double ReliabilityOf(double snrDbHz, double upper, double lower, double requiredDbHz) {
+  constexpr double kDecileSigmas = 1.2816;
+  const double sigma = std::max(snrDbHz >= requiredDbHz ? lower : upper, 0.1) / kDecileSigmas;
+  return 0.5 * std::erfc((requiredDbHz - snrDbHz) / (sigma * std::sqrt(2.0)));
+}
+
+SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, double f) {
+  SignalFigures figures;
+  if (!path.valid || !(f > 0) || !std::isfinite(f)) return figures;
+  double field = -std::numeric_limits<double>::infinity();
+  if (path.lengthKm <= kLongMethodFromKm) {
+    const ModeSignal shortField = ShortPathField(path, hour, f);
+    field = shortField.fieldDbuv;
+    if (shortField.index >= 0) {
+      const SignalMode& mode = hour.modes[std::size_t(shortField.index)];
+      figures.mode = std::to_string(mode.hops) + (mode.layer == SignalLayer::e ? "E" : "F2");
+      figures.elevation = mode.elevation;
+    }
+  }
+  if (path.lengthKm > kShortMethodUpToKm && hour.longHops > 0) {
+    const double longField = LongPathField(path, hour, f);
+    if (path.lengthKm > kLongMethodFromKm || !std::isfinite(field)) {
+      field = longField;
+      figures.mode = std::to_string(hour.longHops) + "F2";
+      figures.elevation = hour.longElevation;
+    } else {
+      // Between 7,000 and 9,000 km the two methods are blended in 10^(E / 100) (P.533 5.4).
+      const double share = (path.lengthKm - kShortMethodUpToKm) / (kLongMethodFromKm - kShortMethodUpToKm);
+      field = 100 * std::log10(std::pow(10.0, field / 100) +
+                               share * (std::pow(10.0, longField / 100) - std::pow(10.0, field / 100)));
+    }
+  }
+  if (!std::isfinite(field)) return figures;
+  figures.hasMode = true;
+  // P.533 section 6: the power available from a lossless antenna, the gain already in the field.
+  figures.signalDbw = field - 20 * std::log10(f) - 107.2;
+  const double localHour = double(hour.hour) + path.rxLongitudeHours;
+  const NoiseFigure atmospheric =
+      AtmosphericNoise(path.muf.month, path.rxNoiseAt1Mhz, path.rxLatitude < 0, localHour, f);
+  const NoiseFigure manMade = ManMadeNoise(path.station.noise, f);
+  NoiseFigure galactic = GalacticNoise(f);
+  if (f <= hour.rxFoF2) galactic.median = -1000;
+  const NoiseFigure noise = CombineNoise(atmospheric, manMade, galactic);
+  figures.noiseDbwHz = noise.median - 204;
+  figures.snrDbHz = figures.signalDbw - figures.noiseDbwHz;
+  double upper = 0, lower = 0;
+  DayToDayDeciles(f / std::max(double(hour.muf.muf), 0.1), path.highLatitude, upper, lower);
+  figures.snrUpper = std::sqrt(noise.lower * noise.lower + upper * upper + kHourUpperDecile * kHourUpperDecile);
+  figures.snrLower = std::sqrt(noise.upper * noise.upper + lower * lower + kHourLowerDecile * kHourLowerDecile);
+  figures.reliability = ReliabilityOf(figures.snrDbHz, figures.snrUpper, figures.snrLower,
+                                      path.station.requiredSnrDbHz);
+  return figures;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Constants of the signal method (ITU-R P.533, P.842), each with where it comes from.
+
+namespace signal_constants {
+
+// Modes below 3 degrees of elevation are not used (P.533 section 5.1).
+inline constexpr double kLowestElevation = 3 * 3.14159265358979 / 180;
+// F2 modes: the lowest order and up to three more, at most 8 hops; E modes: up to three.
+inline constexpr int kExtraModes = 3;
+inline constexpr int kMostF2Hops = 8;
+// An F2 mode is screened by the E layer below 1.05 foE sec(i110) (P.533 section 5.2.1).
+inline constexpr double kScreeningFactor = 1.05;
+// The loss at each ground reflection, dB (P.533 section 5.2.1: Lg = 2 dB).
+inline constexpr double kGroundLossPerReflection = 2;
+// Lz, the losses "not otherwise included", dB (P.533: 9.14 dB).
+inline constexpr double kOtherLosses = 9.14;
+// A factor on P.533's absorption; 1 follows the Recommendation.
+inline constexpr double kAbsorptionScale = 1;
+// The short-path method alone up to 7,000 km, the long-path method alone beyond 9,000 km
+// (P.533 sections 5.2 to 5.4).
+inline constexpr double kShortMethodUpToKm = 7000;
+inline constexpr double kLongMethodFromKm = 9000;
+// The long-path method's hops for fL (up to 3,000 km), its reflection height and the height of
+// its penetration points (P.533 section 5.3).
+inline constexpr double kLongReferenceHopKm = 3000;
+inline constexpr double kLongReflectionHeightKm = 300;
+inline constexpr double kLongPenetrationHeightKm = 90;
+// Ly of the long-path method, dB (P.533: -0.17 dB... taken as its programs do).
+inline constexpr double kLongPathOtherLosses = -0.17;
+// A further loss of the long-path field, dB; 0 follows the Recommendation.
+inline constexpr double kLongPathExtraLoss = 0;
+// The signal's hour-to-hour decile deviations, dB (P.842 Table 1: 5 dB up, 8 dB down).
+inline constexpr double kHourUpperDecile = 5;
+inline constexpr double kHourLowerDecile = 8;
+// P.842 Table 2 takes larger day-to-day deciles where a control point lies at 60 degrees
+// geomagnetic latitude or more.
+inline constexpr double kHighGeomagneticLatitude = 60 * 3.14159265358979 / 180;
+
+}  // namespace signal_constants

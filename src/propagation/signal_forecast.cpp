@@ -1,0 +1,60 @@
+// The 24-hour signal forecast.
+#include "propagation/signal_forecast.h"
+
+#include <cmath>
+
+namespace {
+
+// Halvings of the gap between a closed band and the open one above it: 1/32 of 3.5 MHz at
+// most, finer than any figure is shown.
+constexpr int kLufHalvings = 5;
+
+}  // namespace
+
+bool IsOpen(const SignalFigures& figures, const Station& station) {
+  return figures.hasMode && figures.reliability >= station.reliability;
+}
+
+float FindLuf(const SignalPath& path, const SignalHour& hour,
+              const std::array<SignalFigures, AmateurBands.size()>& bands) {
+  for (std::size_t b = 0; b < bands.size(); ++b) {
+    if (!IsOpen(bands[b], path.station)) continue;
+    if (b == 0) return AmateurBands[0];
+    double closed = AmateurBands[b - 1];
+    double open = AmateurBands[b];
+    for (int i = 0; i < kLufHalvings; ++i) {
+      const double middle = (closed + open) / 2;
+      if (IsOpen(EvaluateSignal(path, hour, middle), path.station)) {
+        open = middle;
+      } else {
+        closed = middle;
+      }
+    }
+    return static_cast<float>(open);
+  }
+  return std::numeric_limits<float>::quiet_NaN();
+}
+
+SignalForecast ComputeSignalForecast(const SignalPath& path) {
+  SignalForecast forecast;
+  forecast.station = path.station;
+  forecast.valid = path.valid;
+  if (!path.valid) return forecast;
+  for (int h = 0; h < 24; ++h) {
+    const SignalHour hour = PrepareSignalHour(path, float(h));
+    SignalForecastHour& out = forecast.hours[std::size_t(h)];
+    out.muf = hour.muf.muf;
+    out.fot = hour.muf.fot;
+    for (std::size_t b = 0; b < AmateurBands.size(); ++b) out.bands[b] = EvaluateSignal(path, hour, AmateurBands[b]);
+    out.luf = FindLuf(path, hour, out.bands);
+  }
+  return forecast;
+}
+
+std::vector<float> OpenBands(const SignalForecastHour& hour, const Station& station) {
+  std::vector<float> open;
+  for (std::size_t b = AmateurBands.size(); b-- > 0;) {
+    if (IsOpen(hour.bands[b], station)) open.push_back(AmateurBands[b]);
+  }
+  return open;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The 24-hour signal forecast of one path by the second model: per hour the MUF, FOT and LUF,
+// per hour and amateur band (160 m to 10 m) the signal figures and whether the band is open.
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "propagation/amateur_bands.h"
+#include "propagation/itu_signal.h"
+
+struct SignalForecastHour {
+  float muf = 0, fot = 0;  // MHz
+  // The lowest frequency whose REL reaches the station's reliability, MHz; NaN when no band
+  // does.
+  float luf = std::numeric_limits<float>::quiet_NaN();
+  std::array<SignalFigures, AmateurBands.size()> bands{};
+};
+
+struct SignalForecast {
+  bool valid = false;
+  Station station;
+  std::array<SignalForecastHour, 24> hours{};
+};
+
+// Every whole UTC hour of a prepared path.
+SignalForecast ComputeSignalForecast(const SignalPath& path);
+
+// A band counts as open when it has a mode and its REL reaches the station's reliability.
+bool IsOpen(const SignalFigures& figures, const Station& station);
+
+// The LUF of an hour from the figures of its bands: the lowest band that is open, or, when a
+// band below it is not, the frequency between the two where REL reaches the reliability
+// (found by halving the gap). NaN when no band is open.
+float FindLuf(const SignalPath& path, const SignalHour& hour,
+              const std::array<SignalFigures, AmateurBands.size()>& bands);
+
+// The bands open at an hour, the highest first.
+std::vector<float> OpenBands(const SignalForecastHour& hour, const Station& station);
