@@ -196,6 +196,15 @@ void PrepareLongPath(const SignalPath& path, float hour, SignalHour& out) {
   out.lowerReference = LowerReference(path, hour);
 }
 
+// The loss of a mode above its basic MUF: a step, then a straight rise in f / MUF - 1, up to a
+// ceiling (P.533's form of section 5.2.1, its constants chosen on the reference months; see
+// signal_constants.h).
+double AboveMufLoss(double f, double muf) {
+  if (f <= muf) return 0;
+  const double over = f / std::max(muf, 0.1) - 1;
+  return std::min(kAboveMufStep + kAboveMufSlope * over, kAboveMufCeiling);
+}
+
 struct ModeSignal {
   double fieldDbuv = -std::numeric_limits<double>::infinity();
   int index = -1;
@@ -218,17 +227,7 @@ ModeSignal ShortPathField(const SignalPath& path, const SignalHour& hour, double
     absorption /= std::max(mode.points, 1);
     const double li = mode.hops * (1 + 0.0067 * path.sunspotNumber) * absorption * kAbsorptionScale /
                       (std::pow(f + path.longitudinalGyrofrequency, 2) * std::cos(mode.incidence));
-    double lm = 0;
-    if (f > mode.muf) {
-      const double over = f / std::max(mode.muf, 0.1) - 1;
-      if (mode.layer == SignalLayer::e) {
-        lm = std::min(46 * std::sqrt(over) + 5, 58.0);
-      } else if (path.lengthKm <= 3000) {
-        lm = std::min(36 * std::sqrt(over) + 5, 60.0);
-      } else {
-        lm = std::min(70 * over + 8, 80.0);
-      }
-    }
+    const double lm = AboveMufLoss(f, mode.muf);
     const double lg = kGroundLossPerReflection * (mode.hops - 1);
     const double lb = 32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + kOtherLosses;
     const double gt = AntennaGainDbi(path.station, true, mode.elevation, f);

@@ -14,8 +14,18 @@ inline constexpr double kScreeningFactor = 1.05;
 inline constexpr double kGroundLossPerReflection = 2;
 // Lz, the losses "not otherwise included", dB (P.533: 9.14 dB).
 inline constexpr double kOtherLosses = 9.14;
-// A factor on P.533's absorption; 1 follows the Recommendation.
-inline constexpr double kAbsorptionScale = 1;
+// A factor on P.533's absorption Li. 1 follows the Recommendation; VOACAP's D-layer absorption
+// is stronger, and 1.5 was the best choice on the reference months 1 and 7 (the low bands'
+// signal and the LUF; docs/forecast-model.md).
+inline constexpr double kAbsorptionScale = 1.5;
+// The loss above a mode's basic MUF: kAboveMufStep + kAboveMufSlope (f / MUF - 1), at most
+// kAboveMufCeiling, dB. P.533 rises by 70 dB per unit of f / MUF - 1 from 8 dB to at most 80 dB
+// on paths beyond 3,000 km (more gently on shorter ones); VOACAP's median falls far faster
+// above the MUF (100 dB and more at three times the MUF), and a rise of 200 dB per unit to
+// 110 dB was the best choice on the reference months.
+inline constexpr double kAboveMufStep = 8;
+inline constexpr double kAboveMufSlope = 200;
+inline constexpr double kAboveMufCeiling = 110;
 // The short-path method alone up to 7,000 km, the long-path method alone beyond 9,000 km
 // (P.533 sections 5.2 to 5.4).
 inline constexpr double kShortMethodUpToKm = 7000;
@@ -25,10 +35,11 @@ inline constexpr double kLongMethodFromKm = 9000;
 inline constexpr double kLongReferenceHopKm = 3000;
 inline constexpr double kLongReflectionHeightKm = 300;
 inline constexpr double kLongPenetrationHeightKm = 90;
-// Ly of the long-path method, dB (P.533: -0.17 dB... taken as its programs do).
+// Ly of the long-path method, dB (-0.17 dB, as the ITU-R's P.533 program takes it).
 inline constexpr double kLongPathOtherLosses = -0.17;
-// A further loss of the long-path field, dB; 0 follows the Recommendation.
-inline constexpr double kLongPathExtraLoss = 0;
+// A further loss of the long-path field, dB. 0 follows the Recommendation, whose field is some
+// 6 dB stronger than VOACAP's; 6 dB was the best choice on the reference months.
+inline constexpr double kLongPathExtraLoss = 6;
 // The signal's hour-to-hour decile deviations, dB (P.842 Table 1: 5 dB up, 8 dB down).
 inline constexpr double kHourUpperDecile = 5;
 inline constexpr double kHourLowerDecile = 8;
