@@ -1,7 +1,10 @@
 // The 24-hour signal forecast.
 #include "propagation/signal_forecast.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "propagation/path_forecast.h"
 
 namespace {
 
@@ -57,4 +60,18 @@ std::vector<float> OpenBands(const SignalForecastHour& hour, const Station& stat
     if (IsOpen(hour.bands[b], station)) open.push_back(AmateurBands[b]);
   }
   return open;
+}
+
+SignalForecast ComputePathSignal(int year, float txLatitude, float txLongitude, float rxLatitude, float rxLongitude,
+                                 bool longPath, int month, float dayOfYear, float sunspotNumber,
+                                 const Station& station) {
+  const GreatCirclePath path = PathInUse(txLatitude, txLongitude, rxLatitude, rxLongitude, longPath);
+  return ComputeSignalForecast(PrepareSignalPath(txLatitude, txLongitude, path.distance, path.bearing,
+                                                 {year, month, dayOfYear, sunspotNumber}, station));
+}
+
+char RelDigit(const SignalFigures& figures) {
+  if (!figures.hasMode || !std::isfinite(figures.reliability)) return '-';
+  const int tens = std::clamp(int(std::floor(figures.reliability * 10)), 0, 9);
+  return char('0' + tens);
 }

@@ -36,3 +36,12 @@ float FindLuf(const SignalPath& path, const SignalHour& hour,
 
 // The bands open at an hour, the highest first.
 std::vector<float> OpenBands(const SignalForecastHour& hour, const Station& station);
+
+// The signal forecast of the path from the transmitter to the receiver (the long path when
+// asked), as ComputePathForecast takes its inputs.
+SignalForecast ComputePathSignal(int year, float txLatitude, float txLongitude, float rxLatitude, float rxLongitude,
+                                 bool longPath, int month, float dayOfYear, float sunspotNumber,
+                                 const Station& station);
+
+// REL as one character of the chart: its tens, 0 ... 9 (1.0 shows as 9), or '-' without a mode.
+char RelDigit(const SignalFigures& figures);

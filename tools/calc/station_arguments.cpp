@@ -1,0 +1,25 @@
+#include "tools/calc/station_arguments.h"
+
+#include "propagation/station_options.h"
+#include "tools/calc/calc_session.h"
+
+void AddStationOptions(CLI::App& command, const std::shared_ptr<StationArguments>& arguments) {
+  for (const StationOptionHelp& row : kStationOptionHelp) {
+    const std::string name = row.name;
+    command
+        .add_option_function<std::string>(
+            name, [arguments, name](const std::string& value) { arguments->values[name] = value; }, row.help)
+        ->type_name(row.valueName);
+  }
+}
+
+Station ReadStation(const StationArguments& arguments) {
+  StationChoice choice;
+  for (const StationOptionHelp& row : kStationOptionHelp) {
+    const auto found = arguments.values.find(row.name);
+    if (found == arguments.values.end()) continue;
+    std::string message;
+    if (!ApplyStationOption(choice, row.name, found->second, message)) throw InputError(message);
+  }
+  return ChosenStation(choice);
+}
