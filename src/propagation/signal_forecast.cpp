@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numtext/number_text.h"
 #include "propagation/path_forecast.h"
 
 namespace {
@@ -74,4 +75,32 @@ char RelDigit(const SignalFigures& figures) {
   if (!figures.hasMode || !std::isfinite(figures.reliability)) return '-';
   const int tens = std::clamp(int(std::floor(figures.reliability * 10)), 0, 9);
   return char('0' + tens);
+}
+
+std::array<SignalFigures, 36> ComputeRadialSignal(int year, float centreLatitude, float centreLongitude,
+                                                  float pathAngle, float hour, int month, float dayOfYear,
+                                                  float sunspotNumber, float band, const Station& station) {
+  std::array<SignalFigures, 36> figures{};
+  constexpr double kTenDegrees = 3.14159265358979 / 18;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const SignalPath path = PrepareSignalPath(centreLatitude, centreLongitude, pathAngle, float(kTenDegrees * double(i)),
+                                              {year, month, dayOfYear, sunspotNumber}, station);
+    figures[i] = EvaluateSignal(path, PrepareSignalHour(path, hour), band);
+  }
+  return figures;
+}
+
+int FindAmateurBand(const std::string& text) {
+  std::string compact;
+  for (char c : text) {
+    if (c != ' ') compact += c;
+  }
+  for (std::size_t b = 0; b < AmateurBands.size(); ++b) {
+    std::string name;
+    for (const char* c = AmateurBandNames[b]; *c != '\0'; ++c) {
+      if (*c != ' ') name += *c;
+    }
+    if (compact == name || compact == NumberText(AmateurBands[b])) return int(b);
+  }
+  return -1;
 }

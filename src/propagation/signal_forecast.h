@@ -3,6 +3,7 @@
 // per hour and amateur band (160 m to 10 m) the signal figures and whether the band is open.
 #include <array>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "propagation/amateur_bands.h"
@@ -45,3 +46,13 @@ SignalForecast ComputePathSignal(int year, float txLatitude, float txLongitude, 
 
 // REL as one character of the chart: its tens, 0 ... 9 (1.0 shows as 9), or '-' without a mode.
 char RelDigit(const SignalFigures& figures);
+
+// The signal on one band at one hour on 36 paths of length pathAngle (radians) leaving a
+// centre every 10 degrees (index i = bearing 10 i degrees), the centre the transmitter end.
+std::array<SignalFigures, 36> ComputeRadialSignal(int year, float centreLatitude, float centreLongitude,
+                                                  float pathAngle, float hour, int month, float dayOfYear,
+                                                  float sunspotNumber, float band, const Station& station);
+
+// The band of a name as the command lines take it: "20m", "20 m" or its lower edge "14"; -1 for
+// any other.
+int FindAmateurBand(const std::string& text);
