@@ -13,7 +13,9 @@ void AddStationOptions(CLI::App& command, const std::shared_ptr<StationArguments
   }
 }
 
-Station ReadStation(const StationArguments& arguments) {
+Station ReadStation(const StationArguments& arguments) { return ChosenStation(ReadStationChoice(arguments)); }
+
+StationChoice ReadStationChoice(const StationArguments& arguments) {
   StationChoice choice;
   for (const StationOptionHelp& row : kStationOptionHelp) {
     const auto found = arguments.values.find(row.name);
@@ -21,5 +23,6 @@ Station ReadStation(const StationArguments& arguments) {
     std::string message;
     if (!ApplyStationOption(choice, row.name, found->second, message)) throw InputError(message);
   }
-  return ChosenStation(choice);
+  choice.station = ChosenStation(choice);
+  return choice;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "propagation/station.h"
+#include "propagation/station_options.h"
 
 struct StationArguments {
   std::map<std::string, std::string> values;  // by option name, the last one given
@@ -17,3 +17,6 @@ void AddStationOptions(CLI::App& command, const std::shared_ptr<StationArguments
 
 // The station of the options given; InputError (status 2) naming the option for a bad value.
 Station ReadStation(const StationArguments& arguments);
+
+// The same, with whether --required-snr was given (a spot's own mode sets it otherwise).
+StationChoice ReadStationChoice(const StationArguments& arguments);

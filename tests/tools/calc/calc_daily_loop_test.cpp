@@ -47,10 +47,10 @@ const std::string kSpots =
     "DX de G4ABC:     14080.0  DJ2XX        RTTY\a                         1500Z\n"
     "DX de G4ABC:       137.5  DJ2XX        LF                             1500Z\n";
 
-// The MUF the forecast gives from home to an entity at an hour, the figure a spot is judged by.
-float ForecastMuf(const LoopFiles& files, const std::string& call, int hour) {
-  const CalcResult forecast =
-      RunCalcWith(files.With({"--csv", "forecast", "home", ":" + call, "--flux", "150", "--date", "06-15"}));
+// The MUF the forecast gives from home to an entity at an hour by a model.
+float ForecastMuf(const LoopFiles& files, const std::string& call, int hour, const std::string& model) {
+  const CalcResult forecast = RunCalcWith(
+      files.With({"--csv", "forecast", "home", ":" + call, "--flux", "150", "--date", "06-15", "--model", model}));
   EXPECT_EQ(forecast.status, 0) << forecast.err;
   const std::string row = Lines(forecast.out).at(static_cast<std::size_t>(hour) + 1);
   return std::stof(row.substr(row.find(',') + 1));
@@ -67,11 +67,12 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
     const char* entity;  // empty: none
     const char* band;
     int hour;
+    const char* mode;  // from the comment, else the band plan's segment
   };
-  const Expected expected[] = {{"JA1ABC", "Japan", "20m", 12},
-                               {"VP2EAA", "Anguilla", "40m", 1},
-                               {"K1ABC/VP9", "Bermuda", "15m", 15},
-                               {"Q1ABC", "", "10m", 15}};
+  const Expected expected[] = {{"JA1ABC", "Japan", "20m", 12, "cw"},
+                               {"VP2EAA", "Anguilla", "40m", 1, "cw"},
+                               {"K1ABC/VP9", "Bermuda", "15m", 15, "ft8"},
+                               {"Q1ABC", "", "10m", 15, ""}};
   const std::vector<std::string> lines = Lines(json.out);
   ASSERT_EQ(lines.size(), std::size(expected));
   int open = 0;
@@ -87,10 +88,23 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
       continue;
     }
     EXPECT_EQ(spot["entity"], expected[i].entity);
-    const float muf = ForecastMuf(files, expected[i].call, expected[i].hour);
+    // The itu model, the default: open when REL at the spot's mode reaches 50 %.
+    EXPECT_FLOAT_EQ(spot["muf"].get<float>(), ForecastMuf(files, expected[i].call, expected[i].hour, "itu"));
+    EXPECT_EQ(spot["mode"], expected[i].mode);
+    ASSERT_TRUE(spot["rel"].is_number());
+    EXPECT_EQ(spot["open"], spot["rel"].get<double>() >= 0.5);
+    open += spot["open"].get<bool>() ? 1 : 0;
+  }
+  // The classic model: open below its MUF, no REL.
+  const CalcResult classic = RunCalcWith(files.With({"--json", "spots", "--flux", "150", "--model", "classic"}), kSpots);
+  for (const std::string& line : Lines(classic.out)) {
+    const nlohmann::json spot = nlohmann::json::parse(line);
+    if (spot["status"] != "found") continue;
+    SCOPED_TRACE(spot["call"].get<std::string>());
+    const float muf = ForecastMuf(files, spot["call"].get<std::string>(), spot["hour"].get<int>(), "classic");
     EXPECT_FLOAT_EQ(spot["muf"].get<float>(), muf);
     EXPECT_EQ(spot["open"], spot["frequencyKhz"].get<double>() / 1000 < muf);
-    open += spot["open"].get<bool>() ? 1 : 0;
+    EXPECT_FALSE(spot.contains("rel"));
   }
   EXPECT_EQ(json.out.find('\a'), std::string::npos);
 
