@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "propagation/screens/show_path_forecast.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "files/program_data_directory.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
   State().ituForecast = options.ituForecast;
   State().kilometres = options.kilometres;
   MenuFunctions functions = BuiltMenuFunctions();
+  functions.pathForecast = [station = ChosenStation(options.station)](bool longPath) {
+    ShowPathForecast(longPath, station);
+  };
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;

@@ -36,12 +36,12 @@ struct StationOptionHelp {
   const char* help;
 };
 inline constexpr StationOptionHelp kStationOptionHelp[] = {
-    {"--power", "W", "transmitter power, watts (100 by default)"},
-    {"--tx-gain", "DBI", "transmitting antenna gain, dBi (0 by default)"},
-    {"--rx-gain", "DBI", "receiving antenna gain, dBi (0 by default)"},
-    {"--antenna", "dipole:HEIGHT_M", "a horizontal half-wave dipole HEIGHT_M metres up at both ends"},
-    {"--noise", "CLASS", "receiver's noise: city, residential (default), rural or quiet"},
-    {"--mode", "MODE", "ssb, cw (default), ft8, rtty or am, with its required SNR"},
-    {"--required-snr", "DBHZ", "the SNR the mode needs, dB-Hz, instead of the mode's"},
-    {"--reliability", "PERCENT", "the REL a band needs to count as open and to be the LUF (50)"},
+    {"--power", "W", "transmitter power, watts (100)"},
+    {"--tx-gain", "DBI", "transmitting antenna gain, dBi (0)"},
+    {"--rx-gain", "DBI", "receiving antenna gain, dBi (0)"},
+    {"--antenna", "dipole:HEIGHT_M", "half-wave dipoles this high at both ends"},
+    {"--noise", "CLASS", "city, residential (default), rural or quiet"},
+    {"--mode", "MODE", "ssb, cw (default), ft8, rtty or am"},
+    {"--required-snr", "DBHZ", "the SNR the mode needs, dB-Hz"},
+    {"--reliability", "PERCENT", "REL of an open band and the LUF (50)"},
 };
