@@ -1,7 +1,8 @@
 #pragma once
 // The data of the second forecast model, built into the program from data/ionosphere (see its
 // README for the source and terms): the CCIR numerical maps of foF2 and M(3000)F2 for every
-// month, and the geomagnetic field model with its yearly change. Nothing is read at run time.
+// month, the geomagnetic field model with its yearly change, and the maps' own field model. Nothing is read at run
+// time.
 #include <array>
 
 namespace ionosphere {
@@ -31,6 +32,12 @@ extern const double FieldEpoch;             // decimal year of the main field
 extern const double FieldChangeValidUntil;  // decimal year the yearly change is given up to
 extern const std::array<double, kFieldCoefficients> FieldMain;
 extern const std::array<double, kFieldCoefficients> FieldYearlyChange;
+
+// The field model the CCIR maps were made with (ITU-R P.1239 section 2): Gauss coefficients in
+// gauss to degree 6 for the Gauss-normalised Legendre functions, in the same order as above.
+inline constexpr int kCcirFieldDegree = 6;
+inline constexpr int kCcirFieldCoefficients = kCcirFieldDegree * (kCcirFieldDegree + 2);
+extern const std::array<double, kCcirFieldCoefficients> kCcirFieldGauss;
 
 // The atmospheric radio-noise coefficients of ITU-R P.372 for each month (index 0 is January),
 // as the Recommendation's programs hold them, one after another:

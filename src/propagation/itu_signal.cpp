@@ -8,6 +8,7 @@
 #include "geo/great_circle.h"
 #include "propagation/absorption.h"
 #include "propagation/basic_muf.h"
+#include "propagation/ccir_field.h"
 #include "propagation/ccir_maps.h"
 #include "propagation/e_layer.h"
 #include "propagation/itu_constants.h"
@@ -54,10 +55,6 @@ double DipOf(double modifiedDip, double latitude) {
   return std::tan(modifiedDip) * std::sqrt(std::max(std::cos(latitude), 1e-6));
 }
 
-double ModifiedDipOf(double dip, double latitude) {
-  return std::atan(dip / std::sqrt(std::max(std::cos(latitude), 1e-6)));
-}
-
 // The E and D regions' absorption at the penetration points of one mode: where each hop
 // crosses 110 km, both ways.
 void AddPenetrationPoints(const SignalPath& path, const SunPositionValues& sun, float hour, SignalMode& mode) {
@@ -71,17 +68,42 @@ void AddPenetrationPoints(const SignalPath& path, const SunPositionValues& sun, 
       const GeoPoint point = PointAlong(path, km);
       const double zenith = ZenithAngle(sun, point, hour);
       const double noonZenith = std::fabs(double(point.latitude) - double(sun.declination));
-      // The exponent's modified dip: that of a centred dipole field at the point's latitude,
-      // tan I = 2 tan(latitude).
+      // The exponent's modified dip: the maps' field at 100 km (P.533 section 5.2.1).
       const double latitude = double(point.latitude);
-      const double dip = std::atan(2 * std::tan(latitude));
-      const double exponent = DiurnalAbsorptionExponent(ModifiedDipOf(dip, latitude), latitude, month);
+      const double modifiedDip = CcirFieldAt(latitude, -double(point.longitude), kAbsorptionHeightKm).modifiedDip;
+      const double exponent = DiurnalAbsorptionExponent(modifiedDip, latitude, month);
       const std::size_t at = std::size_t(mode.points++);
       mode.absorption[at] = AbsorptionFactorAtNoon(point.latitude, month) *
                             ZenithAbsorptionFactor(zenith, exponent) / ZenithAbsorptionFactor(noonZenith, exponent);
       mode.foE[at] = CriticalFrequencyE(point.latitude, sun.declination, zenith, path.muf.flux);
     }
   }
+}
+
+// The control points of an F2 mode of `hops` hops: those of the MUF path's mode of that order,
+// else the two of its multi-hop modes, else the long-path rule's.
+struct PointSet {
+  int count = 0;
+  std::array<const ItuControlPoint*, 2> points{};
+};
+
+PointSet PointsForHops(const ItuPath& path, int hops) {
+  for (int i = 0; i < path.modeCount; ++i) {
+    const ItuHopMode& mode = path.modes[std::size_t(i)];
+    if (mode.hops == hops) return {mode.pointCount, {&mode.points[0], &mode.points[1]}};
+  }
+  if (path.modeCount > 0) {
+    const ItuHopMode& last = path.modes[std::size_t(path.modeCount - 1)];
+    if (last.pointCount == 2) return {2, {&last.points[0], &last.points[1]}};
+  }
+  return {2, {&path.longPoints[0], &path.longPoints[1]}};
+}
+
+// The points the whole path's figures (fH, fL, the deciles' latitude) are read at: the lowest
+// mode's, or the long-path rule's.
+PointSet PathPoints(const ItuPath& path) {
+  if (path.modeCount > 0) return PointsForHops(path, path.modes[0].hops);
+  return {2, {&path.longPoints[0], &path.longPoints[1]}};
 }
 
 struct ControlLayer {
@@ -119,20 +141,47 @@ void AddEModes(const SignalPath& path, float hour, double foE, SignalHour& out) 
   }
 }
 
-void AddF2Modes(const SignalPath& path, float hour, const ControlLayer (&layers)[2], double foE, SignalHour& out) {
-  const int pointCount = path.muf.pointCount;
-  double dmax = itu::kHopModesUpToKm;
-  int lowestFoF2 = 0;
-  for (int i = 0; i < pointCount; ++i) {
-    dmax = std::min(dmax, layers[i].terms.dmax);
-    if (layers[i].layer.foF2 < layers[lowestFoF2].layer.foF2) lowestFoF2 = i;
+// The layer at a control point, evaluated once an hour however many modes read it.
+struct LayerCache {
+  int count = 0;
+  std::array<const ItuControlPoint*, 6> points{};
+  std::array<ControlLayer, 6> layers{};
+};
+
+const ControlLayer& CachedLayer(const SignalPath& path, const ItuControlPoint* cp, float hour, LayerCache& cache) {
+  for (int i = 0; i < cache.count; ++i) {
+    if (cache.points[std::size_t(i)] == cp) return cache.layers[std::size_t(i)];
   }
-  // P.533 section 5.1: the reflection height from M(3000)F2 of the control point of the lowest
-  // foF2, at most 500 km.
-  const double height = std::min(1490 / layers[lowestFoF2].layer.m3000 - 176, 500.0);
-  const int lowest = std::max(1, int(std::ceil(path.lengthKm / dmax - 1e-9)));
+  const std::size_t at = std::size_t(std::min(cache.count, int(cache.points.size()) - 1));
+  cache.points[at] = cp;
+  cache.layers[at] = LayerAt(path, *cp, hour);
+  cache.count = int(at) + 1;
+  return cache.layers[at];
+}
+
+void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out) {
+  LayerCache cache;
+  // The fewest hops the layer carries: of the MUF path's mode that carries its MUF, else of hops
+  // of at most dmax at the long-path rule's points.
+  int lowest = out.muf.f2Hops;
+  if (lowest <= 0) {
+    double dmax = itu::kHopModesUpToKm;
+    const PointSet set = PointsForHops(path.muf, 0);
+    for (int i = 0; i < set.count; ++i) dmax = std::min(dmax, CachedLayer(path, set.points[std::size_t(i)], hour, cache).terms.dmax);
+    lowest = std::max(1, int(std::ceil(path.lengthKm / dmax - 1e-9)));
+  }
   int added = 0;
   for (int hops = lowest; hops <= kMostF2Hops && added <= kExtraModes; ++hops) {
+    const PointSet set = PointsForHops(path.muf, hops);
+    const ControlLayer* layers[2] = {};
+    int lowestFoF2 = 0;
+    for (int i = 0; i < set.count; ++i) {
+      layers[i] = &CachedLayer(path, set.points[std::size_t(i)], hour, cache);
+      if (layers[i]->layer.foF2 < layers[lowestFoF2]->layer.foF2) lowestFoF2 = i;
+    }
+    // P.533 section 5.1: the reflection height from M(3000)F2 of the control point of the
+    // lowest foF2, at most 500 km.
+    const double height = std::min(1490 / layers[lowestFoF2]->layer.m3000 - 176, 500.0);
     SignalMode mode;
     mode.layer = SignalLayer::f2;
     mode.hops = hops;
@@ -145,9 +194,9 @@ void AddF2Modes(const SignalPath& path, float hour, const ControlLayer (&layers)
       mode.muf = out.muf.f2Muf;
     } else {
       mode.muf = std::numeric_limits<double>::infinity();
-      for (int i = 0; i < pointCount; ++i) {
-        const ItuControlPoint& cp = path.muf.points[std::size_t(i)];
-        mode.muf = std::min(mode.muf, BasicMufF2(layers[i].terms, layers[i].layer.foF2, cp.gyrofrequency, hopKm));
+      for (int i = 0; i < set.count; ++i) {
+        mode.muf = std::min(mode.muf, BasicMufF2(layers[i]->terms, layers[i]->layer.foF2,
+                                                 set.points[std::size_t(i)]->gyrofrequency, hopKm));
       }
     }
     // An F2 mode on a path the E layer can carry is screened below 1.05 foE sec(i110).
@@ -288,11 +337,12 @@ SignalPath PrepareSignalPath(float txLatitude, float txLongitude, float pathAngl
   path.rxLongitude = rx.longitude;
   path.sunspotNumber = std::min(path.muf.sunspotNumber, kSaturationSunspotNumber);
   const double heightRatio = std::pow((kR + 300) / (kR + 100), 3);
-  for (int i = 0; i < path.muf.pointCount; ++i) {
-    const ItuControlPoint& cp = path.muf.points[std::size_t(i)];
+  const PointSet points = PathPoints(path.muf);
+  for (int i = 0; i < points.count; ++i) {
+    const ItuControlPoint& cp = *points.points[std::size_t(i)];
     const double dip = DipOf(cp.modifiedDip, cp.latitude);
-    path.gyrofrequency += cp.gyrofrequency / path.muf.pointCount;
-    path.longitudinalGyrofrequency += std::fabs(cp.gyrofrequency * heightRatio * std::sin(dip)) / path.muf.pointCount;
+    path.gyrofrequency += cp.gyrofrequency / points.count;
+    path.longitudinalGyrofrequency += std::fabs(cp.gyrofrequency * heightRatio * std::sin(dip)) / points.count;
     if (std::atan(std::tan(std::fabs(dip)) / 2) >= kHighGeomagneticLatitude) path.highLatitude = true;
   }
   const double eastLongitude = -double(rx.longitude);
@@ -318,20 +368,17 @@ SignalHour PrepareSignalHour(const SignalPath& path, float hour) {
   out.hour = hour;
   if (!path.valid || !std::isfinite(hour)) return out;
   out.muf = EvaluateItuPathAtHour(path.muf, hour);
-  ControlLayer layers[2];
   double foE = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < path.muf.pointCount; ++i) layers[i] = LayerAt(path, path.muf.points[std::size_t(i)], hour);
   for (int i = 0; i < path.muf.eHopCount; ++i) {
     const ItuControlPoint& cp = path.muf.ePoints[std::size_t(i)];
     foE = std::min(foE, CriticalFrequencyE(cp.latitude, path.muf.sun.declination,
                                            ZenithAngle(path.muf.sun, {cp.latitude, cp.longitude}, hour),
                                            path.muf.flux));
   }
-  out.rxFoF2 = layers[path.muf.pointCount - 1].layer.foF2;
-  if (path.lengthKm <= kLongMethodFromKm) {
-    AddEModes(path, hour, foE, out);
-    AddF2Modes(path, hour, layers, foE, out);
-  }
+  const PointSet points = PathPoints(path.muf);
+  out.rxFoF2 = LayerAt(path, *points.points[std::size_t(points.count - 1)], hour).layer.foF2;
+  AddEModes(path, hour, foE, out);
+  AddF2Modes(path, hour, foE, out);
   if (path.lengthKm > kShortMethodUpToKm) PrepareLongPath(path, hour, out);
   return out;
 }
@@ -345,22 +392,23 @@ double ReliabilityOf(double snrDbHz, double upper, double lower, double required
 SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, double f) {
   SignalFigures figures;
   if (!path.valid || !(f > 0) || !std::isfinite(f)) return figures;
-  double field = -std::numeric_limits<double>::infinity();
-  if (path.lengthKm <= kLongMethodFromKm) {
-    const ModeSignal shortField = ShortPathField(path, hour, f);
-    field = shortField.fieldDbuv;
-    if (shortField.index >= 0) {
-      const SignalMode& mode = hour.modes[std::size_t(shortField.index)];
-      figures.mode = std::to_string(mode.hops) + (mode.layer == SignalLayer::e ? "E" : "F2");
-      figures.elevation = mode.elevation;
-    }
+  const ModeSignal shortField = ShortPathField(path, hour, f);
+  double field = shortField.fieldDbuv;
+  if (shortField.index >= 0) {
+    const SignalMode& mode = hour.modes[std::size_t(shortField.index)];
+    figures.mode = std::to_string(mode.hops) + (mode.layer == SignalLayer::e ? "E" : "F2");
+    figures.elevation = mode.elevation;
   }
   if (path.lengthKm > kShortMethodUpToKm && hour.longHops > 0) {
     const double longField = LongPathField(path, hour, f);
     if (path.lengthKm > kLongMethodFromKm || !std::isfinite(field)) {
-      field = longField;
-      figures.mode = std::to_string(hour.longHops) + "F2";
-      figures.elevation = hour.longElevation;
+      // Beyond 9,000 km P.533's long-path field, but never stronger than the hops' own field
+      // with their absorption and above-MUF losses, which the long-path method leaves out.
+      if (!std::isfinite(field) || longField <= field) {
+        field = longField;
+        figures.mode = std::to_string(hour.longHops) + "F2";
+        figures.elevation = hour.longElevation;
+      }
     } else {
       // Between 7,000 and 9,000 km the two methods are blended in 10^(E / 100) (P.533 5.4).
       const double share = (path.lengthKm - kShortMethodUpToKm) / (kLongMethodFromKm - kShortMethodUpToKm);

@@ -4,6 +4,10 @@
 // receiver, the signal-to-noise ratio with its spread, the reliability REL of a mode and the
 // lowest usable frequency.
 //
+// Up to 7,000 km the field is the power sum of the modes (P.533 section 5.2); beyond 9,000 km
+// P.533's long-path field (section 5.3), but never above the modes' own field, whose absorption
+// and above-MUF losses the long-path method does not count; between, the two are blended.
+//
 // Angles are radians; latitude north positive, longitude WEST positive. Hours UTC, frequencies
 // MHz, lengths km, powers dBW.
 #include <array>

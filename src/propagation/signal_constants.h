@@ -37,9 +37,11 @@ inline constexpr double kLongReflectionHeightKm = 300;
 inline constexpr double kLongPenetrationHeightKm = 90;
 // Ly of the long-path method, dB (-0.17 dB, as the ITU-R's P.533 program takes it).
 inline constexpr double kLongPathOtherLosses = -0.17;
-// A further loss of the long-path field, dB. 0 follows the Recommendation, whose field is some
-// 6 dB stronger than VOACAP's; 6 dB was the best choice on the reference months.
-inline constexpr double kLongPathExtraLoss = 6;
+// A further loss of the long-path field, dB; 0 follows the Recommendation (with the hops'
+// field as its ceiling, see itu_signal.h, nothing more was needed on the reference months).
+inline constexpr double kLongPathExtraLoss = 0;
+// The height at which the absorption's field is read, km (P.533: 100 km).
+inline constexpr double kAbsorptionHeightKm = 100;
 // The signal's hour-to-hour decile deviations, dB (P.842 Table 1: 5 dB up, 8 dB down).
 inline constexpr double kHourUpperDecile = 5;
 inline constexpr double kHourLowerDecile = 8;
