@@ -254,6 +254,17 @@ double AboveMufLoss(double f, double muf) {
   return std::min(kAboveMufStep + kAboveMufSlope * over, kAboveMufCeiling);
 }
 
+double AbsorptionOfMode(const SignalPath& path, const SignalMode& mode, double f) {
+  const double fv = f * std::cos(mode.incidence);
+  double absorption = 0;
+  for (int j = 0; j < mode.points; ++j) {
+    absorption += mode.absorption[std::size_t(j)] * PenetrationFactor(fv / mode.foE[std::size_t(j)]);
+  }
+  absorption /= std::max(mode.points, 1);
+  return mode.hops * (1 + 0.0067 * path.sunspotNumber) * absorption * kAbsorptionScale /
+         (std::pow(f + path.longitudinalGyrofrequency, 2) * std::cos(mode.incidence));
+}
+
 struct ModeSignal {
   double fieldDbuv = -std::numeric_limits<double>::infinity();
   int index = -1;
@@ -268,14 +279,7 @@ ModeSignal ShortPathField(const SignalPath& path, const SignalHour& hour, double
   for (int m = 0; m < hour.modeCount; ++m) {
     const SignalMode& mode = hour.modes[std::size_t(m)];
     if (mode.layer == SignalLayer::f2 && f <= mode.screening) continue;
-    const double fv = f * std::cos(mode.incidence);
-    double absorption = 0;
-    for (int j = 0; j < mode.points; ++j) {
-      absorption += mode.absorption[std::size_t(j)] * PenetrationFactor(fv / mode.foE[std::size_t(j)]);
-    }
-    absorption /= std::max(mode.points, 1);
-    const double li = mode.hops * (1 + 0.0067 * path.sunspotNumber) * absorption * kAbsorptionScale /
-                      (std::pow(f + path.longitudinalGyrofrequency, 2) * std::cos(mode.incidence));
+    const double li = AbsorptionOfMode(path, mode, f);
     const double lm = AboveMufLoss(f, mode.muf);
     const double lg = kGroundLossPerReflection * (mode.hops - 1);
     const double lb = 32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + kOtherLosses;
@@ -381,6 +385,11 @@ SignalHour PrepareSignalHour(const SignalPath& path, float hour) {
   AddF2Modes(path, hour, foE, out);
   if (path.lengthKm > kShortMethodUpToKm) PrepareLongPath(path, hour, out);
   return out;
+}
+
+double ModeAbsorptionDb(const SignalPath& path, const SignalHour& hour, int mode, double frequency) {
+  if (mode < 0 || mode >= hour.modeCount) return 0;
+  return AbsorptionOfMode(path, hour.modes[std::size_t(mode)], frequency);
 }
 
 double ReliabilityOf(double snrDbHz, double upper, double lower, double requiredDbHz) {

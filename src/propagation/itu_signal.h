@@ -85,6 +85,10 @@ struct SignalFigures {
 // The signal of the path at a prepared hour and a frequency, for the path's station.
 SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, double frequency);
 
+// The D- and E-region absorption Li of mode `mode` of a prepared hour at a frequency, dB
+// (P.533 section 5.2.1, with kAbsorptionScale).
+double ModeAbsorptionDb(const SignalPath& path, const SignalHour& hour, int mode, double frequency);
+
 // The share of days a median SNR with the given decile deviations reaches requiredDbHz: the
 // SNR taken as normal on each side of its median, with the deciles 1.2816 standard deviations
 // out.
