@@ -359,3 +359,91 @@ TEST(CalcSolar, OldOrMissingSolarDataIsSaid) {
 }
 
 }  // namespace
+
+namespace {
+
+// forecast --signal: the chart, one CSV row per hour and band, the JSON members; no NaN or
+// infinity anywhere, a band without a mode empty; bad station input and the classic model one
+// line and status 2.
+TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
+  const std::vector<std::string> path = {"forecast", "42.36,71.06", "35.68,-139.69", "--ssn", "100",
+                                         "--date",   "01-15",       "--year",        "2027",  "--model",
+                                         "itu",      "--signal"};
+  const CalcResult text = RunCalcWith(path);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\n160 m "), std::string::npos);
+  EXPECT_NE(text.out.find("REL by band and UTC hour"), std::string::npos);
+  std::vector<std::string> csvArguments = path;
+  csvArguments.insert(csvArguments.begin(), "--csv");
+  const CalcResult csv = RunCalcWith(csvArguments);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 1u + 24 * 9);
+  EXPECT_EQ(rows[0].rfind("utc_hour,band_mhz,band,muf,fot,luf_mhz,snr_dbhz,snr_db,rel,open,mode", 0), 0u);
+  std::vector<std::string> jsonArguments = path;
+  jsonArguments.insert(jsonArguments.begin(), "--json");
+  const CalcResult json = RunCalcWith(jsonArguments);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json document = nlohmann::json::parse(json.out);
+  ASSERT_EQ(document["signal"]["hours"].size(), 24u);
+  const nlohmann::json& band = document["signal"]["hours"][0]["bands"][4];
+  EXPECT_EQ(band["band"], "20 m");
+  EXPECT_TRUE(band["rel"].is_number());
+  EXPECT_EQ(band["open"], band["rel"].get<double>() >= 0.5);
+  // The CSV's REL of an hour and band is the JSON's.
+  for (std::size_t h = 0; h < 24; ++h) {
+    for (std::size_t b = 0; b < 9; ++b) {
+      const std::string& row = rows[1 + h * 9 + b];
+      std::vector<std::string> fields;
+      std::istringstream in(row);
+      for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+      const nlohmann::json& member = document["signal"]["hours"][h]["bands"][b];
+      if (member["rel"].is_null()) {
+        EXPECT_EQ(fields.at(8), "");
+      } else {
+        EXPECT_NEAR(std::stod("0" + fields.at(8)), member["rel"].get<double>(), 1e-9);
+      }
+    }
+  }
+  for (const std::string& out : {text.out, csv.out, json.out}) {
+    EXPECT_EQ(out.find("nan"), std::string::npos);
+    EXPECT_EQ(out.find("inf"), std::string::npos);
+  }
+  // --bands then names the bands open by REL.
+  std::vector<std::string> withBands = path;
+  withBands.push_back("--bands");
+  EXPECT_NE(RunCalcWith(withBands).out.find("Bands open by REL"), std::string::npos);
+
+  const std::vector<std::vector<std::string>> refused = {
+      {"--power", "0"}, {"--tx-gain", "40"}, {"--antenna", "dipole:0"}, {"--noise", "loud"},
+      {"--mode", "psk"}, {"--reliability", "100"}};
+  for (const std::vector<std::string>& option : refused) {
+    std::vector<std::string> arguments = path;
+    arguments.insert(arguments.end(), option.begin(), option.end());
+    const CalcResult bad = RunCalcWith(arguments);
+    EXPECT_EQ(bad.status, 2) << option[0];
+    EXPECT_EQ(Lines(bad.err).size(), 1u) << bad.err;
+    EXPECT_NE(bad.err.find(option[0] + ": expected"), std::string::npos) << bad.err;
+  }
+  std::vector<std::string> classic = path;
+  classic[10] = "classic";
+  const CalcResult refusedModel = RunCalcWith(classic);
+  EXPECT_EQ(refusedModel.status, 2);
+  EXPECT_NE(refusedModel.err.find("--signal: needs --model itu"), std::string::npos) << refusedModel.err;
+}
+
+TEST(CalcSignal, RadialSignalGivesTheRelOfOneBandOnEveryBearing) {
+  const CalcResult csv = RunCalcWith({"--csv", "radial", "42.36,71.06", "--ssn", "100", "--date", "01-15", "--hour",
+                                      "14", "--hops", "2", "--model", "itu", "--signal", "--band", "20m"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 37u);
+  EXPECT_NE(rows[0].find("band_mhz,rel,open"), std::string::npos);
+  EXPECT_NE(rows[1].find(",14,"), std::string::npos);
+  const CalcResult bad = RunCalcWith({"radial", "42.36,71.06", "--ssn", "100", "--hops", "2", "--model", "itu",
+                                      "--signal", "--band", "11m"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--band: expected"), std::string::npos) << bad.err;
+}
+
+}  // namespace
