@@ -39,7 +39,8 @@ const std::string kBandsKeys = " (A)nother    (B)ands    (P)rint    < ESC > to E
 const std::string kBandsKeysWithoutPrinter = " (A)nother    (B)ands    < ESC > to Exit ";
 const std::string kHoursKeys = " (A)nother    (B) Hours    (P)rint    < ESC > to Exit ";
 const std::string kHoursKeysWithoutPrinter = " (A)nother    (B) Hours    < ESC > to Exit ";
-constexpr int kChartRow = 6;
+const std::string kBandsKeysAfterPrinting = " (A)nother    (B)ands    < Esc > to Exit ";
+const std::string kHoursKeysAfterPrinting = " (A)nother    (B) Hours    < Esc > to Exit ";
 constexpr int kTitleRow = 1;
 
 // The result of one forecast: the report, and with the itu model the station's signal.
@@ -102,7 +103,8 @@ void ShowBands(const PathResult& result) {
 }
 
 // One printed report; every third ends its page. A report the printer refused is not counted.
-void PrintLines(const std::vector<std::string>& lines, int& reportsOnPage) {
+void PrintLines(const std::vector<std::string>& lines, int& reportsOnPage,
+                const std::string& keysAfter = kKeysAfterPrinting) {
   if (!PrintReportLines(lines)) return;
   if (reportsOnPage == kReportsPerPage) {
     EndReportPage();
@@ -110,7 +112,7 @@ void PrintLines(const std::vector<std::string>& lines, int& reportsOnPage) {
   } else {
     ++reportsOnPage;
   }
-  ShowStatus(kKeysAfterPrinting);
+  ShowStatus(keysAfter);
 }
 
 // Waits at the result screen: true for (A)nother, false for Esc. P prints, as often as asked.
@@ -151,7 +153,8 @@ bool AnotherAfterResultWithBands(const PathResult& result, int& reportsOnPage) {
         ShowTitle(result);
         break;
       case BandsAnswer::print:
-        PrintLines(bandsShown ? BandsPageLines(result) : PathForecastPrintedLines(result.report), reportsOnPage);
+        PrintLines(bandsShown ? BandsPageLines(result) : PathForecastPrintedLines(result.report), reportsOnPage,
+                   bandsShown ? kHoursKeysAfterPrinting : kBandsKeysAfterPrinting);
         break;
     }
   }
