@@ -27,8 +27,8 @@ void BM_SignalRadial36Bearings(benchmark::State& state) {
   float centreLatitude = DegToRad(40);
   for (auto _ : state) {
     benchmark::DoNotOptimize(centreLatitude);
-    benchmark::DoNotOptimize(ComputeRadialSignal(2027, centreLatitude, DegToRad(75), DegToRad(72), 15, 3, 75, 104,
-                                                 14, DefaultStation()));
+    benchmark::DoNotOptimize(
+        ComputeRadialSignal(2027, centreLatitude, DegToRad(75), DegToRad(72), 15, 3, 75, 104, 14, DefaultStation()));
   }
 }
 BENCHMARK(BM_SignalRadial36Bearings)->Unit(benchmark::kMicrosecond);

@@ -104,12 +104,12 @@ std::vector<double> ReadNoiseFile(const std::string& path) {
     if (bodyStart == std::string::npos) Fail(path + ": block " + std::string(block.name) + " is empty");
     // The block ends where a line begins with a letter (the next block's name) or at the end.
     std::size_t bodyEnd = bodyStart;
-    while (bodyEnd < text.size() &&
-           !(text[bodyEnd] == '\n' && bodyEnd + 1 < text.size() &&
-             std::isalpha(static_cast<unsigned char>(text[bodyEnd + 1])))) {
+    while (bodyEnd < text.size() && !(text[bodyEnd] == '\n' && bodyEnd + 1 < text.size() &&
+                                      std::isalpha(static_cast<unsigned char>(text[bodyEnd + 1])))) {
       ++bodyEnd;
     }
-    const std::vector<double> values = ReadNumbers(path, text.substr(bodyStart + 1, bodyEnd - std::min(bodyEnd, bodyStart + 1)));
+    const std::vector<double> values =
+        ReadNumbers(path, text.substr(bodyStart + 1, bodyEnd - std::min(bodyEnd, bodyStart + 1)));
     if (values.size() != block.count) {
       Fail(path + ": block " + block.name + " holds " + std::to_string(values.size()) + " numbers, expected " +
            std::to_string(block.count));

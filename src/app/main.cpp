@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "propagation/screens/show_path_forecast.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "files/program_data_directory.h"
 #include "geo/screens/bearing_distance.h"
+#include "propagation/screens/show_path_forecast.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else

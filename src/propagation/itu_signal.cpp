@@ -73,8 +73,8 @@ void AddPenetrationPoints(const SignalPath& path, const SunPositionValues& sun, 
       const double modifiedDip = CcirFieldAt(latitude, -double(point.longitude), kAbsorptionHeightKm).modifiedDip;
       const double exponent = DiurnalAbsorptionExponent(modifiedDip, latitude, month);
       const std::size_t at = std::size_t(mode.points++);
-      mode.absorption[at] = AbsorptionFactorAtNoon(point.latitude, month) *
-                            ZenithAbsorptionFactor(zenith, exponent) / ZenithAbsorptionFactor(noonZenith, exponent);
+      mode.absorption[at] = AbsorptionFactorAtNoon(point.latitude, month) * ZenithAbsorptionFactor(zenith, exponent) /
+                            ZenithAbsorptionFactor(noonZenith, exponent);
       mode.foE[at] = CriticalFrequencyE(point.latitude, sun.declination, zenith, path.muf.flux);
     }
   }
@@ -117,8 +117,8 @@ ControlLayer LayerAt(const SignalPath& path, const ItuControlPoint& cp, float ho
   const double utc = std::fmod(std::fmod(double(hour), 24.0) + 24.0, 24.0);
   at.layer = EvaluateF2Layer(cp.place, path.muf.month, path.muf.sunspotNumber, utc);
   const GeoPoint point{cp.latitude, cp.longitude};
-  at.foE = CriticalFrequencyE(cp.latitude, path.muf.sun.declination, ZenithAngle(path.muf.sun, point, hour),
-                              path.muf.flux);
+  at.foE =
+      CriticalFrequencyE(cp.latitude, path.muf.sun.declination, ZenithAngle(path.muf.sun, point, hour), path.muf.flux);
   at.terms = ComputeF2HopTerms(at.layer.m3000, at.layer.foF2, at.foE);
   return at;
 }
@@ -167,7 +167,8 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
   if (lowest <= 0) {
     double dmax = itu::kHopModesUpToKm;
     const PointSet set = PointsForHops(path.muf, 0);
-    for (int i = 0; i < set.count; ++i) dmax = std::min(dmax, CachedLayer(path, set.points[std::size_t(i)], hour, cache).terms.dmax);
+    for (int i = 0; i < set.count; ++i)
+      dmax = std::min(dmax, CachedLayer(path, set.points[std::size_t(i)], hour, cache).terms.dmax);
     lowest = std::max(1, int(std::ceil(path.lengthKm / dmax - 1e-9)));
   }
   int added = 0;
@@ -223,9 +224,9 @@ double LowerReference(const SignalPath& path, float hour) {
     }
   }
   const double slant = SlantRange(hops, hopKm, elevation);
-  const double day = 5.3 * std::sqrt((1 + 0.009 * path.sunspotNumber) * sum /
-                                     (std::cos(incidence) * std::log(9.5e6 / slant))) -
-                     path.gyrofrequency;
+  const double day =
+      5.3 * std::sqrt((1 + 0.009 * path.sunspotNumber) * sum / (std::cos(incidence) * std::log(9.5e6 / slant))) -
+      path.gyrofrequency;
   return std::max(day, std::sqrt(path.lengthKm / 3000));
 }
 
@@ -375,9 +376,9 @@ SignalHour PrepareSignalHour(const SignalPath& path, float hour) {
   double foE = std::numeric_limits<double>::infinity();
   for (int i = 0; i < path.muf.eHopCount; ++i) {
     const ItuControlPoint& cp = path.muf.ePoints[std::size_t(i)];
-    foE = std::min(foE, CriticalFrequencyE(cp.latitude, path.muf.sun.declination,
-                                           ZenithAngle(path.muf.sun, {cp.latitude, cp.longitude}, hour),
-                                           path.muf.flux));
+    foE =
+        std::min(foE, CriticalFrequencyE(cp.latitude, path.muf.sun.declination,
+                                         ZenithAngle(path.muf.sun, {cp.latitude, cp.longitude}, hour), path.muf.flux));
   }
   const PointSet points = PathPoints(path.muf);
   out.rxFoF2 = LayerAt(path, *points.points[std::size_t(points.count - 1)], hour).layer.foF2;
@@ -442,7 +443,7 @@ SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, dou
   DayToDayDeciles(f / std::max(double(hour.muf.muf), 0.1), path.highLatitude, upper, lower);
   figures.snrUpper = std::sqrt(noise.lower * noise.lower + upper * upper + kHourUpperDecile * kHourUpperDecile);
   figures.snrLower = std::sqrt(noise.upper * noise.upper + lower * lower + kHourLowerDecile * kHourLowerDecile);
-  figures.reliability = ReliabilityOf(figures.snrDbHz, figures.snrUpper, figures.snrLower,
-                                      path.station.requiredSnrDbHz);
+  figures.reliability =
+      ReliabilityOf(figures.snrDbHz, figures.snrUpper, figures.snrLower, path.station.requiredSnrDbHz);
   return figures;
 }

@@ -24,12 +24,12 @@ struct SignalPath {
   float txLatitude = 0, txLongitude = 0, bearing = 0;
   float rxLatitude = 0, rxLongitude = 0;
   double lengthKm = 0;
-  double sunspotNumber = 0;             // capped at 160, as P.533 takes it
-  double longitudinalGyrofrequency = 0;  // fL at 100 km, MHz, the mean over the control points
-  double gyrofrequency = 0;              // fH at 300 km, the mean over the control points
-  bool highLatitude = false;             // a control point at 60 degrees geomagnetic or more
-  double rxNoiseAt1Mhz[6] = {};          // the receiver's atmospheric noise of each time block
-  double rxLongitudeHours = 0;           // local mean time minus UTC at the receiver
+  double sunspotNumber = 0;                    // capped at 160, as P.533 takes it
+  double longitudinalGyrofrequency = 0;        // fL at 100 km, MHz, the mean over the control points
+  double gyrofrequency = 0;                    // fH at 300 km, the mean over the control points
+  bool highLatitude = false;                   // a control point at 60 degrees geomagnetic or more
+  double rxNoiseAt1Mhz[6] = {};                // the receiver's atmospheric noise of each time block
+  double rxLongitudeHours = 0;                 // local mean time minus UTC at the receiver
   double dayLowestMuf = 0, dayHighestMuf = 0;  // the F2 MUF's lowest and highest of the day
   double longPathK = 1.2;                      // unused below 7,000 km
   double wxyShare = 0;                         // the share of north-south in the path's course
@@ -45,12 +45,12 @@ enum class SignalLayer { e, f2 };
 struct SignalMode {
   SignalLayer layer = SignalLayer::f2;
   int hops = 1;
-  double elevation = 0;    // radians
-  double slantKm = 0;      // the virtual slant range of all hops
-  double muf = 0;          // the mode's basic MUF
-  double incidence = 0;    // the angle of incidence at 110 km
-  double screening = 0;    // the E layer's screening frequency of an F2 mode, 0 for none
-  int points = 0;          // penetration points of the absorption
+  double elevation = 0;                 // radians
+  double slantKm = 0;                   // the virtual slant range of all hops
+  double muf = 0;                       // the mode's basic MUF
+  double incidence = 0;                 // the angle of incidence at 110 km
+  double screening = 0;                 // the E layer's screening frequency of an F2 mode, 0 for none
+  int points = 0;                       // penetration points of the absorption
   std::array<double, 16> absorption{};  // ATnoon F(chi) / F(chi noon) at each
   std::array<double, 16> foE{};         // foE at each
 };
@@ -72,12 +72,12 @@ struct SignalHour {
 SignalHour PrepareSignalHour(const SignalPath& path, float hour);
 
 struct SignalFigures {
-  bool hasMode = false;   // false: no mode carries the frequency (every figure below then 0)
-  std::string mode;       // "1F2", "2F2", "1E" ...
-  double elevation = 0;   // take-off angle of that mode, radians
-  double signalDbw = 0;   // median power at the receiver
-  double noiseDbwHz = 0;  // median noise in 1 Hz
-  double snrDbHz = 0;     // median SNR in 1 Hz
+  bool hasMode = false;               // false: no mode carries the frequency (every figure below then 0)
+  std::string mode;                   // "1F2", "2F2", "1E" ...
+  double elevation = 0;               // take-off angle of that mode, radians
+  double signalDbw = 0;               // median power at the receiver
+  double noiseDbwHz = 0;              // median noise in 1 Hz
+  double snrDbHz = 0;                 // median SNR in 1 Hz
   double snrUpper = 0, snrLower = 0;  // its decile deviations, dB
   double reliability = 0;             // REL, 0 ... 1
 };

@@ -20,8 +20,8 @@ const std::array<float, ionosphere::kNoiseNumbersPerMonth>& Month(int month) {
 }
 
 double Fakp(int month, int block, int longitudeTerm, int latitudeTerm) {
-  return Month(month)[std::size_t(ionosphere::kNoiseFakpOffset + (block * 16 + longitudeTerm) * kLatitudeTerms +
-                                  latitudeTerm)];
+  return Month(
+      month)[std::size_t(ionosphere::kNoiseFakpOffset + (block * 16 + longitudeTerm) * kLatitudeTerms + latitudeTerm)];
 }
 
 double Fam(int month, int curve, int term) {
@@ -63,8 +63,8 @@ std::string NoiseEnvironmentName(NoiseEnvironment environment) {
 }
 
 bool ReadNoiseEnvironment(const std::string& name, NoiseEnvironment& environment) {
-  for (NoiseEnvironment each : {NoiseEnvironment::city, NoiseEnvironment::residential, NoiseEnvironment::rural,
-                                NoiseEnvironment::quiet}) {
+  for (NoiseEnvironment each :
+       {NoiseEnvironment::city, NoiseEnvironment::residential, NoiseEnvironment::rural, NoiseEnvironment::quiet}) {
     if (name == NoiseEnvironmentName(each)) {
       environment = each;
       return true;

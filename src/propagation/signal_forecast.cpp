@@ -83,8 +83,9 @@ std::array<SignalFigures, 36> ComputeRadialSignal(int year, float centreLatitude
   std::array<SignalFigures, 36> figures{};
   constexpr double kTenDegrees = 3.14159265358979 / 18;
   for (std::size_t i = 0; i < figures.size(); ++i) {
-    const SignalPath path = PrepareSignalPath(centreLatitude, centreLongitude, pathAngle, float(kTenDegrees * double(i)),
-                                              {year, month, dayOfYear, sunspotNumber}, station);
+    const SignalPath path =
+        PrepareSignalPath(centreLatitude, centreLongitude, pathAngle, float(kTenDegrees * double(i)),
+                          {year, month, dayOfYear, sunspotNumber}, station);
     figures[i] = EvaluateSignal(path, PrepareSignalHour(path, hour), band);
   }
   return figures;

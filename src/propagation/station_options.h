@@ -19,8 +19,7 @@ bool IsStationOption(const std::string& name);
 // power at or below 0 or above 10 MW, a gain outside -20 ... +30 dBi, an antenna other than
 // dipole:HEIGHT with a height above 0 (at most 1000 m), an unknown noise class or mode, a
 // required SNR outside -50 ... +100 dB-Hz or a reliability outside 1 ... 99 %.
-bool ApplyStationOption(StationChoice& choice, const std::string& name, const std::string& value,
-                        std::string& message);
+bool ApplyStationOption(StationChoice& choice, const std::string& name, const std::string& value, std::string& message);
 
 // The station the options describe: the mode's required SNR unless one was given.
 Station ChosenStation(const StationChoice& choice);

@@ -105,9 +105,10 @@ Figures Measure(const std::vector<ReferenceRow>& reference, bool (*chosen)(const
 }
 
 void Print(const char* name, const Figures& f) {
-  std::printf("%s: %d rows, CW F1 %.3f, balanced accuracy %.3f, mean |REL error| %.3f, median |SNR error| %.1f dB, "
-              "median |LUF error| %.2f MHz\n",
-              name, f.rows, f.f1, f.balanced, f.meanRelError, f.medianSnrError, f.medianLufError);
+  std::printf(
+      "%s: %d rows, CW F1 %.3f, balanced accuracy %.3f, mean |REL error| %.3f, median |SNR error| %.1f dB, "
+      "median |LUF error| %.2f MHz\n",
+      name, f.rows, f.f1, f.balanced, f.meanRelError, f.medianSnrError, f.medianLufError);
 }
 
 bool TuningMonths(const ReferenceRow& r) { return r.month == 1 || r.month == 7; }

@@ -8,9 +8,12 @@ namespace {
 TEST(StationOptions, EachOptionSetsItsPartOfTheStation) {
   StationChoice choice;
   std::string message;
-  for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-           {"--power", "1500"}, {"--tx-gain", "12.5"}, {"--rx-gain", "-3"}, {"--noise", "rural"},
-           {"--mode", "ssb"},   {"--reliability", "90"}}) {
+  for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{{"--power", "1500"},
+                                                                                    {"--tx-gain", "12.5"},
+                                                                                    {"--rx-gain", "-3"},
+                                                                                    {"--noise", "rural"},
+                                                                                    {"--mode", "ssb"},
+                                                                                    {"--reliability", "90"}}) {
     ASSERT_TRUE(ApplyStationOption(choice, name, value, message)) << name << ": " << message;
   }
   Station station = ChosenStation(choice);
@@ -28,7 +31,8 @@ TEST(StationOptions, EachOptionSetsItsPartOfTheStation) {
   StationChoice dipole;
   ASSERT_TRUE(ApplyStationOption(dipole, "--antenna", "dipole:12", message));
   EXPECT_EQ(ChosenStation(dipole).dipoleHeightM, 12);
-  EXPECT_EQ(StationLine(ChosenStation(dipole)), "100 W, dipole at 12 m, residential noise, CW at 24 dB-Hz, open at 50 %");
+  EXPECT_EQ(StationLine(ChosenStation(dipole)),
+            "100 W, dipole at 12 m, residential noise, CW at 24 dB-Hz, open at 50 %");
 }
 
 TEST(StationOptions, TheModesNeeds) {
@@ -39,11 +43,11 @@ TEST(StationOptions, TheModesNeeds) {
 
 TEST(StationOptions, BadValuesAreRefusedInOneLineNamingTheOption) {
   const std::pair<const char*, const char*> bad[] = {
-      {"--power", "0"},         {"--power", "-5"},         {"--power", "10000001"}, {"--power", "nan"},
-      {"--power", "100W"},      {"--tx-gain", "-20.5"},    {"--rx-gain", "31"},     {"--tx-gain", ""},
+      {"--power", "0"},          {"--power", "-5"},          {"--power", "10000001"},  {"--power", "nan"},
+      {"--power", "100W"},       {"--tx-gain", "-20.5"},     {"--rx-gain", "31"},      {"--tx-gain", ""},
       {"--antenna", "dipole:0"}, {"--antenna", "dipole:-1"}, {"--antenna", "yagi:10"}, {"--antenna", "dipole:"},
-      {"--noise", "urban"},     {"--mode", "psk"},         {"--reliability", "0"},  {"--reliability", "99.5"},
-      {"--reliability", "100"}, {"--required-snr", "inf"},
+      {"--noise", "urban"},      {"--mode", "psk"},          {"--reliability", "0"},   {"--reliability", "99.5"},
+      {"--reliability", "100"},  {"--required-snr", "inf"},
   };
   for (const auto& [name, value] : bad) {
     StationChoice choice;

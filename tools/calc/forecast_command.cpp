@@ -87,12 +87,12 @@ void WriteSignalCsv(std::ostream& out, const SignalForecast& signal) {
     const SignalForecastHour& hour = signal.hours[h];
     for (std::size_t b = 0; b < AmateurBands.size(); ++b) {
       const SignalFigures& f = hour.bands[b];
-      WriteCsvRow(out, {std::to_string(h), NumberText(AmateurBands[b]), AmateurBandNames[b], Tenth(hour.muf),
-                        Tenth(hour.fot), Tenth(hour.luf), Tenth(f.snrDbHz, f.hasMode),
-                        Tenth(ModeBandwidthSnr(f, signal.station), f.hasMode),
-                        f.hasMode ? NumberText(std::nearbyint(f.reliability * 100) / 100) : "",
-                        IsOpen(f, signal.station) ? "1" : "0", f.mode, Tenth(Degrees(f.elevation), f.hasMode),
-                        Tenth(f.signalDbw, f.hasMode), Tenth(f.noiseDbwHz, f.hasMode)});
+      WriteCsvRow(
+          out, {std::to_string(h), NumberText(AmateurBands[b]), AmateurBandNames[b], Tenth(hour.muf), Tenth(hour.fot),
+                Tenth(hour.luf), Tenth(f.snrDbHz, f.hasMode), Tenth(ModeBandwidthSnr(f, signal.station), f.hasMode),
+                f.hasMode ? NumberText(std::nearbyint(f.reliability * 100) / 100) : "",
+                IsOpen(f, signal.station) ? "1" : "0", f.mode, Tenth(Degrees(f.elevation), f.hasMode),
+                Tenth(f.signalDbw, f.hasMode), Tenth(f.noiseDbwHz, f.hasMode)});
     }
   }
 }

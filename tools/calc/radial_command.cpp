@@ -74,8 +74,8 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   std::array<SignalFigures, 36> signal{};
   if (arguments.signal) {
     signal = ComputeRadialSignal(year, centre.place.latitude, centre.place.longitude, forecast.pathAngle, float(hour),
-                                 date.month, float(date.dayOfYear), flux.sunspotNumber,
-                                 AmateurBands[std::size_t(band)], station);
+                                 date.month, float(date.dayOfYear), flux.sunspotNumber, AmateurBands[std::size_t(band)],
+                                 station);
   }
 
   if (!arguments.svgPath.empty()) {
@@ -111,8 +111,9 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
         row.push_back(ForecastModelName(model));
         if (arguments.signal) {
           const SignalFigures& f = signal[i];
-          row.insert(row.end(), {NumberText(AmateurBands[std::size_t(band)]), RelText(f), IsOpen(f, station) ? "1" : "0",
-                                 f.mode, f.hasMode ? NumberText(std::nearbyint(f.snrDbHz * 10) / 10) : ""});
+          row.insert(row.end(),
+                     {NumberText(AmateurBands[std::size_t(band)]), RelText(f), IsOpen(f, station) ? "1" : "0", f.mode,
+                      f.hasMode ? NumberText(std::nearbyint(f.snrDbHz * 10) / 10) : ""});
         }
         WriteCsvRow(out, row);
       }

@@ -161,9 +161,9 @@ std::string SpotTextLine(const SpotReport& report) {
 }
 
 std::vector<std::string> CsvHeader() {
-  return {"time",     "frequency_khz", "band",  "call", "status", "entity", "prefix",  "continent", "cq_zone",
-          "itu_zone", "bearing",       "miles", "muf",  "open",   "needed", "spotter", "comment",   "locator",
-          "mode",     "rel"};
+  return {"time",      "frequency_khz", "band",     "call",    "status", "entity", "prefix",
+          "continent", "cq_zone",       "itu_zone", "bearing", "miles",  "muf",    "open",
+          "needed",    "spotter",       "comment",  "locator", "mode",   "rel"};
 }
 
 std::vector<std::string> CsvFields(const SpotReport& report) {

@@ -194,8 +194,8 @@ void ShowPathForecast(bool longPath, const Station& station) {
       result.signal = ComputePathSignal(choice.year, transmitter.latitude, transmitter.longitude, receiver.latitude,
                                         receiver.longitude, longPath, MonthOf(date), date.dayOfYear,
                                         activity.sunspotNumber, station);
-      result.title = std::string(longPath ? " Long Path" : " Short Path") + ", model " + ForecastModelName(choice.model) +
-                     " ";
+      result.title =
+          std::string(longPath ? " Long Path" : " Short Path") + ", model " + ForecastModelName(choice.model) + " ";
     }
     ShowReport(result.report);
     bool another = false;

@@ -362,8 +362,8 @@ TEST(ShowPathForecast, TheBandsPageShowsAndPrintsTheCalculatorsChart) {
     EnterWorkedPath(f);
     f.Keys({"B", "P"});
     EXPECT_TRUE(f.Run(longPath ? LongPath : ShortPath));
-    std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--flux",  "150", "--date",  "03-16",
-                                          "--year",   "2023",   "--model", "itu",     "--signal"};
+    std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--flux",  "150", "--date",
+                                          "03-16",    "--year", "2023",    "--model", "itu", "--signal"};
     if (longPath) arguments.push_back("--long");
     const std::vector<std::string> calc = CalcLines(arguments);
     constexpr std::size_t kChartLines = 14;

@@ -96,7 +96,8 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
     open += spot["open"].get<bool>() ? 1 : 0;
   }
   // The classic model: open below its MUF, no REL.
-  const CalcResult classic = RunCalcWith(files.With({"--json", "spots", "--flux", "150", "--model", "classic"}), kSpots);
+  const CalcResult classic =
+      RunCalcWith(files.With({"--json", "spots", "--flux", "150", "--model", "classic"}), kSpots);
   for (const std::string& line : Lines(classic.out)) {
     const nlohmann::json spot = nlohmann::json::parse(line);
     if (spot["status"] != "found") continue;
@@ -366,9 +367,8 @@ namespace {
 // infinity anywhere, a band without a mode empty; bad station input and the classic model one
 // line and status 2.
 TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
-  const std::vector<std::string> path = {"forecast", "42.36,71.06", "35.68,-139.69", "--ssn", "100",
-                                         "--date",   "01-15",       "--year",        "2027",  "--model",
-                                         "itu",      "--signal"};
+  const std::vector<std::string> path = {"forecast", "42.36,71.06", "35.68,-139.69", "--ssn",   "100", "--date",
+                                         "01-15",    "--year",      "2027",          "--model", "itu", "--signal"};
   const CalcResult text = RunCalcWith(path);
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("\n160 m "), std::string::npos);
@@ -414,9 +414,9 @@ TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
   withBands.push_back("--bands");
   EXPECT_NE(RunCalcWith(withBands).out.find("Bands open by REL"), std::string::npos);
 
-  const std::vector<std::vector<std::string>> refused = {
-      {"--power", "0"}, {"--tx-gain", "40"}, {"--antenna", "dipole:0"}, {"--noise", "loud"},
-      {"--mode", "psk"}, {"--reliability", "100"}};
+  const std::vector<std::vector<std::string>> refused = {{"--power", "0"},          {"--tx-gain", "40"},
+                                                         {"--antenna", "dipole:0"}, {"--noise", "loud"},
+                                                         {"--mode", "psk"},         {"--reliability", "100"}};
   for (const std::vector<std::string>& option : refused) {
     std::vector<std::string> arguments = path;
     arguments.insert(arguments.end(), option.begin(), option.end());
@@ -440,8 +440,8 @@ TEST(CalcSignal, RadialSignalGivesTheRelOfOneBandOnEveryBearing) {
   ASSERT_EQ(rows.size(), 37u);
   EXPECT_NE(rows[0].find("band_mhz,rel,open"), std::string::npos);
   EXPECT_NE(rows[1].find(",14,"), std::string::npos);
-  const CalcResult bad = RunCalcWith({"radial", "42.36,71.06", "--ssn", "100", "--hops", "2", "--model", "itu",
-                                      "--signal", "--band", "11m"});
+  const CalcResult bad = RunCalcWith(
+      {"radial", "42.36,71.06", "--ssn", "100", "--hops", "2", "--model", "itu", "--signal", "--band", "11m"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("--band: expected"), std::string::npos) << bad.err;
 }
