@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
   WriteList(out, ReadCcirField(directory + "/ccir-field.txt"), "");
   out << "}};\n\n";
 
-  out << "const std::array<std::array<float, kNoiseNumbersPerMonth>, 12> NoiseCoefficients = {{\n";
+  out << "const std::array<std::array<float, kNoiseNumbersPerMonth>, 12> kNoiseCoefficients = {{\n";
   for (int month = 1; month <= 12; ++month) {
     const std::string path = directory + "/p372-noise" + (month < 10 ? "0" : "") + std::to_string(month) + ".txt";
     out << "{{ // month " << month << "\n";

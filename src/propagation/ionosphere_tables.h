@@ -51,6 +51,6 @@ inline constexpr int kNoiseFakabpOffset = 29 * 16 * 6;
 inline constexpr int kNoiseDudOffset = kNoiseFakabpOffset + 2 * 6;
 inline constexpr int kNoiseFamOffset = kNoiseDudOffset + 5 * 12 * 5;
 inline constexpr int kNoiseNumbersPerMonth = kNoiseFamOffset + 14 * 12;
-extern const std::array<std::array<float, kNoiseNumbersPerMonth>, 12> NoiseCoefficients;
+extern const std::array<std::array<float, kNoiseNumbersPerMonth>, 12> kNoiseCoefficients;
 
 }  // namespace ionosphere

@@ -128,7 +128,7 @@ void AddEModes(const SignalPath& path, float hour, double foE, SignalHour& out) 
   const int lowest = int(std::ceil(path.lengthKm / itu::kLongestEHopKm - 1e-9));
   for (int hops = std::max(lowest, 1); hops <= std::max(lowest, 1) + kExtraModes && out.modeCount < 3; ++hops) {
     SignalMode mode;
-    mode.layer = SignalLayer::e;
+    mode.layer = SignalLayer::kE;
     mode.hops = hops;
     const double hopKm = path.lengthKm / hops;
     mode.elevation = Elevation(hopKm, kELayerHeightKm);
@@ -184,7 +184,7 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
     // lowest foF2, at most 500 km.
     const double height = std::min(1490 / layers[lowestFoF2]->layer.m3000 - 176, 500.0);
     SignalMode mode;
-    mode.layer = SignalLayer::f2;
+    mode.layer = SignalLayer::kF2;
     mode.hops = hops;
     const double hopKm = path.lengthKm / hops;
     mode.elevation = Elevation(hopKm, height);
@@ -279,7 +279,7 @@ ModeSignal ShortPathField(const SignalPath& path, const SignalHour& hour, double
   ModeSignal result;
   for (int m = 0; m < hour.modeCount; ++m) {
     const SignalMode& mode = hour.modes[std::size_t(m)];
-    if (mode.layer == SignalLayer::f2 && f <= mode.screening) continue;
+    if (mode.layer == SignalLayer::kF2 && f <= mode.screening) continue;
     const double li = AbsorptionOfMode(path, mode, f);
     const double lm = AboveMufLoss(f, mode.muf);
     const double lg = kGroundLossPerReflection * (mode.hops - 1);
@@ -406,7 +406,7 @@ SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, dou
   double field = shortField.fieldDbuv;
   if (shortField.index >= 0) {
     const SignalMode& mode = hour.modes[std::size_t(shortField.index)];
-    figures.mode = std::to_string(mode.hops) + (mode.layer == SignalLayer::e ? "E" : "F2");
+    figures.mode = std::to_string(mode.hops) + (mode.layer == SignalLayer::kE ? "E" : "F2");
     figures.elevation = mode.elevation;
   }
   if (path.lengthKm > kShortMethodUpToKm && hour.longHops > 0) {

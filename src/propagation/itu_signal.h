@@ -39,11 +39,11 @@ struct SignalPath {
 SignalPath PrepareSignalPath(float txLatitude, float txLongitude, float pathAngle, float bearing,
                              const ItuConditions& conditions, const Station& station);
 
-enum class SignalLayer { e, f2 };
+enum class SignalLayer { kE, kF2 };
 
 // One mode at one hour, with what does not depend on the frequency.
 struct SignalMode {
-  SignalLayer layer = SignalLayer::f2;
+  SignalLayer layer = SignalLayer::kF2;
   int hops = 1;
   double elevation = 0;                 // radians
   double slantKm = 0;                   // the virtual slant range of all hops

@@ -16,7 +16,7 @@ constexpr int kTimeBlocks = 6;
 
 const std::array<float, ionosphere::kNoiseNumbersPerMonth>& Month(int month) {
   const int index = month < 1 ? 0 : (month > 12 ? 11 : month - 1);
-  return ionosphere::NoiseCoefficients[std::size_t(index)];
+  return ionosphere::kNoiseCoefficients[std::size_t(index)];
 }
 
 double Fakp(int month, int block, int longitudeTerm, int latitudeTerm) {
@@ -42,10 +42,10 @@ struct ManMadeLine {
 // P.372 Table 1 (c, d) and Table 2 (deciles); quiet rural takes the rural deciles.
 ManMadeLine LineOf(NoiseEnvironment environment) {
   switch (environment) {
-    case NoiseEnvironment::city: return {76.8, 27.7, 11.0, 6.7};
-    case NoiseEnvironment::residential: return {72.5, 27.7, 10.6, 5.3};
-    case NoiseEnvironment::rural: return {67.2, 27.7, 9.2, 4.6};
-    case NoiseEnvironment::quiet: return {53.6, 28.6, 9.2, 4.6};
+    case NoiseEnvironment::kCity: return {76.8, 27.7, 11.0, 6.7};
+    case NoiseEnvironment::kResidential: return {72.5, 27.7, 10.6, 5.3};
+    case NoiseEnvironment::kRural: return {67.2, 27.7, 9.2, 4.6};
+    case NoiseEnvironment::kQuiet: return {53.6, 28.6, 9.2, 4.6};
   }
   return {72.5, 27.7, 10.6, 5.3};
 }
@@ -54,17 +54,17 @@ ManMadeLine LineOf(NoiseEnvironment environment) {
 
 std::string NoiseEnvironmentName(NoiseEnvironment environment) {
   switch (environment) {
-    case NoiseEnvironment::city: return "city";
-    case NoiseEnvironment::residential: return "residential";
-    case NoiseEnvironment::rural: return "rural";
-    case NoiseEnvironment::quiet: return "quiet";
+    case NoiseEnvironment::kCity: return "city";
+    case NoiseEnvironment::kResidential: return "residential";
+    case NoiseEnvironment::kRural: return "rural";
+    case NoiseEnvironment::kQuiet: return "quiet";
   }
   return "residential";
 }
 
 bool ReadNoiseEnvironment(const std::string& name, NoiseEnvironment& environment) {
   for (NoiseEnvironment each :
-       {NoiseEnvironment::city, NoiseEnvironment::residential, NoiseEnvironment::rural, NoiseEnvironment::quiet}) {
+       {NoiseEnvironment::kCity, NoiseEnvironment::kResidential, NoiseEnvironment::kRural, NoiseEnvironment::kQuiet}) {
     if (name == NoiseEnvironmentName(each)) {
       environment = each;
       return true;

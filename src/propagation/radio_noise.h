@@ -9,7 +9,7 @@
 #include <string>
 
 // The surroundings of a receiver, by the man-made noise they bring (P.372's curves).
-enum class NoiseEnvironment { city, residential, rural, quiet };
+enum class NoiseEnvironment { kCity, kResidential, kRural, kQuiet };
 
 // "city", "residential", "rural" or "quiet".
 std::string NoiseEnvironmentName(NoiseEnvironment environment);

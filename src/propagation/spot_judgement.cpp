@@ -44,25 +44,25 @@ bool HasWord(const std::string& text, std::string_view word) {
 
 StationMode SpotModeOf(std::string_view comment, double khz) {
   const std::string text = Upper(comment);
-  if (HasWord(text, "CW")) return StationMode::cw;
-  if (HasWord(text, "RTTY")) return StationMode::rtty;
+  if (HasWord(text, "CW")) return StationMode::kCw;
+  if (HasWord(text, "RTTY")) return StationMode::kRtty;
   for (std::string_view word : {"FT8", "FT4", "JT65", "JT9", "PSK31", "PSK", "DIGI", "DATA", "MSK144", "Q65"}) {
-    if (HasWord(text, word)) return StationMode::ft8;
+    if (HasWord(text, word)) return StationMode::kFt8;
   }
   for (std::string_view word : {"SSB", "USB", "LSB", "PHONE"}) {
-    if (HasWord(text, word)) return StationMode::ssb;
+    if (HasWord(text, word)) return StationMode::kSsb;
   }
-  if (HasWord(text, "AM")) return StationMode::am;
+  if (HasWord(text, "AM")) return StationMode::kAm;
   for (double channel : kFt8Channels) {
-    if (khz >= channel && khz <= channel + kFt8ChannelWidthKhz) return StationMode::ft8;
+    if (khz >= channel && khz <= channel + kFt8ChannelWidthKhz) return StationMode::kFt8;
   }
   for (const BandSegments& band : kSegments) {
     if (khz < band.lowKhz || khz > band.highKhz) continue;
-    if (khz < band.cwTopKhz) return StationMode::cw;
-    if (khz < band.dataTopKhz) return StationMode::ft8;
-    return StationMode::ssb;
+    if (khz < band.cwTopKhz) return StationMode::kCw;
+    if (khz < band.dataTopKhz) return StationMode::kFt8;
+    return StationMode::kSsb;
   }
-  return StationMode::ssb;
+  return StationMode::kSsb;
 }
 
 SpotSignal JudgeSpotSignal(const SignalPath& path, const StationChoice& choice, int utcHour, double khz,

@@ -14,7 +14,7 @@
 StationMode SpotModeOf(std::string_view comment, double khz);
 
 struct SpotSignal {
-  StationMode mode = StationMode::cw;
+  StationMode mode = StationMode::kCw;
   double requiredSnrDbHz = 24;
   SignalFigures figures;  // reliability for the spot's mode
   bool open = false;

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr StationMode kModes[] = {StationMode::ssb, StationMode::cw, StationMode::ft8, StationMode::rtty,
-                                  StationMode::am};
+constexpr StationMode kModes[] = {StationMode::kSsb, StationMode::kCw, StationMode::kFt8, StationMode::kRtty,
+                                  StationMode::kAm};
 
 // A half-wave dipole's gain over an isotrope in free space, dBi.
 constexpr double kDipoleGainDbi = 2.15;
@@ -23,11 +23,11 @@ constexpr double kLowestGainDbi = -30;
 
 std::string StationModeName(StationMode mode) {
   switch (mode) {
-    case StationMode::ssb: return "ssb";
-    case StationMode::cw: return "cw";
-    case StationMode::ft8: return "ft8";
-    case StationMode::rtty: return "rtty";
-    case StationMode::am: return "am";
+    case StationMode::kSsb: return "ssb";
+    case StationMode::kCw: return "cw";
+    case StationMode::kFt8: return "ft8";
+    case StationMode::kRtty: return "rtty";
+    case StationMode::kAm: return "am";
   }
   return "cw";
 }
@@ -50,11 +50,11 @@ bool ReadStationMode(const std::string& name, StationMode& mode) {
 
 ModeNeed ModeNeedOf(StationMode mode) {
   switch (mode) {
-    case StationMode::ssb: return {10, 2500};
-    case StationMode::cw: return {0, 250};
-    case StationMode::ft8: return {-21, 2500};
-    case StationMode::rtty: return {8, 500};
-    case StationMode::am: return {15, 6000};
+    case StationMode::kSsb: return {10, 2500};
+    case StationMode::kCw: return {0, 250};
+    case StationMode::kFt8: return {-21, 2500};
+    case StationMode::kRtty: return {8, 500};
+    case StationMode::kAm: return {15, 6000};
   }
   return {0, 250};
 }

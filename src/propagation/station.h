@@ -5,7 +5,7 @@
 
 #include "propagation/radio_noise.h"
 
-enum class StationMode { ssb, cw, ft8, rtty, am };
+enum class StationMode { kSsb, kCw, kFt8, kRtty, kAm };
 
 // "ssb", "cw", "ft8", "rtty" or "am"; ModeLabel gives "SSB", "CW", ...
 std::string StationModeName(StationMode mode);
@@ -31,8 +31,8 @@ struct Station {
   // A horizontal half-wave dipole at this height over average ground at both ends, metres;
   // 0 for the fixed gains above.
   double dipoleHeightM = 0;
-  NoiseEnvironment noise = NoiseEnvironment::residential;
-  StationMode mode = StationMode::cw;
+  NoiseEnvironment noise = NoiseEnvironment::kResidential;
+  StationMode mode = StationMode::kCw;
   double requiredSnrDbHz = 24;  // the mode's unless the operator gives another
   double reliability = 0.5;     // 0.01 ... 0.99, the REL a band needs to count as open
 };

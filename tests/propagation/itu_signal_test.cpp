@@ -45,9 +45,9 @@ TEST(RadioNoise, AtmosphericNoiseMatchesHandWorkedValues) {
 TEST(RadioNoise, ManMadeAndGalacticLinesAndTheirSum) {
   // Fa = c - d log10(f): residential 72.5 - 27.7 log10(3), city 76.8 - 27.7 log10(14), quiet
   // rural 53.6 - 28.6 log10(7); galactic 52 - 23 log10(20).
-  EXPECT_NEAR(ManMadeNoise(NoiseEnvironment::residential, 3).median, 59.284, 0.001);
-  EXPECT_NEAR(ManMadeNoise(NoiseEnvironment::city, 14).median, 45.053, 0.001);
-  EXPECT_NEAR(ManMadeNoise(NoiseEnvironment::quiet, 7).median, 29.431, 0.001);
+  EXPECT_NEAR(ManMadeNoise(NoiseEnvironment::kResidential, 3).median, 59.284, 0.001);
+  EXPECT_NEAR(ManMadeNoise(NoiseEnvironment::kCity, 14).median, 45.053, 0.001);
+  EXPECT_NEAR(ManMadeNoise(NoiseEnvironment::kQuiet, 7).median, 29.431, 0.001);
   EXPECT_NEAR(GalacticNoise(20).median, 22.076, 0.001);
   // Two equal noises make 3 dB more; a far weaker one adds nothing.
   const NoiseFigure a{40, 6, 4}, none{-1000, 0, 0};

@@ -20,8 +20,8 @@ TEST(StationOptions, EachOptionSetsItsPartOfTheStation) {
   EXPECT_EQ(station.powerW, 1500);
   EXPECT_EQ(station.txGainDbi, 12.5);
   EXPECT_EQ(station.rxGainDbi, -3);
-  EXPECT_EQ(station.noise, NoiseEnvironment::rural);
-  EXPECT_EQ(station.mode, StationMode::ssb);
+  EXPECT_EQ(station.noise, NoiseEnvironment::kRural);
+  EXPECT_EQ(station.mode, StationMode::kSsb);
   EXPECT_NEAR(station.requiredSnrDbHz, 43.98, 0.01);  // 10 dB in 2,500 Hz
   EXPECT_NEAR(station.reliability, 0.9, 1e-12);
   // --required-snr overrides the mode's need whichever comes first.
@@ -36,9 +36,9 @@ TEST(StationOptions, EachOptionSetsItsPartOfTheStation) {
 }
 
 TEST(StationOptions, TheModesNeeds) {
-  EXPECT_NEAR(RequiredSnrDbHz(StationMode::ssb), 43.98, 0.01);
-  EXPECT_NEAR(RequiredSnrDbHz(StationMode::cw), 23.98, 0.01);
-  EXPECT_NEAR(RequiredSnrDbHz(StationMode::ft8), 12.98, 0.01);
+  EXPECT_NEAR(RequiredSnrDbHz(StationMode::kSsb), 43.98, 0.01);
+  EXPECT_NEAR(RequiredSnrDbHz(StationMode::kCw), 23.98, 0.01);
+  EXPECT_NEAR(RequiredSnrDbHz(StationMode::kFt8), 12.98, 0.01);
 }
 
 TEST(StationOptions, BadValuesAreRefusedInOneLineNamingTheOption) {

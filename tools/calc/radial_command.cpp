@@ -39,6 +39,20 @@ std::string RelText(const SignalFigures& figures) {
   return figures.hasMode ? NumberText(std::nearbyint(figures.reliability * 100) / 100) : "";
 }
 
+// The text's REL table: six bearings a line, "-" where no mode carries the band.
+void WriteRelTable(std::ostream& out, const char* bandName, const std::array<SignalFigures, 36>& signal) {
+  out << "\nREL on " << bandName << " by bearing (- no mode)\n";
+  for (std::size_t i = 0; i < 36; i += 6) {
+    out << "   ";
+    for (std::size_t j = i; j < i + 6; ++j) {
+      const std::string rel = RelText(signal[j]);
+      out << "  " << std::string(3 - std::to_string(10 * j).size(), ' ') << 10 * j << " "
+          << (rel.empty() ? "   -" : std::string(4 - std::min<std::size_t>(rel.size(), 4), ' ') + rel);
+    }
+    out << '\n';
+  }
+}
+
 void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
   const CalcFlux flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
@@ -87,18 +101,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   switch (session.Form()) {
     case OutputForm::kText:
       WriteLines(out, lines);
-      if (arguments.signal) {
-        out << "\nREL on " << AmateurBandNames[std::size_t(band)] << " by bearing (- no mode)\n";
-        for (std::size_t i = 0; i < 36; i += 6) {
-          out << "   ";
-          for (std::size_t j = i; j < i + 6; ++j) {
-            const std::string rel = RelText(signal[j]);
-            out << "  " << std::string(3 - std::to_string(10 * j).size(), ' ') << 10 * j << " "
-                << (rel.empty() ? "   -" : std::string(4 - std::min<std::size_t>(rel.size(), 4), ' ') + rel);
-          }
-          out << '\n';
-        }
-      }
+      if (arguments.signal) WriteRelTable(out, AmateurBandNames[std::size_t(band)], signal);
       break;
     case OutputForm::kCsv: {
       std::vector<std::string> header = {"bearing", "muf", "fot", "muf_text", "fot_text", "model"};

@@ -127,7 +127,7 @@ bool AnotherAfterResult(const PathForecastReport& report, int& reportsOnPage) {
   }
 }
 
-enum class BandsAnswer { another, turn, print, leave };
+enum class BandsAnswer { another, kTurn, print, leave };
 
 // The same with the bands page: B turns between the hours and the bands, P prints the page
 // that is shown.
@@ -135,14 +135,14 @@ bool AnotherAfterResultWithBands(const PathResult& result, int& reportsOnPage) {
   State().escapeFlag = false;
   bool bandsShown = false;
   std::vector<KeyAnswer<BandsAnswer>> answers = {{OrdinaryKey('A'), BandsAnswer::another},
-                                                 {OrdinaryKey('B'), BandsAnswer::turn},
+                                                 {OrdinaryKey('B'), BandsAnswer::kTurn},
                                                  {OrdinaryKey(kKeyEscape), BandsAnswer::leave}};
   if (State().printerAvailable) answers.push_back({OrdinaryKey('P'), BandsAnswer::print});
   for (;;) {
     switch (ReadAnswer(answers)) {
       case BandsAnswer::another: return true;
       case BandsAnswer::leave: return false;
-      case BandsAnswer::turn:
+      case BandsAnswer::kTurn:
         bandsShown = !bandsShown;
         if (bandsShown) {
           ShowBands(result);
