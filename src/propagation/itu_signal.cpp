@@ -414,9 +414,10 @@ SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, dou
   if (path.lengthKm > kShortMethodUpToKm && hour.longHops > 0) {
     const double longField = LongPathField(path, hour, f);
     if (path.lengthKm > kLongMethodFromKm || !std::isfinite(field)) {
-      // Beyond 9,000 km P.533's long-path field, but never stronger than the hops' own field
-      // with their absorption and above-MUF losses, which the long-path method leaves out.
-      if (!std::isfinite(field) || longField <= field) {
+      // Beyond 9,000 km P.533's long-path field, but below the MUF never stronger than the
+      // hops' own field with their absorption, which the long-path method leaves out; above
+      // it the long-path method's own fall beyond fM holds.
+      if (!std::isfinite(field) || longField <= field || f > hour.muf.muf) {
         field = longField;
         figures.mode = std::to_string(hour.longHops) + "F2";
         figures.elevation = hour.longElevation;
