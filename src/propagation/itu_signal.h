@@ -31,7 +31,6 @@ struct SignalPath {
   double rxNoiseAt1Mhz[6] = {};                // the receiver's atmospheric noise of each time block
   double rxLongitudeHours = 0;                 // local mean time minus UTC at the receiver
   double dayLowestMuf = 0, dayHighestMuf = 0;  // the F2 MUF's lowest and highest of the day
-  double longPathK = 1.2;                      // unused below 7,000 km
   double wxyShare = 0;                         // the share of north-south in the path's course
   Station station;
 };
