@@ -41,6 +41,9 @@ inline constexpr double kLongPathOtherLosses = -0.17;
 // A further loss of the long-path field, dB; 0 follows the Recommendation (with the hops'
 // field as its ceiling, see itu_signal.h, nothing more was needed on the reference months).
 inline constexpr double kLongPathExtraLoss = 0;
+// The auroral losses Lh are read at the midpoint and, on paths over 2,000 km, at the points
+// 1,000 km from each end (P.533 section 5.2.1).
+inline constexpr double kAuroralPointFromEndKm = 1000;
 // The height at which the absorption's field is read, km (P.533: 100 km).
 inline constexpr double kAbsorptionHeightKm = 100;
 // The signal's hour-to-hour decile deviations, dB (P.842 Table 1: 5 dB up, 8 dB down).
