@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geo/geo_constants.h"
 #include "propagation/propagation_constants.h"
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180;
+constexpr double kDegree = geo::kPi / 180;
 constexpr double kLongHopKm = 2500;
 constexpr double kLowestLatitude = 42.5;  // degrees geomagnetic: no loss below
 

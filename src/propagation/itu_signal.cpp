@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geo/geo_constants.h"
 #include "geo/great_circle.h"
 #include "propagation/absorption.h"
 #include "propagation/auroral_loss.h"
@@ -22,7 +23,7 @@ namespace {
 using namespace signal_constants;
 
 constexpr double kR = itu::kEarthRadiusKm;
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = geo::kPi;  // the program's own decimal value
 constexpr double kHalfPi = kPi / 2;
 
 double Db(double power) { return 10 * std::log10(power); }

@@ -1,10 +1,11 @@
 #pragma once
 // Constants of the signal method (ITU-R P.533, P.842), each with where it comes from.
+#include "geo/geo_constants.h"
 
 namespace signal_constants {
 
 // Modes below 3 degrees of elevation are not used (P.533 section 5.1).
-inline constexpr double kLowestElevation = 3 * 3.14159265358979 / 180;
+inline constexpr double kLowestElevation = 3 * geo::kPi / 180;
 // F2 modes: the lowest order and up to three more, at most 8 hops; E modes: up to three.
 inline constexpr int kExtraModes = 3;
 inline constexpr int kMostF2Hops = 8;
@@ -51,6 +52,6 @@ inline constexpr double kHourUpperDecile = 5;
 inline constexpr double kHourLowerDecile = 8;
 // P.842 Table 2 takes larger day-to-day deciles where a control point lies at 60 degrees
 // geomagnetic latitude or more.
-inline constexpr double kHighGeomagneticLatitude = 60 * 3.14159265358979 / 180;
+inline constexpr double kHighGeomagneticLatitude = 60 * geo::kPi / 180;
 
 }  // namespace signal_constants

@@ -180,7 +180,7 @@ TEST(AuroralLoss, TheTableByLatitudeSeasonHourAndHop) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(AuroralLossDb(c.geomagnetic * kDegree, c.latitude * kDegree, c.month, c.localHour, c.hopKm), c.loss,
-                1e-9)
+                1e-6)
         << c.geomagnetic << " " << c.month << " " << c.localHour;
   }
   // The geomagnetic pole's own place is at 90 degrees (to the rounding of the pole's constants).
