@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "propagation/station_options.h"
+
 struct ProgramOptions {
   bool help = false;          // --help, -h
   bool version = false;       // --version
@@ -13,6 +15,8 @@ struct ProgramOptions {
   bool kilometres = false;    // --km
   bool rotatorGiven = false;  // --rotator MODEL[:DEVICE]
   std::string rotator;        // its value
+  StationChoice station;      // --power, --tx-gain, --rx-gain, --antenna, --noise, --mode,
+                              // --required-snr, --reliability: the station of the itu forecasts
 };
 
 enum class CommandLineOutcome {

@@ -16,6 +16,7 @@
 #include "files/program_data_directory.h"
 #include "files/standard_descriptors.h"
 #include "screens/geo/bearing_distance.h"
+#include "screens/propagation/show_path_forecast.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
   State().ituForecast = options.ituForecast;
   State().kilometres = options.kilometres;
   MenuFunctions functions = BuiltMenuFunctions();
+  functions.pathForecast = [station = ChosenStation(options.station)](bool longPath) {
+    ShowPathForecast(longPath, station);
+  };
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;

@@ -59,7 +59,7 @@ MenuFunctions BuiltMenuFunctions() {
   functions.gridLocator = RunGridLocator;
   functions.grayLine = RunGrayLine;
   functions.sunriseTable = RunSunriseTable;
-  functions.pathForecast = ShowPathForecast;
+  functions.pathForecast = [](bool longPath) { ShowPathForecast(longPath); };
   functions.radialMuf = ShowRadialMuf;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;

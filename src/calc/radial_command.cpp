@@ -1,5 +1,7 @@
 // radial CENTRE --flux F | --ssn S [--model classic|itu] [--date MM-DD] [--hour H] --hops N
-// [--svg FILE]: MUF and FOT of 36 paths of one length around a centre, as the radial MUF report.
+// [--svg FILE] [--signal --band BAND STATION-OPTIONS]: MUF and FOT of 36 paths of one length
+// around a centre, as the radial MUF report; with --signal (itu only) the REL of one band on each.
+#include <cmath>
 #include <memory>
 
 #include "base/calendar.h"
@@ -11,7 +13,9 @@
 #include "calc/calc_values.h"
 #include "calc/kilometres.h"
 #include "calc/solar_store.h"
+#include "calc/station_arguments.h"
 #include "calc/svg_chart.h"
+#include "propagation/signal_forecast.h"
 
 namespace {
 
@@ -26,7 +30,28 @@ struct RadialArguments {
   std::string time;  // --time HH:MM, instead of --hour
   std::string hops;
   std::string svgPath;
+  bool signal = false;
+  std::string band;
+  std::shared_ptr<StationArguments> station = std::make_shared<StationArguments>();
 };
+
+std::string RelText(const SignalFigures& figures) {
+  return figures.hasMode ? NumberText(std::nearbyint(figures.reliability * 100) / 100) : "";
+}
+
+// The text's REL table: six bearings a line, "-" where no mode carries the band.
+void WriteRelTable(std::ostream& out, const char* bandName, const std::array<SignalFigures, 36>& signal) {
+  out << "\nREL on " << bandName << " by bearing (- no mode)\n";
+  for (std::size_t i = 0; i < 36; i += 6) {
+    out << "   ";
+    for (std::size_t j = i; j < i + 6; ++j) {
+      const std::string rel = RelText(signal[j]);
+      out << "  " << std::string(3 - std::to_string(10 * j).size(), ' ') << 10 * j << " "
+          << (rel.empty() ? "   -" : std::string(4 - std::min<std::size_t>(rel.size(), 4), ' ') + rel);
+    }
+    out << '\n';
+  }
+}
 
 void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
@@ -38,6 +63,14 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const int hour = arguments.time.empty() ? ReadHour("--hour", arguments.hour)
                                           : static_cast<int>(ReadUtcTime("--time", arguments.time));
   const float hops = ReadHops("--hops", arguments.hops);
+  if (arguments.signal && model != ForecastModel::itu) {
+    throw InputError("--signal: needs --model itu, got --model " + ForecastModelName(model));
+  }
+  const int band = arguments.signal ? FindAmateurBand(arguments.band) : -1;
+  if (arguments.signal && band < 0) {
+    throw InputError("--band: expected a band from 160m to 10m (\"20m\" or \"14\"), got \"" + arguments.band + "\"");
+  }
+  const Station station = ReadStation(*arguments.station);
 
   RadialRequest request;
   request.centre = centre.place;
@@ -52,6 +85,12 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const RadialForecast& forecast = run.forecast;
   const RadialReport& report = run.report;
   const std::vector<std::string> lines = RadialTextLines(report);
+  std::array<SignalFigures, 36> signal{};
+  if (arguments.signal) {
+    signal = ComputeRadialSignal(year, centre.place.latitude, centre.place.longitude, forecast.pathAngle, float(hour),
+                                 date.month, float(date.dayOfYear), flux.sunspotNumber, AmateurBands[std::size_t(band)],
+                                 station);
+  }
 
   if (!arguments.svgPath.empty()) {
     const std::string title = report.title + ", model " + ForecastModelName(model);
@@ -60,22 +99,40 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText: WriteLines(out, lines); break;
-    case OutputForm::kCsv:
-      WriteCsvRow(out, {"bearing", "muf", "fot", "muf_text", "fot_text", "model"});
+    case OutputForm::kText:
+      WriteLines(out, lines);
+      if (arguments.signal) WriteRelTable(out, AmateurBandNames[std::size_t(band)], signal);
+      break;
+    case OutputForm::kCsv: {
+      std::vector<std::string> header = {"bearing", "muf", "fot", "muf_text", "fot_text", "model"};
+      if (arguments.signal) header.insert(header.end(), {"band_mhz", "rel", "open", "mode", "snr_dbhz"});
+      WriteCsvRow(out, header);
       for (std::size_t i = 0; i < 36; ++i) {
         std::vector<std::string> row = {std::to_string(10 * i)};
         const std::vector<std::string> figures = MufFotFields(forecast.muf[i], forecast.fot[i]);
         row.insert(row.end(), figures.begin(), figures.end());
         row.push_back(ForecastModelName(model));
+        if (arguments.signal) {
+          const SignalFigures& f = signal[i];
+          row.insert(row.end(),
+                     {NumberText(AmateurBands[std::size_t(band)]), RelText(f), IsOpen(f, station) ? "1" : "0", f.mode,
+                      f.hasMode ? NumberText(std::nearbyint(f.snrDbHz * 10) / 10) : ""});
+        }
         WriteCsvRow(out, row);
       }
       break;
+    }
     case OutputForm::kJson: {
       CalcJson bearings = CalcJson::array();
       for (std::size_t i = 0; i < 36; ++i) {
         CalcJson bearing = {{"bearing", 10 * i}};
         bearing.update(MufFotJson(forecast.muf[i], forecast.fot[i]));
+        if (arguments.signal) {
+          const SignalFigures& f = signal[i];
+          bearing["rel"] = f.hasMode ? CalcJson(std::nearbyint(f.reliability * 100) / 100) : CalcJson(nullptr);
+          bearing["open"] = IsOpen(f, station);
+          bearing["mode"] = f.hasMode ? CalcJson(f.mode) : CalcJson(nullptr);
+        }
         bearings.push_back(bearing);
       }
       WriteJson(
@@ -115,5 +172,8 @@ void AddRadialCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();
   command->add_option("--year", arguments->year, kYearHelp);
   command->add_option("--svg", arguments->svgPath, "Also draw a polar chart of MUF and FOT into this SVG file");
+  command->add_flag("--signal", arguments->signal, "With --model itu and --band: the REL of the band on every bearing");
+  command->add_option("--band", arguments->band, "The band of --signal: 160m ... 10m, or its lower edge in MHz");
+  AddStationOptions(*command, arguments->station);
   command->callback([arguments, &session] { RunRadial(*arguments, session); });
 }

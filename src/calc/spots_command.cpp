@@ -1,5 +1,7 @@
 // spots: DX-cluster lines from stdin, each spot written as it arrives with the DX station's
-// entity, the path from home, the band and whether the path is open at the spot's hour.
+// entity, the path from home, the band and whether the path is open at the spot's hour (by the
+// itu model: REL at the spot's mode reaching the reliability; by the classic one: below the MUF).
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -20,17 +22,20 @@
 #include "calc/kilometres.h"
 #include "calc/log_lookup.h"
 #include "calc/solar_store.h"
+#include "calc/station_arguments.h"
+#include "propagation/spot_judgement.h"
 
 namespace {
 
 struct SpotsArguments {
-  std::string model = "classic";
+  std::string model = "itu";
   std::string flux;
   std::string sunspots;
   std::string bands;
   std::string neededLog;
   bool openOnly = false;
   bool neededOnly = false;
+  std::shared_ptr<StationArguments> station = std::make_shared<StationArguments>();
 };
 
 // Everything a spot is judged by, fixed before the first line is read.
@@ -46,6 +51,9 @@ struct SpotsContext {
   bool neededOnly = false;
   // The 24 hourly MUFs of each place spotted, by its latitude and longitude (degrees).
   std::map<std::pair<float, float>, std::array<float, 24>> mufs;
+  // The itu model's station, and its signal paths to each place spotted.
+  StationChoice station;
+  std::map<std::pair<float, float>, SignalPath> signalPaths;
 };
 
 struct SpotReport {
@@ -55,10 +63,15 @@ struct SpotReport {
   PathFigureValues path;
   float muf = 0;
   bool open = false;
+  std::optional<SpotSignal> signal;  // the itu model's judgement
   std::optional<bool> needed;  // with --needed, for a spot with an entity
 };
 
 bool HasEntity(const SpotReport& report) { return report.resolution.outcome == CallOutcome::kEntity; }
+
+std::string RelText(const SpotSignal& signal) {
+  return signal.figures.hasMode ? NumberText(std::nearbyint(signal.figures.reliability * 100) / 100) : "---";
+}
 
 SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& context) {
   SpotReport report;
@@ -83,6 +96,19 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
   }
   report.muf = found->second[static_cast<std::size_t>(spot.hour)];
   report.open = spot.frequencyKhz / 1000 < report.muf;
+  if (context.forecast.model == ForecastModel::itu) {
+    auto prepared = context.signalPaths.find({values.latitude, values.longitude});
+    if (prepared == context.signalPaths.end()) {
+      const ItuConditions conditions{context.forecast.year, context.month, context.dayOfYear, context.sunspotNumber};
+      prepared = context.signalPaths
+                     .emplace(std::make_pair(values.latitude, values.longitude),
+                              PrepareSignalPath(context.home.latitude, context.home.longitude, path.distance,
+                                                path.bearing, conditions, context.station.station))
+                     .first;
+    }
+    report.signal = JudgeSpotSignal(prepared->second, context.station, spot.hour, spot.frequencyKhz, spot.comment);
+    report.open = report.signal->open;
+  }
   if (context.log) {
     report.needed = !context.log->worked[static_cast<std::size_t>(report.resolution.entity - table.entities.data())];
   }
@@ -105,6 +131,14 @@ std::string TimeText(const DxSpot& spot) {
   return text;
 }
 
+// "open .72" or "closed .05" by the itu model (REL, "---" without a mode), "open" or "closed"
+// by the classic one.
+std::string OpenText(const SpotReport& report) {
+  std::string text = report.open ? "open" : "closed";
+  if (report.signal) text += " " + RelText(*report.signal);
+  return text;
+}
+
 std::string SpotTextLine(const SpotReport& report) {
   const DxSpot& spot = *report.spot;
   const char* band = report.band != nullptr ? report.band->name : "";
@@ -115,9 +149,9 @@ std::string SpotTextLine(const SpotReport& report) {
   } else {
     const CtyValues& values = report.resolution.values;
     const char* needed = !report.needed ? "" : *report.needed ? "  NEEDED" : "  worked";
-    std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-6s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
+    std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-10s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
                   TimeText(spot).c_str(), spot.frequencyText.c_str(), band, spot.dxCall.c_str(),
-                  report.open ? "open" : "closed", double(report.path.shortBearing),
+                  OpenText(report).c_str(), double(report.path.shortBearing),
                   PatternNumber("#####,", report.path.shortDistance).c_str(), Cp437ToUtf8(values.continent).c_str(),
                   values.cqZone % 100, values.ituZone % 100, Cp437ToUtf8(report.resolution.entity->name).c_str(),
                   Cp437ToUtf8(report.resolution.entity->prefix).c_str(), needed, spot.comment.c_str());
@@ -128,8 +162,9 @@ std::string SpotTextLine(const SpotReport& report) {
 }
 
 std::vector<std::string> CsvHeader() {
-  return {"time",     "frequency_khz", "band",  "call", "status", "entity", "prefix",  "continent", "cq_zone",
-          "itu_zone", "bearing",       "miles", "muf",  "open",   "needed", "spotter", "comment",   "locator"};
+  return {"time",      "frequency_khz", "band",     "call",    "status", "entity", "prefix",
+          "continent", "cq_zone",       "itu_zone", "bearing", "miles",  "muf",    "open",
+          "needed",    "spotter",       "comment",  "locator", "mode",   "rel"};
 }
 
 // In UTF-8: the spot's texts are already, the country file's are turned from code page 437.
@@ -155,7 +190,9 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
           report.needed ? (*report.needed ? "yes" : "no") : "",
           spot.spotter,
           spot.comment,
-          spot.locator};
+          spot.locator,
+          report.signal ? StationModeName(report.signal->mode) : "",
+          report.signal && report.signal->figures.hasMode ? RelText(*report.signal) : ""};
 }
 
 // In UTF-8, as the CSV fields.
@@ -181,6 +218,12 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
     json["shortPath"] = PathJson(report.path.shortBearing, report.path.shortDistance, session);
     json["muf"] = report.muf;
     json["open"] = report.open;
+    if (report.signal) {
+      json["mode"] = StationModeName(report.signal->mode);
+      json["rel"] = report.signal->figures.hasMode
+                        ? CalcJson(std::nearbyint(report.signal->figures.reliability * 100) / 100)
+                        : CalcJson(nullptr);
+    }
     if (report.needed) json["needed"] = *report.needed;
   }
   return json;
@@ -234,6 +277,7 @@ SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& ses
   context.forecast = {ReadModel("--model", arguments.model), session.today.year};
   if (!arguments.bands.empty()) context.bands = ReadBandList("--band", arguments.bands);
   if (arguments.neededOnly && arguments.neededLog.empty()) throw InputError("--only-needed: give --needed LOG.adi too");
+  context.station = ReadStationChoice(*arguments.station);
   context.openOnly = arguments.openOnly;
   context.neededOnly = arguments.neededOnly;
   context.sunspotNumber = ChooseSolarActivity(arguments.flux, arguments.sunspots, session).sunspotNumber;
@@ -295,17 +339,22 @@ void AddSpotsCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<SpotsArguments>();
   CLI::App* command = app.add_subcommand(
       "spots", "DX-cluster spots from stdin, each with its entity, path from home, band and open or closed");
-  command->add_option("--model", arguments->model, kModelHelp);
+  command->add_option("--model", arguments->model,
+                      "Forecast model: itu (CCIR maps, ITU-R basic MUF and signal, the default) or classic (the "
+                      "program's own formulas)");
   command->add_option("--flux", arguments->flux, kFluxHelp);
   command->add_option("--ssn", arguments->sunspots, kSsnHelp);
   command->add_option("--band", arguments->bands, "Keep only spots on these bands: 20m,15m");
   command->add_flag("--open", arguments->openOnly, "Keep only spots on open paths");
+  AddStationOptions(*command, arguments->station);
   command->add_option("--needed", arguments->neededLog, "Mark the spots of entities this ADIF log has not worked");
   command->add_flag("--only-needed", arguments->neededOnly, "With --needed: keep only those spots");
   command->footer(
       "Reads lines such as \"DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\" (a locator may follow the time) and\n"
-      "writes each spot before the next line is read. A path is open when the frequency is below the\n"
-      "forecast MUF from home (Config.dat) to the DX station's entity at the spot's UTC hour, today.\n"
+      "writes each spot before the next line is read. By the itu model (the default) a path is open when\n"
+      "its REL from home (Config.dat) to the DX station's entity at the spot's UTC hour, today, reaches\n"
+      "--reliability for the spot's mode (CW, SSB or digital from the comment, else the band plan's segment),\n"
+      "and REL is printed beside it; by --model classic when the frequency is below the forecast MUF.\n"
       "Text passes other lines through; --csv and --json (one object a line) leave them out. Spot lines that\n"
       "are too long, hold control characters or a frequency outside 1.8 ... 300 MHz are skipped and counted\n"
       "on stderr at the end.\n"

@@ -49,10 +49,10 @@ const std::string kSpots =
     "DX de G4ABC:     14080.0  DJ2XX        RTTY\a                         1500Z\n"
     "DX de G4ABC:       137.5  DJ2XX        LF                             1500Z\n";
 
-// The MUF the forecast gives from home to an entity at an hour, the figure a spot is judged by.
-float ForecastMuf(const LoopFiles& files, const std::string& call, int hour) {
-  const CalcResult forecast =
-      RunCalcWith(files.With({"--csv", "forecast", "home", ":" + call, "--flux", "150", "--date", "06-15"}));
+// The MUF the forecast gives from home to an entity at an hour by a model.
+float ForecastMuf(const LoopFiles& files, const std::string& call, int hour, const std::string& model) {
+  const CalcResult forecast = RunCalcWith(
+      files.With({"--csv", "forecast", "home", ":" + call, "--flux", "150", "--date", "06-15", "--model", model}));
   EXPECT_EQ(forecast.status, 0) << forecast.err;
   const std::string row = Lines(forecast.out).at(static_cast<std::size_t>(hour) + 1);
   return std::stof(row.substr(row.find(',') + 1));
@@ -69,11 +69,12 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
     const char* entity;  // empty: none
     const char* band;
     int hour;
+    const char* mode;  // from the comment, else the band plan's segment
   };
-  const Expected expected[] = {{"JA1ABC", "Japan", "20m", 12},
-                               {"VP2EAA", "Anguilla", "40m", 1},
-                               {"K1ABC/VP9", "Bermuda", "15m", 15},
-                               {"Q1ABC", "", "10m", 15}};
+  const Expected expected[] = {{"JA1ABC", "Japan", "20m", 12, "cw"},
+                               {"VP2EAA", "Anguilla", "40m", 1, "cw"},
+                               {"K1ABC/VP9", "Bermuda", "15m", 15, "ft8"},
+                               {"Q1ABC", "", "10m", 15, ""}};
   const std::vector<std::string> lines = Lines(json.out);
   ASSERT_EQ(lines.size(), std::size(expected));
   int open = 0;
@@ -89,10 +90,24 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
       continue;
     }
     EXPECT_EQ(spot["entity"], expected[i].entity);
-    const float muf = ForecastMuf(files, expected[i].call, expected[i].hour);
+    // The itu model, the default: open when REL at the spot's mode reaches 50 %.
+    EXPECT_FLOAT_EQ(spot["muf"].get<float>(), ForecastMuf(files, expected[i].call, expected[i].hour, "itu"));
+    EXPECT_EQ(spot["mode"], expected[i].mode);
+    ASSERT_TRUE(spot["rel"].is_number());
+    EXPECT_EQ(spot["open"], spot["rel"].get<double>() >= 0.5);
+    open += spot["open"].get<bool>() ? 1 : 0;
+  }
+  // The classic model: open below its MUF, no REL.
+  const CalcResult classic =
+      RunCalcWith(files.With({"--json", "spots", "--flux", "150", "--model", "classic"}), kSpots);
+  for (const std::string& line : Lines(classic.out)) {
+    const nlohmann::json spot = nlohmann::json::parse(line);
+    if (spot["status"] != "found") continue;
+    SCOPED_TRACE(spot["call"].get<std::string>());
+    const float muf = ForecastMuf(files, spot["call"].get<std::string>(), spot["hour"].get<int>(), "classic");
     EXPECT_FLOAT_EQ(spot["muf"].get<float>(), muf);
     EXPECT_EQ(spot["open"], spot["frequencyKhz"].get<double>() / 1000 < muf);
-    open += spot["open"].get<bool>() ? 1 : 0;
+    EXPECT_FALSE(spot.contains("rel"));
   }
   EXPECT_EQ(json.out.find('\a'), std::string::npos);
 
@@ -457,6 +472,93 @@ TEST(CalcSolar, OldOrMissingSolarDataIsSaid) {
             "tarvolin-calc: the solar flux of Solar.dat is for 2023-06-11, 4 days ago: more than 3 days old\n");
   directory.Write("Solar.dat", "\"flux\",\"120\",\"2023-06-12\"\r\n");
   EXPECT_EQ(RunCalcWith({"radial", "home", "--hops", "2", "--date", "06-15"}).err, "");
+}
+
+}  // namespace
+
+namespace {
+
+// forecast --signal: the chart, one CSV row per hour and band, the JSON members; no NaN or
+// infinity anywhere, a band without a mode empty; bad station input and the classic model one
+// line and status 2.
+TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
+  const std::vector<std::string> path = {"forecast", "42.36,71.06", "35.68,-139.69", "--ssn",   "100", "--date",
+                                         "01-15",    "--year",      "2027",          "--model", "itu", "--signal"};
+  const CalcResult text = RunCalcWith(path);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\n160 m "), std::string::npos);
+  EXPECT_NE(text.out.find("REL by band and UTC hour"), std::string::npos);
+  std::vector<std::string> csvArguments = path;
+  csvArguments.insert(csvArguments.begin(), "--csv");
+  const CalcResult csv = RunCalcWith(csvArguments);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 1u + 24 * 9);
+  EXPECT_EQ(rows[0].rfind("utc_hour,band_mhz,band,muf,fot,luf_mhz,snr_dbhz,snr_db,rel,open,mode", 0), 0u);
+  std::vector<std::string> jsonArguments = path;
+  jsonArguments.insert(jsonArguments.begin(), "--json");
+  const CalcResult json = RunCalcWith(jsonArguments);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json document = nlohmann::json::parse(json.out);
+  ASSERT_EQ(document["signal"]["hours"].size(), 24u);
+  const nlohmann::json& band = document["signal"]["hours"][0]["bands"][4];
+  EXPECT_EQ(band["band"], "20 m");
+  EXPECT_TRUE(band["rel"].is_number());
+  EXPECT_EQ(band["open"], band["rel"].get<double>() >= 0.5);
+  // The CSV's REL of an hour and band is the JSON's.
+  for (std::size_t h = 0; h < 24; ++h) {
+    for (std::size_t b = 0; b < 9; ++b) {
+      const std::string& row = rows[1 + h * 9 + b];
+      std::vector<std::string> fields;
+      std::istringstream in(row);
+      for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+      const nlohmann::json& member = document["signal"]["hours"][h]["bands"][b];
+      if (member["rel"].is_null()) {
+        EXPECT_EQ(fields.at(8), "");
+      } else {
+        EXPECT_NEAR(std::stod("0" + fields.at(8)), member["rel"].get<double>(), 1e-9);
+      }
+    }
+  }
+  for (const std::string& out : {text.out, csv.out, json.out}) {
+    EXPECT_EQ(out.find("nan"), std::string::npos);
+    EXPECT_EQ(out.find("inf"), std::string::npos);
+  }
+  // --bands then names the bands open by REL.
+  std::vector<std::string> withBands = path;
+  withBands.push_back("--bands");
+  EXPECT_NE(RunCalcWith(withBands).out.find("Bands open by REL"), std::string::npos);
+
+  const std::vector<std::vector<std::string>> refused = {{"--power", "0"},          {"--tx-gain", "40"},
+                                                         {"--antenna", "dipole:0"}, {"--noise", "loud"},
+                                                         {"--mode", "psk"},         {"--reliability", "100"}};
+  for (const std::vector<std::string>& option : refused) {
+    std::vector<std::string> arguments = path;
+    arguments.insert(arguments.end(), option.begin(), option.end());
+    const CalcResult bad = RunCalcWith(arguments);
+    EXPECT_EQ(bad.status, 2) << option[0];
+    EXPECT_EQ(Lines(bad.err).size(), 1u) << bad.err;
+    EXPECT_NE(bad.err.find(option[0] + ": expected"), std::string::npos) << bad.err;
+  }
+  std::vector<std::string> classic = path;
+  classic[10] = "classic";
+  const CalcResult refusedModel = RunCalcWith(classic);
+  EXPECT_EQ(refusedModel.status, 2);
+  EXPECT_NE(refusedModel.err.find("--signal: needs --model itu"), std::string::npos) << refusedModel.err;
+}
+
+TEST(CalcSignal, RadialSignalGivesTheRelOfOneBandOnEveryBearing) {
+  const CalcResult csv = RunCalcWith({"--csv", "radial", "42.36,71.06", "--ssn", "100", "--date", "01-15", "--hour",
+                                      "14", "--hops", "2", "--model", "itu", "--signal", "--band", "20m"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 37u);
+  EXPECT_NE(rows[0].find("band_mhz,rel,open"), std::string::npos);
+  EXPECT_NE(rows[1].find(",14,"), std::string::npos);
+  const CalcResult bad = RunCalcWith(
+      {"radial", "42.36,71.06", "--ssn", "100", "--hops", "2", "--model", "itu", "--signal", "--band", "11m"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--band: expected"), std::string::npos) << bad.err;
 }
 
 }  // namespace

@@ -351,4 +351,33 @@ TEST(ShowPathForecast, TheItuModelGivesTheFiguresOfTheCalculatorInTheSameLayout)
   }
 }
 
+// With --model itu, (B)ands shows the band-by-hour chart tarvolin-calc forecast --signal
+// prints for the same path, date and station, (P)rint prints it, B turns back; the frame's top
+// line names the model and the path.
+TEST(ShowPathForecast, TheBandsPageShowsAndPrintsTheCalculatorsChart) {
+  for (bool longPath : {false, true}) {
+    ForecastFixture f;
+    f.WithPrinter();
+    State().ituForecast = true;
+    EnterWorkedPath(f);
+    f.Keys({"B", "P"});
+    EXPECT_TRUE(f.Run(longPath ? LongPath : ShortPath));
+    std::vector<std::string> arguments = {"forecast", "34,118", "51.5,.1", "--flux",  "150", "--date",
+                                          "03-16",    "--year", "2023",    "--model", "itu", "--signal"};
+    if (longPath) arguments.push_back("--long");
+    const std::vector<std::string> calc = CalcLines(arguments);
+    constexpr std::size_t kChartLines = 14;
+    ASSERT_GT(calc.size(), kChartLines);
+    const std::vector<std::string> chart(calc.end() - kChartLines, calc.end());
+    for (std::size_t k = 0; k < kChartLines; ++k) {
+      EXPECT_EQ(f.Text(6 + int(k), 6 + int(k), 2, 1 + int(chart[k].size())), chart[k]) << longPath << " " << k;
+    }
+    EXPECT_NE(f.Text(1, 1).find(longPath ? " Long Path, model itu " : " Short Path, model itu "), std::string::npos);
+    EXPECT_NE(f.Text(24, 24).find("(B) Hours"), std::string::npos);
+    const std::vector<std::string> printed = f.session.platform.PrintedLines();
+    ASSERT_GE(printed.size(), kChartLines);
+    EXPECT_EQ(std::vector<std::string>(printed.end() - kChartLines, printed.end()), chart) << longPath;
+  }
+}
+
 }  // namespace
