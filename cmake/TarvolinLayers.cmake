@@ -1,0 +1,67 @@
+# The layers as the build links them, written for the include test (tests/layers): for every
+# library and program made from src/, its folder, the project targets it links and its sources.
+# The include test lets a file include a header only from a target its own target links,
+# directly or through others, so the rules are the link graph and nothing else.
+#
+# build/layers.txt, one fact a line:
+#   target NAME FOLDER      the target and the folder (below src) its CMakeLists.txt lies in
+#   links NAME OTHER        NAME links the project target OTHER
+#   source NAME FILE        FILE (below the source tree) is one of NAME's sources
+
+# The project's targets in DIR and every folder below it.
+function(tarvolin_targets_below dir result)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    tarvolin_targets_below(${folder} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(tarvolin_write_layers output)
+  tarvolin_targets_below(${PROJECT_SOURCE_DIR}/src all_targets)
+  set(project_targets "")
+  foreach(target IN LISTS all_targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
+      list(APPEND project_targets ${target})
+    endif()
+  endforeach()
+  set(lines "")
+  foreach(target IN LISTS project_targets)
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    string(APPEND lines "target ${target} ${folder}\n")
+    get_target_property(type ${target} TYPE)
+    set(links "")
+    foreach(property INTERFACE_LINK_LIBRARIES LINK_LIBRARIES)
+      if(type STREQUAL "INTERFACE_LIBRARY" AND property STREQUAL "LINK_LIBRARIES")
+        continue()
+      endif()
+      get_target_property(some ${target} ${property})
+      if(some)
+        list(APPEND links ${some})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES links)
+    foreach(link IN LISTS links)
+      if(link IN_LIST project_targets)
+        string(APPEND lines "links ${target} ${link}\n")
+      endif()
+    endforeach()
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${target} SOURCES)
+      foreach(source IN LISTS sources)
+        if(NOT IS_ABSOLUTE ${source})
+          set(source ${dir}/${source})
+        endif()
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+        if(relative MATCHES "^src/")
+          string(APPEND lines "source ${target} ${relative}\n")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  file(WRITE ${output} "${lines}")
+endfunction()
