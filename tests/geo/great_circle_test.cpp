@@ -103,4 +103,42 @@ TEST(PathFigures, LongPathBearingWrapsAndKeeps360) {
   EXPECT_EQ(PathFigures(1, DegToRad(179.6f)).longBearing, 360);
 }
 
+// The whole-turn rule: the long path's bearing loses a turn only when it passes 2pi (exactly
+// 2pi stays), and a destination bearing of one or more whole turns more or less is the same
+// bearing, with 2pi itself taken as 0.
+TEST(WholeTurn, LongPathBearingLosesATurnOnlyPastTwoPi) {
+  struct Case {
+    double bearing, longBearing;
+  };
+  const Case cases[] = {
+      {geo::kPi, geo::kTwoPi},                   // B + pi is exactly 2pi: kept
+      {geo::kPi + 1e-9, 1e-9},                   // just past: wrapped
+      {geo::kPi - 1e-9, geo::kTwoPi - 1e-9},     // just short: kept
+      {0.5, 0.5 + geo::kPi},
+      {5.0, 5.0 + geo::kPi - geo::kTwoPi},
+  };
+  for (const Case& c : cases) {
+    double distance = 1, bearing = c.bearing;
+    TurnToLongPath(distance, bearing);
+    EXPECT_NEAR(bearing, c.longBearing, 1e-12) << c.bearing;
+    EXPECT_DOUBLE_EQ(distance, geo::kTwoPi - 1);
+  }
+}
+
+TEST(WholeTurn, DestinationBearingsAWholeTurnApartAgree) {
+  // 2pi itself, as a 32-bit value a hair above it, is north.
+  const GeoPoint north = DestinationPoint(.3f, .2f, .4f, 0);
+  const GeoPoint fullTurn = DestinationPoint(.3f, .2f, .4f, static_cast<float>(geo::kTwoPi));
+  EXPECT_NEAR(fullTurn.latitude, north.latitude, 1e-6);
+  EXPECT_NEAR(fullTurn.longitude, north.longitude, 1e-6);
+  for (double bearing : {0.7, 4.0}) {
+    const GeoPoint reference = DestinationPoint(.3f, .2f, .4f, static_cast<float>(bearing));
+    for (int turns : {1, 3, -1, -2}) {
+      const GeoPoint turned = DestinationPoint(.3f, .2f, .4f, static_cast<float>(bearing + turns * geo::kTwoPi));
+      EXPECT_NEAR(turned.latitude, reference.latitude, 1e-5) << bearing << " " << turns;
+      EXPECT_NEAR(turned.longitude, reference.longitude, 1e-5) << bearing << " " << turns;
+    }
+  }
+}
+
 }  // namespace

@@ -112,6 +112,27 @@ TEST(ItuSignal, OneSixtyMetresIsClosedAtNoonAndMayOpenAtMidnight) {
   EXPECT_TRUE(IsOpen(forecast.hours[5].bands[0], station)) << forecast.hours[5].bands[0].reliability;
 }
 
+// The open rule at its boundary: a band whose REL equals the reliability is open, one a hair
+// below is not, and a band without a mode is never open, whatever its REL says.
+TEST(ItuSignal, OpenRuleBoundary) {
+  Station station = DefaultStation();
+  station.reliability = 0.5;
+  struct Case {
+    bool hasMode;
+    double reliability;
+    bool open;
+  };
+  const Case cases[] = {
+      {true, 0.5, true}, {true, 0.5 - 1e-12, false}, {true, 0.99, true}, {false, 0.5, false}, {false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SignalFigures figures;
+    figures.hasMode = c.hasMode;
+    figures.reliability = c.reliability;
+    EXPECT_EQ(IsOpen(figures, station), c.open) << c.hasMode << " " << c.reliability;
+  }
+}
+
 TEST(ItuSignal, RelRisesWithPowerAndGain) {
   struct Step {
     double powerW, gainDbi;

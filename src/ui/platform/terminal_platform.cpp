@@ -16,9 +16,6 @@
 
 namespace {
 
-// What the key decoder waits after ncurses has given up on an Esc (CursesSession's 25 ms):
-// together a lone Esc arrives within 50 ms, poll's rounding included.
-constexpr double kEscapeFollowUp = 0.020;
 constexpr double kPollInterval = 0.005;
 
 std::tm UtcNow() {

@@ -40,6 +40,10 @@ class TerminalPlatform : public Platform {
   PrintResult PrintLine(const std::string& line) override;
   PrintResult PrintPageBreak(const std::string& pageBreak) override;
 
+  // What the key decoder waits after ncurses has given up on an Esc (CursesSession's 25 ms):
+  // together a lone Esc arrives within 50 ms, poll's rounding included.
+  static constexpr double kEscapeFollowUp = 0.020;
+
  private:
   // Ends the program when an ending signal came: restores the terminal and throws ProgramEnd.
   void EndOnSignal();

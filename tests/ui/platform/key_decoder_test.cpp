@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ui/platform/curses_include.h"
+#include "ui/platform/curses_session.h"
+#include "ui/platform/terminal_platform.h"
 
 namespace {
 
@@ -108,6 +110,24 @@ TEST(KeyDecoder, TellsEscAloneFromEscStartingAKeyByTime) {
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_EQ(Decode(c), c.keys) << c.name;
+}
+
+// The promise: an Esc alone is a key within 50 ms of its press, with the waits the terminal
+// platform configures (ncurses' escape delay, then the decoder's follow-up, each of poll's
+// waits rounded up to the next millisecond), and it is not given up before the follow-up, so
+// a key sent at once after it still makes an Alt key.
+TEST(KeyDecoder, EscAloneIsAKeyWithinFiftyMilliseconds) {
+  const double pressed = 10.0;
+  const double fromCurses = pressed + (CursesSession::kEscapeDelayMs + 1) / 1000.0;
+  KeyDecoder decoder(TerminalPlatform::kEscapeFollowUp, false);
+  decoder.Feed(27, fromCurses);
+  ASSERT_TRUE(decoder.Deadline().has_value());
+  const double known = *decoder.Deadline() + 0.001;
+  EXPECT_LE(known - pressed, 0.050);
+  decoder.Expire(*decoder.Deadline() - 0.002);
+  EXPECT_FALSE(decoder.NextKey().has_value());
+  decoder.Expire(known);
+  EXPECT_EQ(decoder.NextKey(), std::optional<std::string>(kEscKey));
 }
 
 TEST(KeyDecoder, DeadlineFollowsTheLastByteOfAHeldSequence) {
