@@ -14,6 +14,7 @@
 #include "app/confirm_quit.h"
 #include "files/directory_lock.h"
 #include "files/file_identity.h"
+#include "files/safe_copy.h"
 #include "files/safe_save.h"
 #include "support/station_files.h"
 

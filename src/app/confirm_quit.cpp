@@ -5,6 +5,7 @@
 #include "files/config_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
+#include "files/safe_copy.h"
 #include "prefixdb/prefix_file.h"
 #include "screens/prefixdb/save_prefix_table.h"
 #include "ui/failure_notice.h"

@@ -8,6 +8,7 @@
 #include "app/create_config_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
+#include "files/safe_copy.h"
 #include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
 #include "ui/keys.h"

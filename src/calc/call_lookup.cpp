@@ -1,10 +1,10 @@
 #include "calc/call_lookup.h"
 
 #include "base/text.h"
-#include "files/safe_save.h"
+#include "calc/calc_output.h"
+#include "files/safe_read.h"
 #include "geo/place_on_globe.h"
 #include "prefixdb/cty_file.h"
-#include "calc/calc_output.h"
 
 const CallTable& CountryFile(const CalcSession& session) {
   if (session.callTable) return *session.callTable;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/safe_save.h"
+#include "files/safe_read.h"
 #include "geo/geo_constants.h"
 #include "geo/place_on_globe.h"
 #include "sun/sun_altitude.h"

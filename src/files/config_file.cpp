@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "files/safe_save.h"
+#include "files/safe_read.h"
 #include "numtext/number_text.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "files/config_file.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
+#include "files/safe_copy.h"
 #include "files/safe_save.h"
 
 namespace {

@@ -9,61 +9,17 @@
 #include <cstring>
 
 #include "files/file_names.h"
+#include "files/file_steps.h"
 #include "files/temporary_file.h"
+
+using namespace file_steps;
 
 namespace {
 // Where the file system has no hard links, the previous backup is moved to this name until the
 // new file is in place (a rename, which never follows a link under the name).
 std::string AsideNameFor(const std::string& backupName) { return backupName + ".old"; }
 
-// Closes fd, keeping the errno of an earlier failure.
-void CloseQuietly(FileLayer& files, int fd) {
-  const int saved = errno;
-  files.Close(fd);
-  errno = saved;
-}
-
-void UnlinkQuietly(FileLayer& files, const std::string& path) {
-  const int saved = errno;
-  files.Unlink(path.c_str());
-  errno = saved;
-}
-
-void RenameQuietly(FileLayer& files, const std::string& from, const std::string& to) {
-  const int saved = errno;
-  files.Rename(from.c_str(), to.c_str());
-  errno = saved;
-}
-
-// Writes all of contents, continuing after short writes. A write that makes no progress
-// counts as a full disk.
-bool WriteAll(FileLayer& files, int fd, const char* bytes, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t written = files.Write(fd, bytes + done, count - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (written == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0644;
-
-// Gives the new file the previous one's permissions. A file system that keeps none (it
-// refuses the change) still takes the file.
-void KeepMode(FileLayer& files, int fd, mode_t mode) {
-  const int saved = errno;
-  files.Fchmod(fd, mode & kPermissionBits);
-  errno = saved;
-}
 
 // Writes contents to a new temporary file beside name, gives it the permissions and the times
 // when they are given, and flushes it to the disk; temporary is its name. The file stays open,
@@ -83,21 +39,6 @@ int WriteFlushedFile(FileLayer& files, const std::string& name, const std::strin
     return -1;
   }
   return fd;
-}
-
-// Lets go of a temporary file once it is in place or removed. Its data were flushed before, so
-// what the close says changes nothing.
-void CloseTemporary(FileLayer& files, int fd) { CloseQuietly(files, fd); }
-
-// Makes the renames in the directory durable.
-bool SyncDirectory(FileLayer& files, const std::string& directory) {
-  const int fd = files.Open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return false;
-  if (files.Fsync(fd) != 0) {
-    CloseQuietly(files, fd);
-    return false;
-  }
-  return files.Close(fd) == 0;
 }
 
 // What stands under a name that a save replaces.
@@ -131,14 +72,6 @@ Previous LookAtPrevious(FileLayer& files, const std::string& path, bool checkFil
   }
   return Previous::kFile;
 }
-
-void FailWith(SaveOutcome& outcome, const std::string& what, const std::string& reason) {
-  outcome.saved = false;
-  outcome.reason = reason;
-  outcome.message = what + ": " + reason;
-}
-
-void Fail(SaveOutcome& outcome, const std::string& what) { FailWith(outcome, what, std::strerror(errno)); }
 
 // True when the file system has no second names for a file, so the old file has to be moved.
 bool WithoutHardLinks(int error) {
@@ -315,257 +248,5 @@ void SaveFileSafely(const std::string& name, const std::string& backupName, cons
   if (!placed) UnlinkQuietly(files, temporary);
   CloseTemporary(files, fd);
   if (!placed) return Fail(outcome, what);
-  outcome.saved = true;
-}
-
-namespace {
-constexpr std::size_t kBlockBytes = 64u << 10;
-
-std::string Describe(const std::string& name, int error) { return name + ": " + std::strerror(error); }
-
-// Why a file could not be opened as a plain file for reading.
-struct OpenFailure {
-  enum Kind { kNone, kSystem, kDirectory, kNotPlain } kind = kNone;
-  int error = 0;  // errno, for kSystem
-};
-
-// The failure as a sentence about the file: "Dx.dat: Permission denied", "Dx.dat is a directory".
-std::string Sentence(const std::string& name, const OpenFailure& failure) {
-  switch (failure.kind) {
-    case OpenFailure::kDirectory: return name + " is a directory";
-    case OpenFailure::kNotPlain: return name + " is not a plain file";
-    default: return Describe(name, failure.error);
-  }
-}
-
-// Opens a plain file for reading and notes what it is. A pipe would keep the open waiting for
-// a writer, so the open does not wait; a plain file reads the same either way.
-int OpenPlainFile(FileLayer& files, const std::string& name, struct stat& info, OpenFailure& failure) {
-  failure = OpenFailure{};
-  const int fd = files.Open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-  if (fd < 0) {
-    failure = {OpenFailure::kSystem, errno};
-    return -1;
-  }
-  if (files.Fstat(fd, &info) != 0) {
-    failure = {OpenFailure::kSystem, errno};
-  } else if (S_ISDIR(info.st_mode)) {
-    failure.kind = OpenFailure::kDirectory;
-  } else if (!S_ISREG(info.st_mode)) {
-    failure.kind = OpenFailure::kNotPlain;
-  } else {
-    return fd;
-  }
-  files.Close(fd);
-  return -1;
-}
-
-// Reads up to count bytes, continuing after interruptions and short reads; fewer only at the
-// end of the file. -1 on a read error (errno set).
-ssize_t ReadUpTo(FileLayer& files, int fd, char* buffer, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = files.Read(fd, buffer + done, count - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-// True when the open file still has the length it had when it was opened.
-bool Unchanged(FileLayer& files, int fd, const struct stat& before) {
-  struct stat after {};
-  return files.Fstat(fd, &after) == 0 && after.st_size == before.st_size;
-}
-
-std::uint64_t LengthOf(const struct stat& info) { return static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)); }
-
-std::string SizeText(std::size_t bytes) {
-  return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
-}
-
-// Reads at most limit bytes of a plain file; with wholeOnly, a longer file is refused before
-// anything is read.
-bool ReadPlainFile(FileLayer& files, const std::string& name, std::size_t limit, bool wholeOnly, std::string& contents,
-                   FileIdentity& identity, std::string& message) {
-  message.clear();
-  contents.clear();
-  struct stat info {};
-  OpenFailure failure;
-  const int fd = OpenPlainFile(files, name, info, failure);
-  if (fd < 0) {
-    message = Sentence(name, failure);
-    return false;
-  }
-  if (wholeOnly && LengthOf(info) > limit) {
-    message = name + " is larger than " + SizeText(limit);
-  } else {
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(LengthOf(info), limit));
-    contents.resize(wanted);
-    const ssize_t got = ReadUpTo(files, fd, contents.data(), wanted);
-    if (got < 0) {
-      message = Describe(name, errno);
-    } else if (static_cast<std::size_t>(got) != wanted || !Unchanged(files, fd, info)) {
-      message = name + " changed while it was read";
-    }
-  }
-  files.Close(fd);
-  if (!message.empty()) {
-    contents.clear();
-    return false;
-  }
-  identity = IdentityOf(info);
-  return true;
-}
-}  // namespace
-
-bool ReadFileStart(const std::string& name, std::size_t limit, std::string& contents, FileIdentity& identity,
-                   std::string& message, FileLayer& files) {
-  return ReadPlainFile(files, name, limit, false, contents, identity, message);
-}
-
-bool ReadWholeFile(const std::string& name, std::string& contents, std::string& message, FileLayer& files,
-                   std::size_t limit) {
-  FileIdentity identity;
-  return ReadPlainFile(files, name, limit, true, contents, identity, message);
-}
-
-namespace {
-// Copies the bytes from offset `from` up to `to` of in to the same place in out, in blocks;
-// false with errno set, or with ENODATA when the source ends early.
-bool CopyRange(FileLayer& files, int in, int out, std::uint64_t from, std::uint64_t to, std::string& buffer) {
-  if (files.Lseek(in, static_cast<off_t>(from), SEEK_SET) < 0 ||
-      files.Lseek(out, static_cast<off_t>(from), SEEK_SET) < 0) {
-    return false;
-  }
-  for (std::uint64_t at = from; at < to;) {
-    const std::size_t block = static_cast<std::size_t>(std::min<std::uint64_t>(to - at, kBlockBytes));
-    const ssize_t got = ReadUpTo(files, in, buffer.data(), block);
-    if (got < 0) return false;
-    if (static_cast<std::size_t>(got) != block) {
-      errno = ENODATA;
-      return false;
-    }
-    if (!WriteAll(files, out, buffer.data(), block)) return false;
-    at += block;
-  }
-  return true;
-}
-
-// Where the next data at or after offset lies in the source, up to count: [data, hole). False
-// when there is none. A file system that cannot tell holes gives the whole rest as data.
-bool NextData(FileLayer& files, int in, std::uint64_t offset, std::uint64_t count, std::uint64_t& data,
-              std::uint64_t& hole, bool& failed) {
-  const off_t found = files.Lseek(in, static_cast<off_t>(offset), SEEK_DATA);
-  if (found < 0) {
-    if (errno == ENXIO) return false;  // only a hole up to the end
-    if (errno != EINVAL && errno != EOPNOTSUPP) {
-      failed = true;
-      return false;
-    }
-    data = offset;
-    hole = count;
-    return true;
-  }
-  data = static_cast<std::uint64_t>(found);
-  if (data >= count) return false;
-  const off_t end = files.Lseek(in, found, SEEK_HOLE);
-  if (end < 0) {
-    failed = true;
-    return false;
-  }
-  hole = std::min(static_cast<std::uint64_t>(end), count);
-  return true;
-}
-
-// Copies the first count bytes of in to out leaving its holes as holes: a clone of the whole
-// file where the file system has them, otherwise the parts that hold data, and the length set
-// at the end. False with errno set (ENODATA when the source ends early).
-bool CopyData(FileLayer& files, int in, int out, std::uint64_t count, std::uint64_t length) {
-  if (count == length && count > 0 && files.Clone(out, in) == 0) return true;
-  std::string buffer(kBlockBytes, '\0');
-  std::uint64_t offset = 0;
-  std::uint64_t data = 0;
-  std::uint64_t hole = 0;
-  bool failed = false;
-  while (offset < count && NextData(files, in, offset, count, data, hole, failed)) {
-    if (!CopyRange(files, in, out, data, hole, buffer)) return false;
-    offset = hole;
-  }
-  if (failed) return false;
-  return files.Ftruncate(out, static_cast<off_t>(count)) == 0;
-}
-
-// Writes the copy under a new temporary name beside destination: the bytes, the source's
-// permissions and date, flushed to the disk. The copy stays open (locked as in use) until the
-// caller has put it in place; -1 on failure, with the temporary file removed and reason saying
-// why.
-int WriteCopy(FileLayer& files, const std::string& source, int in, const struct stat& info, std::uint64_t count,
-              const std::string& destination, std::string& temporary, std::string& reason) {
-  const int out = CreateTemporaryFile(files, destination, info.st_mode & 0777, temporary);
-  if (out < 0) {
-    reason = std::strerror(errno);
-    return -1;
-  }
-  KeepMode(files, out, info.st_mode);
-  const struct timespec times[2] = {info.st_atim, info.st_mtim};
-  bool written = CopyData(files, in, out, count, LengthOf(info));
-  if (!written && errno == ENODATA) {
-    reason = source + " changed while it was read";
-  } else if (written && !Unchanged(files, in, info)) {
-    written = false;
-    reason = source + " changed while it was read";
-  } else if (written) {
-    written = files.Futimens(out, times) == 0 && files.Fsync(out) == 0;
-  }
-  if (written) return out;
-  if (reason.empty()) reason = std::strerror(errno);
-  UnlinkQuietly(files, temporary);
-  CloseQuietly(files, out);
-  return -1;
-}
-}  // namespace
-
-void CopyFileSafely(const std::string& source, const std::string& destination, SaveOutcome& outcome, FileLayer& files,
-                    CopyLimits limits) {
-  outcome = SaveOutcome{};
-  const std::string what = "Could not copy " + BaseNameOf(source) + " to " + BaseNameOf(destination);
-  struct stat info {};
-  OpenFailure failure;
-  const int in = OpenPlainFile(files, source, info, failure);
-  if (in < 0) {
-    // "Could not copy none.BAK to none.dat: No such file or directory"
-    return FailWith(
-        outcome, what,
-        failure.kind == OpenFailure::kSystem ? std::strerror(failure.error) : Sentence(BaseNameOf(source), failure));
-  }
-  const std::uint64_t count = std::min(LengthOf(info), limits.startBytes);
-  if (count > limits.largestSource) {
-    CloseQuietly(files, in);
-    return FailWith(outcome, what, BaseNameOf(source) + " is larger than " + SizeText(limits.largestSource));
-  }
-  RemoveLeftoverTemporaries(destination);
-  std::string reason;
-  std::string temporary;
-  const int out = WriteCopy(files, BaseNameOf(source), in, info, count, destination, temporary, reason);
-  CloseQuietly(files, in);
-  if (out < 0) return FailWith(outcome, what, reason);
-  if (files.Rename(temporary.c_str(), destination.c_str()) != 0) {
-    UnlinkQuietly(files, temporary);
-    CloseTemporary(files, out);
-    return Fail(outcome, what);
-  }
-  if (!SyncDirectory(files, DirectoryOf(destination))) {
-    // Not known to be on the disk: the copy is taken back rather than reported as made.
-    RenameQuietly(files, destination, temporary);
-    UnlinkQuietly(files, temporary);
-    CloseTemporary(files, out);
-    return Fail(outcome, what);
-  }
-  CloseTemporary(files, out);
   outcome.saved = true;
 }

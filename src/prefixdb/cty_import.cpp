@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/text.h"
-#include "files/safe_save.h"
+#include "files/safe_read.h"
 #include "prefixdb/display_line.h"
 #include "prefixdb/prefix_sort.h"
 

@@ -1,5 +1,6 @@
 #include "prefixdb/prefix_file.h"
 
+#include "files/safe_read.h"
 #include "prefixdb/display_line.h"
 
 void DecodePrefixFile(const std::string& bytes, PrefixTable& table, PrefixFileReport& report) {

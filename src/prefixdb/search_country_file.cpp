@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "files/safe_save.h"
+#include "files/safe_read.h"
 
 SearchCountryFile& TheSearchCountryFile() {
   static SearchCountryFile file;

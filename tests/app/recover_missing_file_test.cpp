@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
-#include "files/safe_save.h"
+#include "files/safe_copy.h"
 #include "prefixdb/prefix_file.h"
 #include "screens/prefixdb/load_prefix_table.h"
 #include "support/dialog_fixture.h"

@@ -1,4 +1,6 @@
 #include "files/safe_save.h"
+#include "files/safe_copy.h"
+#include "files/safe_read.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

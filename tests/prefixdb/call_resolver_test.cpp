@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/safe_save.h"
+#include "files/safe_read.h"
 
 namespace {
 // Lines 1-22: overrides of every kind, a prefix of three characters over its two-character

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/safe_save.h"
+#include "files/safe_read.h"
 #include "support/prefix_tables.h"
 #include "support/small_country_file.h"
 #include "ui/field_editor.h"

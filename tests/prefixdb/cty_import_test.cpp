@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program_state_init.h"
-#include "files/safe_save.h"
+#include "files/safe_read.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
 #include "screens/prefixdb/prefix_search.h"
