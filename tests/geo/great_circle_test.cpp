@@ -111,9 +111,9 @@ TEST(WholeTurn, LongPathBearingLosesATurnOnlyPastTwoPi) {
     double bearing, longBearing;
   };
   const Case cases[] = {
-      {geo::kPi, geo::kTwoPi},                   // B + pi is exactly 2pi: kept
-      {geo::kPi + 1e-9, 1e-9},                   // just past: wrapped
-      {geo::kPi - 1e-9, geo::kTwoPi - 1e-9},     // just short: kept
+      {geo::kPi, geo::kTwoPi},                // B + pi is exactly 2pi: kept
+      {geo::kPi + 1e-9, 1e-9},                // just past: wrapped
+      {geo::kPi - 1e-9, geo::kTwoPi - 1e-9},  // just short: kept
       {0.5, 0.5 + geo::kPi},
       {5.0, 5.0 + geo::kPi - geo::kTwoPi},
   };
