@@ -26,7 +26,7 @@ void BM_SunTimes(benchmark::State& state) {
   float rise = 0, set = 0, length = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(lat);
-    SunTimesOutcome o = SunTimes(lat, lon, sp.declination, sp.equationOfTime, rise, set, length);
+    SunTimesOutcome o = SunTimes(lat, lon, sp, rise, set, length);
     benchmark::DoNotOptimize(o);
     benchmark::DoNotOptimize(rise);
     benchmark::DoNotOptimize(set);
@@ -40,7 +40,7 @@ void BM_SunPositionAndTimes(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(day);
     const SunPositionValues sp = SunPosition(day);
-    SunTimesOutcome o = SunTimes(lat, lon, sp.declination, sp.equationOfTime, rise, set, length);
+    SunTimesOutcome o = SunTimes(lat, lon, sp, rise, set, length);
     benchmark::DoNotOptimize(o);
     benchmark::DoNotOptimize(rise);
   }

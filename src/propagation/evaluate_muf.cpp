@@ -174,7 +174,7 @@ MufPath PrepareMufPath(const MufInputs& in) {
     const GeoPoint mid = DestinationPoint(in.txLatitude, in.txLongitude, d, in.bearing);
 
     // (c) Sun times at the midpoint; where the sun never rises or sets, some values carry over.
-    SunTimes(mid.latitude, mid.longitude, in.declination, in.equationOfTime, sun.sunrise, sun.sunset, sun.dayLength);
+    SunTimes(mid.latitude, mid.longitude, {in.declination, in.equationOfTime}, sun.sunrise, sun.sunset, sun.dayLength);
 
     // (d), (e)
     const float sPhi = Store(std::sin(double(mid.latitude)));

@@ -54,8 +54,7 @@ GrayLineLists ComputeGrayLineLists(float latitude, float longitude, float dayOfY
   GrayLineLists lists;
   const SunPositionValues sun = SunPosition(dayOfYear);
   float dayLength = 0;
-  lists.outcome =
-      SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, lists.sunrise, lists.sunset, dayLength);
+  lists.outcome = SunTimes(latitude, longitude, sun, lists.sunrise, lists.sunset, dayLength);
   const TimeWindow riseWindow = WindowAround(lists.sunrise);
   const TimeWindow setWindow = WindowAround(lists.sunset);
 
@@ -64,7 +63,7 @@ GrayLineLists ComputeGrayLineLists(float latitude, float longitude, float dayOfY
     float set = 0;
     // A damaged coordinate gives NaN times, which no window holds: the entry is left out.
     const GeoPoint point = PlaceOfDegrees(place.latitude, place.longitude);
-    SunTimes(point.latitude, point.longitude, sun.declination, sun.equationOfTime, rise, set, dayLength);
+    SunTimes(point.latitude, point.longitude, sun, rise, set, dayLength);
     if (set == lists.sunset && rise == lists.sunrise) continue;  // the place itself, or its twin
     ListEvent(lists, riseWindow, setWindow, place.recordNumber, GrayLineEvent::kSunset, set);
     ListEvent(lists, riseWindow, setWindow, place.recordNumber, GrayLineEvent::kSunrise, rise);

@@ -50,9 +50,11 @@ std::string GrayLineOmittedLine(int omitted) { return std::string(kEntryIndent, 
 
 namespace {
 
-GrayLineTable TableOf(const GrayLineList& list, bool sunsetList, float placeTime, const ReportPlace& place,
+GrayLineTable TableOf(const GrayLineLists& lists, bool sunsetList, const ReportPlace& place,
                       const CalculationDate& date, const std::string& monthName,
                       const std::vector<ListedPlace>& entries) {
+  const GrayLineList& list = sunsetList ? lists.SunsetList : lists.SunriseList;
+  const float placeTime = sunsetList ? lists.sunset : lists.sunrise;
   GrayLineTable table;
   table.list = list;
   table.placeTime = placeTime;
@@ -78,8 +80,8 @@ GrayLineReport MakeGrayLineReport(const ReportPlace& place, const CalculationDat
   const GrayLineLists lists = ComputeGrayLineLists(place.latitude, place.longitude, date.dayOfYear, places);
   GrayLineReport report;
   report.outcome = lists.outcome;
-  report.sunriseTable = TableOf(lists.SunriseList, false, lists.sunrise, place, date, monthName, entries);
-  report.sunsetTable = TableOf(lists.SunsetList, true, lists.sunset, place, date, monthName, entries);
+  report.sunriseTable = TableOf(lists, false, place, date, monthName, entries);
+  report.sunsetTable = TableOf(lists, true, place, date, monthName, entries);
   return report;
 }
 

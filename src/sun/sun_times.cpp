@@ -45,8 +45,10 @@ float IntoDay(float t) {
 
 }  // namespace
 
-SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime, float& sunrise,
-                         float& sunset, float& dayLength) {
+SunTimesOutcome SunTimes(float latitude, float longitude, const SunPositionValues& sun, float& sunrise, float& sunset,
+                         float& dayLength) {
+  const float declination = sun.declination;
+  const float equationOfTime = sun.equationOfTime;
   // 90 degrees as a 32-bit radian value lies just beyond pi/2, where the tangent changes sign
   // and a pole took the other hemisphere's season: a latitude is held at the pole (a NaN stays).
   const double phi = std::clamp(double{latitude}, -geo::kHalfPi, geo::kHalfPi);
@@ -86,8 +88,7 @@ std::string FormatClock(float hours) {
 ShownSunTimes SunTimesShown(float latitude, float longitude, const SunPositionValues& sun) {
   ShownSunTimes times;
   float dayLength = 0;
-  times.outcome =
-      SunTimes(latitude, longitude, sun.declination, sun.equationOfTime, times.sunrise, times.sunset, dayLength);
+  times.outcome = SunTimes(latitude, longitude, sun, times.sunrise, times.sunset, dayLength);
   if (times.outcome != SunTimesOutcome::Normal) times.sunrise = times.sunset = 0;
   return times;
 }

@@ -21,13 +21,13 @@ enum class SunTimesOutcome {
 SunPositionValues SunPosition(float dayOfYear);
 
 // Sunrise and sunset (UTC hours, 0 ... 24) and day length (hours) at a point (radians, west
-// positive) for a declination (radians) and equation of time (hours). Normal writes all three.
+// positive) for the sun's declination (radians) and equation of time (hours). Normal writes all three.
 // NeverSets writes only sunset = 0, NeverRises only sunrise = 0; the other values keep what the
 // caller passed. A pole (and a latitude beyond one) has the day or night of its hemisphere's
 // season. A NaN latitude or declination gives Normal with NaN times; a NaN longitude or
 // equation of time gives NaN times where the sun rises and sets. Other times lie in 0 ... 24.
-SunTimesOutcome SunTimes(float latitude, float longitude, float declination, float equationOfTime, float& sunrise,
-                         float& sunset, float& dayLength);
+SunTimesOutcome SunTimes(float latitude, float longitude, const SunPositionValues& sun, float& sunrise, float& sunset,
+                         float& dayLength);
 
 // Sunrise and sunset as the tables and reports show them (UTC hours): both 0 when the sun
 // does not rise or does not set that day, since then neither time is shown.

@@ -23,7 +23,7 @@ GrayLineLists ListsFor(const std::vector<GrayLinePlace>& places, float latitude 
 float SunsetAt(float latitude, float longitude) {
   const SunPositionValues sun = SunPosition(kDay);
   float rise = 0, set = 0, length = 0;
-  SunTimes(DegToRad(latitude), DegToRad(longitude), sun.declination, sun.equationOfTime, rise, set, length);
+  SunTimes(DegToRad(latitude), DegToRad(longitude), sun, rise, set, length);
   return set;
 }
 

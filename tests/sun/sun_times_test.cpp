@@ -30,8 +30,7 @@ TEST(SunTimes, PublishedSunriseAndSunset) {
     SCOPED_TRACE(c.name);
     const SunPositionValues sp = SunPosition(c.day);
     float rise = -1, set = -1, length = -1;
-    EXPECT_EQ(SunTimes(DegToRad(c.lat), DegToRad(c.lon), sp.declination, sp.equationOfTime, rise, set, length),
-              SunTimesOutcome::Normal);
+    EXPECT_EQ(SunTimes(DegToRad(c.lat), DegToRad(c.lon), sp, rise, set, length), SunTimesOutcome::Normal);
     EXPECT_EQ(FormatClock(rise), c.sunrise);
     EXPECT_EQ(FormatClock(set), c.sunset);
     if (c.dayLength) {
@@ -69,8 +68,7 @@ TEST(SunTimes, PolarDayAndNightTouchOnlyTheirOwnValue) {
   const float lat = DegToRad(70), lon = DegToRad(-20);
   const SunPositionValues summer = SunPosition(172);
   float rise = 5, set = 6, length = 7;
-  EXPECT_EQ(SunTimes(lat, lon, summer.declination, summer.equationOfTime, rise, set, length),
-            SunTimesOutcome::NeverSets);
+  EXPECT_EQ(SunTimes(lat, lon, summer, rise, set, length), SunTimesOutcome::NeverSets);
   EXPECT_EQ(set, 0);
   EXPECT_EQ(FormatClock(set), "NONE");
   EXPECT_EQ(rise, 5);
@@ -78,8 +76,7 @@ TEST(SunTimes, PolarDayAndNightTouchOnlyTheirOwnValue) {
 
   const SunPositionValues winter = SunPosition(355);
   rise = 5, set = 6, length = 7;
-  EXPECT_EQ(SunTimes(lat, lon, winter.declination, winter.equationOfTime, rise, set, length),
-            SunTimesOutcome::NeverRises);
+  EXPECT_EQ(SunTimes(lat, lon, winter, rise, set, length), SunTimesOutcome::NeverRises);
   EXPECT_EQ(rise, 0);
   EXPECT_EQ(set, 6);
   EXPECT_EQ(length, 7);
@@ -101,8 +98,7 @@ TEST(SunTimes, APoleHasItsHemispheresSeason) {
     SCOPED_TRACE(testing::Message() << c.latitude << " on day " << c.dayOfYear);
     const SunPositionValues sun = SunPosition(c.dayOfYear);
     float rise = 5, set = 6, length = 7;
-    EXPECT_EQ(SunTimes(DegToRad(c.latitude), DegToRad(75), sun.declination, sun.equationOfTime, rise, set, length),
-              c.outcome);
+    EXPECT_EQ(SunTimes(DegToRad(c.latitude), DegToRad(75), sun, rise, set, length), c.outcome);
   }
 }
 
@@ -115,7 +111,7 @@ TEST(SunTimesShown, NoTimeIsKeptWhereTheSunDoesNotRiseOrSet) {
   for (const auto& c : cases) {
     const SunPositionValues sun = SunPosition(c.dayOfYear);
     float rise = 0, set = 0, length = 0;
-    SunTimes(lat, lon, sun.declination, sun.equationOfTime, rise, set, length);
+    SunTimes(lat, lon, sun, rise, set, length);
     const ShownSunTimes shown = SunTimesShown(lat, lon, sun);
     EXPECT_EQ(shown.outcome, c.outcome) << c.dayOfYear;
     EXPECT_EQ(shown.sunrise, c.outcome == SunTimesOutcome::Normal ? rise : 0) << c.dayOfYear;
@@ -133,9 +129,7 @@ TEST(SunTimes, SunsetNear180EastStaysInsideTheDay) {
     const SunPositionValues sp = SunPosition(day);
     for (float latDeg = 70; latDeg < 80; latDeg += .25f) {
       float rise = 0, set = 0, length = 0;
-      if (SunTimes(DegToRad(latDeg), DegToRad(-179.9f), sp.declination, sp.equationOfTime, rise, set, length) !=
-          SunTimesOutcome::Normal)
-        continue;
+      if (SunTimes(DegToRad(latDeg), DegToRad(-179.9f), sp, rise, set, length) != SunTimesOutcome::Normal) continue;
       EXPECT_GE(set, 0);
       EXPECT_LE(set, 24);
       EXPECT_GE(rise, 0);
@@ -152,12 +146,11 @@ TEST(SunTimes, BadInputGivesDefinedValues) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const SunPositionValues sp = SunPosition(172);
   float rise = 1, set = 2, length = 3;
-  EXPECT_EQ(SunTimes(nan, 0, sp.declination, sp.equationOfTime, rise, set, length), SunTimesOutcome::Normal);
+  EXPECT_EQ(SunTimes(nan, 0, sp, rise, set, length), SunTimesOutcome::Normal);
   EXPECT_TRUE(std::isnan(rise));
   EXPECT_EQ(FormatClock(rise), "--:--:--");
   // A longitude far outside -pi ... pi (a corrupt record) still gives times inside the day.
-  EXPECT_EQ(SunTimes(DegToRad(40), 1000, sp.declination, sp.equationOfTime, rise, set, length),
-            SunTimesOutcome::Normal);
+  EXPECT_EQ(SunTimes(DegToRad(40), 1000, sp, rise, set, length), SunTimesOutcome::Normal);
   EXPECT_GE(rise, 0);
   EXPECT_LE(rise, 24);
   EXPECT_GE(set, 0);

@@ -34,7 +34,7 @@ Times TimesAt(float latitude, float longitude) {
   const SunPositionValues sun = SunPosition(kDay);
   Times times;
   float length = 0;
-  SunTimes(DegToRad(latitude), DegToRad(longitude), sun.declination, sun.equationOfTime, times.rise, times.set, length);
+  SunTimes(DegToRad(latitude), DegToRad(longitude), sun, times.rise, times.set, length);
   return times;
 }
 
