@@ -41,6 +41,26 @@ std::size_t OpeningQuote(const std::string& text, std::size_t pos) {
   const std::size_t quote = text.find('"', pos);
   return quote < end ? quote : std::string::npos;
 }
+
+// The field that begins at pos (after the filler): quoted from its opening quote to the closing
+// one (any junk after that skipped), or plain up to the comma or the line's end. pos is left at
+// the comma or the end.
+std::string ReadField(const std::string& text, std::size_t& pos) {
+  const auto atFieldEnd = [&text](std::size_t at) {
+    return at >= text.size() || text[at] == ',' || IsLineEnd(text[at]);
+  };
+  if (const std::size_t quote = OpeningQuote(text, pos); quote != std::string::npos) {
+    const std::size_t close = text.find('"', quote + 1);
+    const std::size_t end = close == std::string::npos ? text.size() : close;
+    std::string field = text.substr(quote + 1, end - quote - 1);
+    pos = close == std::string::npos ? text.size() : close + 1;
+    while (!atFieldEnd(pos)) ++pos;  // junk after the quote
+    return field;
+  }
+  const std::size_t start = pos;
+  while (!atFieldEnd(pos)) ++pos;
+  return text.substr(start, pos - start);
+}
 }  // namespace
 
 int ParseConfigLine(const std::string& text, Config& config) {
@@ -50,19 +70,7 @@ int ParseConfigLine(const std::string& text, Config& config) {
   for (int index = 0; index < kFieldCount; ++index) {
     while (pos < text.size() && IsFiller(text[pos])) ++pos;
     if (pos >= text.size() || IsLineEnd(text[pos])) break;
-    std::string field;
-    if (const std::size_t quote = OpeningQuote(text, pos); quote != std::string::npos) {
-      pos = quote;
-      const std::size_t close = text.find('"', pos + 1);
-      const std::size_t end = close == std::string::npos ? text.size() : close;
-      field = text.substr(pos + 1, end - pos - 1);
-      pos = close == std::string::npos ? text.size() : close + 1;
-      while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;  // junk after the quote
-    } else {
-      const std::size_t start = pos;
-      while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
-      field = text.substr(start, pos - start);
-    }
+    std::string field = ReadField(text, pos);
     if (field.size() > kMaxFieldLength) field.resize(kMaxFieldLength);
     *FieldOf(config, index) = field;
     ++found;

@@ -139,20 +139,20 @@ bool IsCallSignText(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsLetter(c) || IsDigit(c) || c == '/'; });
 }
 
-CallResolution ResolveCall(const CallTable& table, const std::string& text) {
-  std::string call = text;
-  for (char& c : call) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  if (const CallMatch* match = Find(table.exactCalls, call)) return Resolved(table, match, "=" + call);
+namespace {
 
-  std::vector<std::string> parts = SplitParts(call);
+// A part "/MM" or "/AM" makes the call a maritime or aeronautical mobile (kNoEntity otherwise).
+CallOutcome MobileOutcome(const std::vector<std::string>& parts) {
   for (std::size_t i = 1; i < parts.size(); ++i) {
-    CallResolution mobile;
-    if (parts[i] == "MM") mobile.outcome = CallOutcome::kMaritimeMobile;
-    if (parts[i] == "AM") mobile.outcome = CallOutcome::kAeronauticalMobile;
-    if (mobile.outcome != CallOutcome::kNoEntity) return mobile;
+    if (parts[i] == "MM") return CallOutcome::kMaritimeMobile;
+    if (parts[i] == "AM") return CallOutcome::kAeronauticalMobile;
   }
+  return CallOutcome::kNoEntity;
+}
+
+// Takes the trailing call-area digits and operating suffixes off the parts; gives the first
+// such digit (0 when there is none).
+char DropTrailingParts(std::vector<std::string>& parts) {
   char area = 0;
   while (parts.size() > 1) {
     const std::string& last = parts.back();
@@ -163,6 +163,25 @@ CallResolution ResolveCall(const CallTable& table, const std::string& text) {
     }
     parts.pop_back();
   }
+  return area;
+}
+
+}  // namespace
+
+CallResolution ResolveCall(const CallTable& table, const std::string& text) {
+  std::string call = text;
+  for (char& c : call) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (const CallMatch* match = Find(table.exactCalls, call)) return Resolved(table, match, "=" + call);
+
+  std::vector<std::string> parts = SplitParts(call);
+  if (const CallOutcome mobile = MobileOutcome(parts); mobile != CallOutcome::kNoEntity) {
+    CallResolution resolution;
+    resolution.outcome = mobile;
+    return resolution;
+  }
+  const char area = DropTrailingParts(parts);
 
   std::string matched;
   if (parts.size() > 1) {

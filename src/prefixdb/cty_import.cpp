@@ -58,6 +58,22 @@ std::string CutPrefixMadeUnique(const std::string& mainPrefix, const std::set<st
   return stem;  // not reached: 36 entities cannot share one stem within 450
 }
 
+// Another of the entity's own prefixes that the search can find and that is not taken yet, those
+// that begin like the main one first; empty when there is none.
+std::string AnotherOwnPrefix(const CtyEntity& entity, const std::set<std::string>& taken) {
+  const std::string stem = entity.prefix.substr(0, entity.prefix.find('/'));
+  const std::vector<std::string> prefixes = AliasPrefixes(entity);
+  std::vector<std::string> candidates;
+  for (const std::string& alias : prefixes)
+    if (alias.compare(0, stem.size(), stem) == 0) candidates.push_back(alias);
+  for (const std::string& alias : prefixes)
+    if (alias.compare(0, stem.size(), stem) != 0) candidates.push_back(alias);
+  for (const std::string& candidate : candidates) {
+    if (IsSearchablePrefix(candidate) && taken.count(candidate) == 0) return candidate;
+  }
+  return {};
+}
+
 // A prefix for every entity, unique in the table and one the search can find: the main one
 // where it is such a prefix, else another of the entity's own (those that begin like the main
 // one first), else a cut one made unique. Each prefix chosen the second or third way is listed.
@@ -75,20 +91,7 @@ void ChoosePrefixes(const std::vector<CtyEntity>& entities, std::vector<PrefixRe
   for (std::size_t i = 0; i < entities.size(); ++i) {
     if (placed[i]) continue;
     const CtyEntity& entity = entities[i];
-    const std::string stem = entity.prefix.substr(0, entity.prefix.find('/'));
-    const std::vector<std::string> prefixes = AliasPrefixes(entity);
-    std::vector<std::string> candidates;
-    for (const std::string& alias : prefixes)
-      if (alias.compare(0, stem.size(), stem) == 0) candidates.push_back(alias);
-    for (const std::string& alias : prefixes)
-      if (alias.compare(0, stem.size(), stem) != 0) candidates.push_back(alias);
-    std::string chosen;
-    for (const std::string& candidate : candidates) {
-      if (IsSearchablePrefix(candidate) && taken.count(candidate) == 0) {
-        chosen = candidate;
-        break;
-      }
-    }
+    std::string chosen = AnotherOwnPrefix(entity, taken);
     const bool another = !chosen.empty();
     if (!another) chosen = CutPrefixMadeUnique(entity.prefix, taken);
     taken.insert(chosen);

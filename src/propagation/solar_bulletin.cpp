@@ -77,20 +77,24 @@ std::optional<SolarDate> DayAfter(std::string_view line, std::string_view marker
   return date;
 }
 
+// ":Issued: 2023 May 03 2110 UTC": the alert's date of issue (all 0 without that line).
+SolarDate IssuedDate(const std::vector<std::string_view>& lines) {
+  SolarDate issued;
+  for (std::string_view line : lines) {
+    if (line.rfind(":Issued:", 0) != 0) continue;
+    const std::vector<std::string_view> words = WordsOf(line.substr(8));
+    if (words.size() >= 3 && ReadWholeNumber(words[0], issued.year) && ReadWholeNumber(words[2], issued.day)) {
+      issued.month = MonthOfName(words[1]);
+    }
+  }
+  return issued;
+}
+
 SolarBulletin ReadAlert(const std::vector<std::string_view>& lines) {
   SolarBulletin bulletin;
   bulletin.kind = BulletinKind::kGeophysicalAlert;
-  SolarDate issued;
+  const SolarDate issued = IssuedDate(lines);
   std::optional<SolarDate> indicesDay;
-  for (std::string_view line : lines) {
-    // ":Issued: 2023 May 03 2110 UTC"
-    if (line.rfind(":Issued:", 0) == 0) {
-      const std::vector<std::string_view> words = WordsOf(line.substr(8));
-      if (words.size() >= 3 && ReadWholeNumber(words[0], issued.year) && ReadWholeNumber(words[2], issued.day)) {
-        issued.month = MonthOfName(words[1]);
-      }
-    }
-  }
   for (std::string_view line : lines) {
     // "Solar-terrestrial indices for 03 May follow."; the last such line counts.
     if (const std::optional<SolarDate> day = DayAfter(line, "indices for ", issued)) indicesDay = day;
