@@ -128,65 +128,86 @@ bool HasEndOfHeader(std::string_view text) {
 
 }  // namespace
 
-AdifReading ReadAdif(std::string_view text) {
-  AdifReading reading;
-  std::size_t i = 0;
-  bool inHeader = !text.empty() && text[0] != '<' && HasEndOfHeader(text);
+namespace {
+
+// The record being read: its fields so far and, once it cannot be used, why.
+struct OpenRecord {
   AdifRecord record;
-  std::string damage;  // why the record being read cannot be used; empty while it can
+  std::string damage;  // empty while the record can be used
   bool started = false;
-  const auto close = [&](bool ended) {
+
+  // The first fault found is the one reported.
+  void Damage(const std::string& why) {
+    if (damage.empty()) damage = why;
+  }
+
+  // Ends the record (ended: by its <EOR>): kept when whole, listed as skipped otherwise.
+  void Close(AdifReading& reading, bool ended) {
     if (!started) return;
-    if (!ended && damage.empty()) damage = "no <EOR> at the end of the file";
+    if (!ended) Damage("no <EOR> at the end of the file");
     if (damage.empty()) {
       reading.records.push_back(std::move(record));
     } else {
       reading.skipped.push_back({record.offset, damage});
     }
-    record = AdifRecord{};
-    damage.clear();
-    started = false;
-  };
+    *this = OpenRecord{};
+  }
+};
+
+// In the header: passes one specifier (with its data) and notes its <EOH>; gives where the
+// reading goes on.
+std::size_t PassHeaderSpecifier(std::string_view text, std::size_t i, const Specifier& specifier, NextClose& nextClose,
+                                bool& inHeader) {
+  if (specifier.valid && !specifier.hasLength && NameIs(specifier.name, "EOH")) inHeader = false;
+  if (specifier.valid && specifier.hasLength) {
+    return DataEnd(text, specifier.end, std::min(specifier.length, text.size() - specifier.end), nextClose);
+  }
+  return specifier.end > i ? specifier.end : i + 1;
+}
+
+// A field's specifier at i in a record: its data become a field, or the record is damaged;
+// gives where the reading goes on.
+std::size_t ReadFieldAt(std::string_view text, std::size_t i, const Specifier& specifier, NextClose& nextClose,
+                        OpenRecord& open) {
+  if (!open.started) {
+    open.started = true;
+    open.record.offset = i;
+  }
+  if (specifier.brokenLength) {
+    open.Damage("a broken length in <" + ShownName(specifier.name) + ":...>");
+    return specifier.end > i ? specifier.end : i + 1;
+  }
+  if (specifier.length > text.size() - specifier.end) {
+    open.Damage("the length of <" + ShownName(specifier.name) + "> runs past the end of the file");
+    return specifier.end;
+  }
+  const std::size_t end = DataEnd(text, specifier.end, specifier.length, nextClose);
+  open.record.fields.push_back({specifier.name, Trimmed(text.substr(specifier.end, end - specifier.end))});
+  return end;
+}
+
+}  // namespace
+
+AdifReading ReadAdif(std::string_view text) {
+  AdifReading reading;
+  std::size_t i = 0;
+  bool inHeader = !text.empty() && text[0] != '<' && HasEndOfHeader(text);
+  OpenRecord open;
   NextClose nextClose(text);
   while ((i = text.find('<', i)) != std::string_view::npos) {
     const Specifier specifier = ReadSpecifier(text, i, nextClose);
     if (!specifier.valid && !specifier.brokenLength) {
       ++i;  // a "<" that starts nothing: junk between fields
-      continue;
-    }
-    if (inHeader) {
-      if (specifier.valid && !specifier.hasLength && NameIs(specifier.name, "EOH")) inHeader = false;
-      if (specifier.valid && specifier.hasLength) {
-        i = DataEnd(text, specifier.end, std::min(specifier.length, text.size() - specifier.end), nextClose);
-      } else {
-        i = specifier.end > i ? specifier.end : i + 1;
-      }
-      continue;
-    }
-    if (specifier.valid && !specifier.hasLength) {
-      if (NameIs(specifier.name, "EOR")) close(true);
+    } else if (inHeader) {
+      i = PassHeaderSpecifier(text, i, specifier, nextClose, inHeader);
+    } else if (specifier.valid && !specifier.hasLength) {
+      if (NameIs(specifier.name, "EOR")) open.Close(reading, true);
       i = specifier.end;  // <EOH> again or an unknown tag: nothing to read
-      continue;
+    } else {
+      i = ReadFieldAt(text, i, specifier, nextClose, open);
     }
-    if (!started) {
-      started = true;
-      record.offset = i;
-    }
-    if (specifier.brokenLength) {
-      if (damage.empty()) damage = "a broken length in <" + ShownName(specifier.name) + ":...>";
-      i = specifier.end > i ? specifier.end : i + 1;
-      continue;
-    }
-    if (specifier.length > text.size() - specifier.end) {
-      if (damage.empty()) damage = "the length of <" + ShownName(specifier.name) + "> runs past the end of the file";
-      i = specifier.end;
-      continue;
-    }
-    const std::size_t end = DataEnd(text, specifier.end, specifier.length, nextClose);
-    record.fields.push_back({specifier.name, Trimmed(text.substr(specifier.end, end - specifier.end))});
-    i = end;
   }
-  close(false);
+  open.Close(reading, false);
   return reading;
 }
 
