@@ -112,50 +112,58 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
   return true;
 }
 
-RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing,
-                           const std::function<bool(float azimuth)>& progress) {
-  RotatorOutcome outcome;
-  HamlibCalls hamlib;
-  if (!LoadHamlib(hamlib, outcome.message)) return outcome;
-  // hamlib writes its traces to stderr, which the full-screen program must keep clean.
-  hamlib.setDebug(RIG_DEBUG_NONE);
-  RotatorHandle handle{hamlib};
+namespace {
+
+// Makes the handle of the chosen rotator and opens it, with the answer timeout and no retries.
+// False with the outcome's message when hamlib has no such model, refuses the port or cannot
+// reach the rotator.
+bool OpenRotator(const RotatorChoice& choice, const RotatorTiming& timing, const std::string& where,
+                 RotatorHandle& handle, RotatorOutcome& outcome) {
+  const HamlibCalls& hamlib = handle.hamlib;
   handle.rot = hamlib.init(choice.model);
   if (handle.rot == nullptr) {
     outcome.message = "hamlib has no rotator model " + std::to_string(choice.model);
-    return outcome;
+    return false;
   }
-  const std::string where = choice.port.empty() ? "model " + std::to_string(choice.model) : choice.port;
   if ((!choice.port.empty() && !SetConf(hamlib, handle.rot, "rot_pathname", choice.port)) ||
       !SetConf(hamlib, handle.rot, "timeout", std::to_string(timing.answer.count())) ||
       !SetConf(hamlib, handle.rot, "retry", "0")) {
     outcome.message = "hamlib does not take the port " + QuotedInput(choice.port) + " for rotator model " +
                       std::to_string(choice.model);
-    return outcome;
+    return false;
   }
-  int status = hamlib.open(handle.rot);
+  const int status = hamlib.open(handle.rot);
   if (status != RIG_OK) {
     outcome.message = "the rotator at " + where + " cannot be reached: " + HamlibText(hamlib, status);
-    return outcome;
+    return false;
   }
   handle.open = true;
-  status = hamlib.setPosition(handle.rot, bearing, 0);
-  if (status != RIG_OK) {
-    outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
-                      ": " + HamlibText(hamlib, status);
-    return outcome;
-  }
-  const AzimuthRange range = RangeOf(handle.rot);
+  return true;
+}
+
+// A rotator that has been sent a bearing, as the watch of its turn needs it.
+struct TurningRotator {
+  const HamlibCalls& hamlib;
+  ROT* rot;
+  const std::string& where;
+  AzimuthRange range;
+};
+
+// Reads the position until the rotator stands at the bearing (done), the progress callback
+// stops it (stopped), or it stalls or runs past the time limit (a message).
+void WatchTurn(const TurningRotator& rotator, float bearing, const RotatorTiming& timing,
+               const std::function<bool(float azimuth)>& progress, RotatorOutcome& outcome) {
+  const std::string& where = rotator.where;
   const auto start = std::chrono::steady_clock::now();
   auto lastMoved = start;
   float last = NAN;
   int still = 0;
   for (;;) {
-    if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
+    if (!ReadPosition(rotator.hamlib, rotator.rot, where, rotator.range, outcome)) return;
     const float azimuth = outcome.azimuth;
     if (progress && !progress(azimuth)) {
-      hamlib.stop(handle.rot);
-      if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
+      rotator.hamlib.stop(rotator.rot);
+      if (!ReadPosition(rotator.hamlib, rotator.rot, where, rotator.range, outcome)) return;
       outcome.stopped = true;
       break;
     }
@@ -170,15 +178,36 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
       outcome.message = "the rotator at " + where + " has not moved for " + Seconds(timing.stall) + ": it is at " +
                         AzimuthText(RoundedAzimuth(azimuth)) + " degrees, not at " +
                         AzimuthText(RoundedAzimuth(bearing));
-      return outcome;
+      return;
     }
     if (now - start >= timing.limit) {
       outcome.message = "the rotator at " + where + " has not stopped after " + Seconds(timing.limit) + "; it is at " +
                         AzimuthText(RoundedAzimuth(azimuth)) + " degrees";
-      return outcome;
+      return;
     }
     std::this_thread::sleep_for(timing.poll);
   }
   outcome.done = true;
+}
+
+}  // namespace
+
+RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing,
+                           const std::function<bool(float azimuth)>& progress) {
+  RotatorOutcome outcome;
+  HamlibCalls hamlib;
+  if (!LoadHamlib(hamlib, outcome.message)) return outcome;
+  // hamlib writes its traces to stderr, which the full-screen program must keep clean.
+  hamlib.setDebug(RIG_DEBUG_NONE);
+  RotatorHandle handle{hamlib};
+  const std::string where = choice.port.empty() ? "model " + std::to_string(choice.model) : choice.port;
+  if (!OpenRotator(choice, timing, where, handle, outcome)) return outcome;
+  const int status = hamlib.setPosition(handle.rot, bearing, 0);
+  if (status != RIG_OK) {
+    outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
+                      ": " + HamlibText(hamlib, status);
+    return outcome;
+  }
+  WatchTurn({hamlib, handle.rot, where, RangeOf(handle.rot)}, bearing, timing, progress, outcome);
   return outcome;
 }
