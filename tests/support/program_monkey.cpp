@@ -133,6 +133,21 @@ const char* const kPhrases[] = {
     "AA00", "JJ00AA", "FN2", "K",  "JA",  "VK",  "KH6", "Q1",   "ZZZ",   "TEST LAND", "EUROPE",
 };
 
+// The 256 entries a byte picks from: each key or key run as many times as its weight.
+std::array<std::vector<std::string>, 256> TableOfWeights(
+    const std::vector<std::pair<std::vector<std::string>, int>>& weighted) {
+  std::array<std::vector<std::string>, 256> table;
+  std::size_t at = 0;
+  for (const auto& [keys, count] : weighted) {
+    for (int i = 0; i < count; ++i) {
+      if (at == table.size()) throw std::logic_error("program monkey: the key weights add up to more than 256");
+      table.at(at++) = keys;
+    }
+  }
+  if (at != table.size()) throw std::logic_error("program monkey: the key weights add up to less than 256");
+  return table;
+}
+
 std::array<std::vector<std::string>, 256> BuildKeyTable() {
   const std::string down = ExtendedKeyText(kScanDown);
   const std::string up = ExtendedKeyText(kScanUp);
@@ -183,17 +198,7 @@ std::array<std::vector<std::string>, 256> BuildKeyTable() {
     keys.push_back(kEnterKey);
     weighted.push_back({keys, 1});
   }
-
-  std::array<std::vector<std::string>, 256> table;
-  std::size_t at = 0;
-  for (const auto& [keys, count] : weighted) {
-    for (int i = 0; i < count; ++i) {
-      if (at == table.size()) throw std::logic_error("program monkey: the key weights add up to more than 256");
-      table.at(at++) = keys;
-    }
-  }
-  if (at != table.size()) throw std::logic_error("program monkey: the key weights add up to less than 256");
-  return table;
+  return TableOfWeights(weighted);
 }
 
 const std::array<std::vector<std::string>, 256>& KeyTable() {
@@ -535,41 +540,66 @@ unsigned ByteKeySource::Choose(unsigned count) {
   return data_[at_++] % count;
 }
 
-std::string ScreenFaults(const Screen& screen) {
-  const auto at = [&](int row, int column) -> char {
-    if (column < 1 || column > kScreenColumns) return ' ';
-    return static_cast<char>(screen.cells[row - 1][column - 1].character);
-  };
-  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
-  const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
-  const auto wordAt = [&](int row, int column, const char* word) {
-    for (int k = 0; word[k] != '\0'; ++k) {
-      if (lower(at(row, column + k)) != word[k]) return false;
-    }
-    return true;
-  };
+namespace {
+
+char CharacterAt(const Screen& screen, int row, int column) {
+  if (column < 1 || column > kScreenColumns) return ' ';
+  return static_cast<char>(screen.cells[row - 1][column - 1].character);
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char AsciiLower(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
+
+// The lower-case word starts at (row, column), in any case.
+bool WordAt(const Screen& screen, int row, int column, const char* word) {
+  for (int k = 0; word[k] != '\0'; ++k) {
+    if (AsciiLower(CharacterAt(screen, row, column + k)) != word[k]) return false;
+  }
+  return true;
+}
+
+// How long the word "nan", "inf" or "infinity" standing alone at (row, column) is; 0 when none
+// stands there. Typed letters always arrive in capitals: "NAN" typed as a prefix is no number.
+int NotANumberLength(const Screen& screen, int row, int column) {
+  if (!WordAt(screen, row, column, "nan") && !WordAt(screen, row, column, "inf")) return 0;
+  if (IsAsciiLetter(CharacterAt(screen, row, column - 1))) return 0;
+  const int length = WordAt(screen, row, column, "infinity") ? 8 : 3;
+  if (IsAsciiLetter(CharacterAt(screen, row, column + length))) return 0;
+  const bool capitals = IsAsciiUpper(CharacterAt(screen, row, column)) &&
+                        IsAsciiUpper(CharacterAt(screen, row, column + 1)) &&
+                        IsAsciiUpper(CharacterAt(screen, row, column + 2));
+  return capitals ? 0 : length;
+}
+
+std::string NotANumberShown(const Screen& screen) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column + 2 <= kScreenColumns; ++column) {
-      const char first = lower(at(row, column));
-      if (first != 'n' && first != 'i') continue;
-      if (!wordAt(row, column, "nan") && !wordAt(row, column, "inf")) continue;
-      if (isLetter(at(row, column - 1))) continue;
-      const int length = wordAt(row, column, "infinity") ? 8 : 3;
-      if (isLetter(at(row, column + length))) continue;
-      // Typed letters always arrive in capitals: "NAN" typed as a prefix is not a number.
-      if (isUpper(at(row, column)) && isUpper(at(row, column + 1)) && isUpper(at(row, column + 2))) continue;
+      const int length = NotANumberLength(screen, row, column);
+      if (length == 0) continue;
       const std::string text = RowText(screen, row);
       return "row " + std::to_string(row) + " shows \"" + text.substr(column - 1, length) + "\": " + text;
     }
   }
-  // An 80 x 24 terminal shows every row but the last: that one holds the frame's edge only.
+  return {};
+}
+
+// An 80 x 24 terminal shows every row but the last: that one holds the frame's edge only.
+std::string TextOnTheLastRow(const Screen& screen) {
   for (int column = 1; column <= kScreenColumns; ++column) {
-    const unsigned char c = static_cast<unsigned char>(at(kScreenRows, column));
+    const unsigned char c = static_cast<unsigned char>(CharacterAt(screen, kScreenRows, column));
     if (c != 0 && c != ' ' && c != 205 && c != 207 && c != 212 && c != 190) {
       return "row 25, which an 80 x 24 terminal does not show, holds text: " + RowText(screen, kScreenRows);
     }
   }
+  return {};
+}
+
+}  // namespace
+
+std::string ScreenFaults(const Screen& screen) {
+  if (std::string fault = NotANumberShown(screen); !fault.empty()) return fault;
+  if (std::string fault = TextOnTheLastRow(screen); !fault.empty()) return fault;
   if (screen.cursorVisible && (screen.cursorRow < 1 || screen.cursorRow > kScreenRows || screen.cursorColumn < 1 ||
                                screen.cursorColumn > kScreenColumns)) {
     return "the cursor is off the screen at row " + std::to_string(screen.cursorRow) + ", column " +

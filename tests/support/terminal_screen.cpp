@@ -116,63 +116,83 @@ void TerminalScreen::Control(char final, const std::vector<int>& values, bool pr
     }
     return;
   }
-  const Cell blank{" ", ((colours_.background + 1) * 2L)};
+  if (final == 'm') {
+    ApplyGraphicRendition(values, colours_);
+    return;
+  }
+  if (final == 'b') {
+    const std::string glyph = lastGlyph_;
+    for (int k = 0; k < ValueOr(values, 0, 1); ++k) Put(glyph);
+    return;  // Put has settled the wrap
+  }
+  if (MoveCursor(final, values) || EraseOrShift(final, values) || ScrollLines(final, values)) wrapPending_ = false;
+}
+
+bool TerminalScreen::MoveCursor(char final, const std::vector<int>& values) {
   const int n = ValueOr(values, 0, 1);
-  auto& line = cells_[row_];
   switch (final) {
-    case 'A': row_ = std::max(0, row_ - n); break;
-    case 'B': row_ = std::min(kRows - 1, row_ + n); break;
-    case 'C': column_ = std::min(kColumns - 1, column_ + n); break;
-    case 'D': column_ = std::max(0, column_ - n); break;
-    case 'G': column_ = std::min(kColumns, n) - 1; break;
-    case 'd': row_ = std::min(kRows, n) - 1; break;
+    case 'A': row_ = std::max(0, row_ - n); return true;
+    case 'B': row_ = std::min(kRows - 1, row_ + n); return true;
+    case 'C': column_ = std::min(kColumns - 1, column_ + n); return true;
+    case 'D': column_ = std::max(0, column_ - n); return true;
+    case 'G': column_ = std::min(kColumns, n) - 1; return true;
+    case 'd': row_ = std::min(kRows, n) - 1; return true;
     case 'H':
     case 'f':
       row_ = std::min(kRows, ValueOr(values, 0, 1)) - 1;
       column_ = std::min(kColumns, ValueOr(values, 1, 1)) - 1;
-      break;
+      return true;
+    default: return false;
+  }
+}
+
+bool TerminalScreen::EraseOrShift(char final, const std::vector<int>& values) {
+  const Cell blank{" ", ((colours_.background + 1) * 2L)};
+  const int n = ValueOr(values, 0, 1);
+  auto& line = cells_[row_];
+  switch (final) {
     case 'J': {
       const int from = values[0] == 0 ? row_ + 1 : 0;
       const int to = values[0] == 1 ? row_ : kRows;
       for (int r = from; r < to; ++r) cells_[r].fill(blank);
       if (values[0] != 2) Control('K', values, false);
-      break;
+      return true;
     }
     case 'K': {
       const int from = values[0] == 0 ? column_ : 0;
       const int to = values[0] == 1 ? column_ + 1 : kColumns;
       std::fill(line.begin() + from, line.begin() + to, blank);
-      break;
+      return true;
     }
-    case 'X': std::fill(line.begin() + column_, line.begin() + std::min(kColumns, column_ + n), blank); break;
+    case 'X': std::fill(line.begin() + column_, line.begin() + std::min(kColumns, column_ + n), blank); return true;
     case '@':
       for (int c = kColumns - 1; c >= column_; --c) line[c] = c - n >= column_ ? line[c - n] : blank;
-      break;
+      return true;
     case 'P':
       for (int c = column_; c < kColumns; ++c) line[c] = c + n < kColumns ? line[c + n] : blank;
-      break;
+      return true;
+    default: return false;
+  }
+}
+
+bool TerminalScreen::ScrollLines(char final, const std::vector<int>& values) {
+  const int n = ValueOr(values, 0, 1);
+  switch (final) {
     case 'L':
       if (row_ >= top_ && row_ <= bottom_) Scroll(row_, bottom_, -n);
-      break;
+      return true;
     case 'M':
       if (row_ >= top_ && row_ <= bottom_) Scroll(row_, bottom_, n);
-      break;
-    case 'S': Scroll(top_, bottom_, n); break;
-    case 'T': Scroll(top_, bottom_, -n); break;
-    case 'b': {
-      const std::string glyph = lastGlyph_;
-      for (int k = 0; k < n; ++k) Put(glyph);
-      return;  // Put has settled the wrap
-    }
+      return true;
+    case 'S': Scroll(top_, bottom_, n); return true;
+    case 'T': Scroll(top_, bottom_, -n); return true;
     case 'r':
       top_ = ValueOr(values, 0, 1) - 1;
       bottom_ = std::min(kRows, ValueOr(values, 1, kRows)) - 1;
       row_ = column_ = 0;
-      break;
-    case 'm': ApplyGraphicRendition(values, colours_); return;
-    default: return;
+      return true;
+    default: return false;
   }
-  wrapPending_ = false;
 }
 
 std::string TerminalScreen::RowText(int row) const {

@@ -38,6 +38,10 @@ class TerminalScreen {
   void LineFeed();
   void Scroll(int top, int bottom, int lines);  // lines > 0 up, < 0 down
   void Control(char final, const std::vector<int>& values, bool privateMode);
+  // The parts of Control: each takes the sequences of its kind and says whether it took one.
+  bool MoveCursor(char final, const std::vector<int>& values);
+  bool EraseOrShift(char final, const std::vector<int>& values);
+  bool ScrollLines(char final, const std::vector<int>& values);
   bool Find(const std::string& text, int& row, int& column) const;
   std::string RowText(int row) const;
 
