@@ -55,7 +55,7 @@ std::array<std::string, kBeamHeadingHeadLines> BeamHeadingPageHead(float originL
 
 std::string BeamHeadingEntryLine(float originLatitude, float originLongitude, const BeamHeadingEntry& entry,
                                  DistanceUnit unit) {
-  const GeoPoint place = PlaceOfDegrees(entry.latitude, entry.longitude);
+  const GeoPoint place = PlaceOfDegrees(entry.latitudeDegrees, entry.longitudeDegrees);
   const GreatCirclePath path = GreatCircle(originLatitude, place.latitude, originLongitude, place.longitude);
   const PathFigureValues f = PathFigures(path.distance, path.bearing);
   return std::string(4, ' ') + Fixed(entry.prefix, 4) + " " + Fixed(entry.country, 28) + "  " +

@@ -75,7 +75,7 @@ GrayLineReport MakeGrayLineReport(const ReportPlace& place, const CalculationDat
   std::vector<GrayLinePlace> places;
   places.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    places.push_back({static_cast<std::int16_t>(i + 1), entries[i].latitude, entries[i].longitude});
+    places.push_back({static_cast<std::int16_t>(i + 1), entries[i].latitudeDegrees, entries[i].longitudeDegrees});
   }
   const GrayLineLists lists = ComputeGrayLineLists(place.latitude, place.longitude, date.dayOfYear, places);
   GrayLineReport report;
