@@ -110,16 +110,16 @@ std::vector<MapEntry> ReadEntries(const CalcSession& session, const GeoPoint& su
     entry.prefix = Trim(record.prefix);
     entry.place = PlaceOfDegrees(record.latitude, record.longitude);
     entry.side = SideOfSun(SunAltitude(subsolar, entry.place));
-    if (everyEntry || entry.side == SunSide::GrayLine) entries.push_back(entry);
+    if (everyEntry || entry.side == SunSide::kGrayLine) entries.push_back(entry);
   }
   return entries;
 }
 
 const char* SideName(SunSide side) {
   switch (side) {
-    case SunSide::Day: return "day";
-    case SunSide::GrayLine: return "gray line";
-    case SunSide::Night: return "night";
+    case SunSide::kDay: return "day";
+    case SunSide::kGrayLine: return "gray line";
+    case SunSide::kNight: return "night";
   }
   return "night";
 }
@@ -138,7 +138,7 @@ void WriteMapReport(const MapArguments& arguments, const CalcSession& session, c
       if (arguments.entries) {
         std::string marked;
         for (const MapEntry& entry : scene.entries) {
-          if (entry.side == SunSide::GrayLine) marked += (marked.empty() ? "" : " ") + entry.prefix;
+          if (entry.side == SunSide::kGrayLine) marked += (marked.empty() ? "" : " ") + entry.prefix;
         }
         lines.push_back("In the gray line: " + (marked.empty() ? std::string("none") : marked));
       }

@@ -17,7 +17,7 @@ using MapStroke = std::vector<GeoPoint>;
 struct MapEntry {
   std::string prefix;
   GeoPoint place;
-  SunSide side = SunSide::Day;
+  SunSide side = SunSide::kDay;
 };
 
 struct MapPath {

@@ -56,7 +56,7 @@ constexpr LabelPlace kLabelPlaces[] = {{5, -3, "start"}, {5, 10, "start"},  {-5,
 std::vector<PlacedLabel> PlaceLabels(std::vector<MarkedEntry> marks, const MapBounds& bounds,
                                      const std::vector<MapBounds>& otherLabels) {
   std::stable_sort(marks.begin(), marks.end(), [](const MarkedEntry& a, const MarkedEntry& b) {
-    return (a.entry->side == SunSide::GrayLine) > (b.entry->side == SunSide::GrayLine);
+    return (a.entry->side == SunSide::kGrayLine) > (b.entry->side == SunSide::kGrayLine);
   });
   std::vector<MapBounds> taken;  // the marks, in the order of `marks`, then the other labels
   for (const MarkedEntry& mark : marks) {
@@ -154,7 +154,7 @@ void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProject
   for (const MapEntry& entry : scene.entries) {
     const auto at = Placed(project, entry.place);
     if (!at) continue;
-    const bool gray = entry.side == SunSide::GrayLine;
+    const bool gray = entry.side == SunSide::kGrayLine;
     const double r = gray ? 3.5 : 2.5;
     Circle(svg, "class=\"entry\"", *at, r,
            gray ? "fill=\"#f5b041\" stroke=\"black\" stroke-width=\"0.8\""

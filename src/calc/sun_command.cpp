@@ -19,13 +19,13 @@ struct SunArguments {
 // The day's outcome; none (an empty CSV field, JSON null) when its times cannot be computed, at
 // a damaged position.
 const char* OutcomeName(const SunriseTableDay& day) {
-  if (day.outcome == SunTimesOutcome::Normal && !(std::isfinite(day.sunrise) && std::isfinite(day.sunset))) {
+  if (day.outcome == SunTimesOutcome::kNormal && !(std::isfinite(day.sunrise) && std::isfinite(day.sunset))) {
     return nullptr;
   }
   switch (day.outcome) {
-    case SunTimesOutcome::NeverRises: return "never rises";
-    case SunTimesOutcome::NeverSets: return "never sets";
-    case SunTimesOutcome::Normal: break;
+    case SunTimesOutcome::kNeverRises: return "never rises";
+    case SunTimesOutcome::kNeverSets: return "never sets";
+    case SunTimesOutcome::kNormal: break;
   }
   return "normal";
 }

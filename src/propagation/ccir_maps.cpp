@@ -49,7 +49,7 @@ MapPlace MapPlaceFunctions(double modifiedDip, double latitude, double eastLongi
 }
 
 double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& place, double utcHour) {
-  const bool f2 = map == IonosphereMap::foF2;
+  const bool f2 = map == IonosphereMap::kFoF2;
   const int fourier = f2 ? kF2FourierTerms : kM3000FourierTerms;
   const int geographic = f2 ? kF2GeographicTerms : kM3000GeographicTerms;
   const double* functions = f2 ? place.f2.data() : place.m3000.data();
@@ -83,7 +83,7 @@ F2LayerValues EvaluateF2Layer(const MapPlace& place, int month, double sunspotNu
     return low + (high - low) * weight;
   };
   F2LayerValues values;
-  values.foF2 = interpolate(IonosphereMap::foF2);
-  values.m3000 = interpolate(IonosphereMap::m3000F2);
+  values.foF2 = interpolate(IonosphereMap::kFoF2);
+  values.m3000 = interpolate(IonosphereMap::kM3000F2);
   return values;
 }

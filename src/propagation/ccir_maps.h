@@ -17,7 +17,7 @@ struct MapPlace {
 };
 MapPlace MapPlaceFunctions(double modifiedDip, double latitude, double eastLongitude);
 
-enum class IonosphereMap { foF2, m3000F2 };
+enum class IonosphereMap { kFoF2, kM3000F2 };
 
 // One map for month 1 ... 12 at solar level 0 (the set for a 12-month sunspot number of 0) or
 // 1 (the set for 100), at UTC hour 0 ... 24.

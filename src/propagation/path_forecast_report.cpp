@@ -19,9 +19,9 @@ std::string EndLine(const std::string& lead, float latitude, float longitude) {
 
 std::string ForecastSunLine(const EndSunTimes& sun) {
   switch (sun.outcome) {
-    case SunTimesOutcome::NeverRises: return "24 Hour Darkness at this Latitude";
-    case SunTimesOutcome::NeverSets: return "24 Hour Daylight at this Latitude";
-    case SunTimesOutcome::Normal: break;
+    case SunTimesOutcome::kNeverRises: return "24 Hour Darkness at this Latitude";
+    case SunTimesOutcome::kNeverSets: return "24 Hour Daylight at this Latitude";
+    case SunTimesOutcome::kNormal: break;
   }
   return "Sunrise = " + FormatClock(sun.sunrise) + " UTC     Sunset = " + FormatClock(sun.sunset) + " UTC";
 }

@@ -51,7 +51,7 @@ struct GrayLineTable {
 // Both lists of the place on the date (monthName is that of date.month) from the database
 // entries in table order, entry i the record numbered i, with their lines.
 struct GrayLineReport {
-  SunTimesOutcome outcome = SunTimesOutcome::Normal;  // at the place
+  SunTimesOutcome outcome = SunTimesOutcome::kNormal;  // at the place
   GrayLineTable sunriseTable;
   GrayLineTable sunsetTable;
 };

@@ -22,6 +22,6 @@ float SunAltitude(const GeoPoint& subsolar, const GeoPoint& point) {
 }
 
 SunSide SideOfSun(float altitude) {
-  if (altitude > 0) return SunSide::Day;
-  return altitude >= -DegToRad(GrayLineBandDepth) ? SunSide::GrayLine : SunSide::Night;
+  if (altitude > 0) return SunSide::kDay;
+  return altitude >= -DegToRad(GrayLineBandDepth) ? SunSide::kGrayLine : SunSide::kNight;
 }

@@ -18,8 +18,8 @@ GeoPoint SubsolarPoint(const SunPositionValues& sun, float utcHour);
 float SunAltitude(const GeoPoint& subsolar, const GeoPoint& point);
 
 enum class SunSide {
-  Day,       // the sun above the horizon
-  GrayLine,  // the sun 0 ... GrayLineBandDepth degrees below it, both edges included
-  Night,     // the sun lower still
+  kDay,       // the sun above the horizon
+  kGrayLine,  // the sun 0 ... GrayLineBandDepth degrees below it, both edges included
+  kNight,     // the sun lower still
 };
 SunSide SideOfSun(float altitude);

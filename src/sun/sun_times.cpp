@@ -55,11 +55,11 @@ SunTimesOutcome SunTimes(float latitude, float longitude, const SunPositionValue
   const float k = static_cast<float>(std::tan(double{declination}) * std::tan(phi));
   if (k >= 1) {
     sunset = 0;
-    return SunTimesOutcome::NeverSets;
+    return SunTimesOutcome::kNeverSets;
   }
   if (k <= -1) {
     sunrise = 0;
-    return SunTimesOutcome::NeverRises;
+    return SunTimesOutcome::kNeverRises;
   }
   // H is pi minus the sunrise hour angle h0 (cos h0 = -tan lat tan decl).
   const double h = ArcCos(k);
@@ -68,7 +68,7 @@ SunTimesOutcome SunTimes(float latitude, float longitude, const SunPositionValue
   sunset = IntoDay(static_cast<float>((longitude - h) / perHour - equationOfTime));
   dayLength = sunset > sunrise ? static_cast<float>(double{sunset} - sunrise)
                                : static_cast<float>(sun::kHoursPerDay - sunrise + sunset);
-  return SunTimesOutcome::Normal;
+  return SunTimesOutcome::kNormal;
 }
 
 std::string FormatClock(float hours) {
@@ -89,6 +89,6 @@ ShownSunTimes SunTimesShown(float latitude, float longitude, const SunPositionVa
   ShownSunTimes times;
   float dayLength = 0;
   times.outcome = SunTimes(latitude, longitude, sun, times.sunrise, times.sunset, dayLength);
-  if (times.outcome != SunTimesOutcome::Normal) times.sunrise = times.sunset = 0;
+  if (times.outcome != SunTimesOutcome::kNormal) times.sunrise = times.sunset = 0;
   return times;
 }

@@ -11,9 +11,9 @@ struct SunPositionValues {
 };
 
 enum class SunTimesOutcome {
-  Normal,      // the sun rises and sets
-  NeverRises,  // 24 hours of darkness
-  NeverSets,   // 24 hours of daylight
+  kNormal,      // the sun rises and sets
+  kNeverRises,  // 24 hours of darkness
+  kNeverSets,   // 24 hours of daylight
 };
 
 // Declination (radians) and equation of time (hours) for day of the year n (1 ... 366). The
@@ -21,10 +21,10 @@ enum class SunTimesOutcome {
 SunPositionValues SunPosition(float dayOfYear);
 
 // Sunrise and sunset (UTC hours, 0 ... 24) and day length (hours) at a point (radians, west
-// positive) for the sun's declination (radians) and equation of time (hours). Normal writes all three.
-// NeverSets writes only sunset = 0, NeverRises only sunrise = 0; the other values keep what the
+// positive) for the sun's declination (radians) and equation of time (hours). kNormal writes all three.
+// kNeverSets writes only sunset = 0, kNeverRises only sunrise = 0; the other values keep what the
 // caller passed. A pole (and a latitude beyond one) has the day or night of its hemisphere's
-// season. A NaN latitude or declination gives Normal with NaN times; a NaN longitude or
+// season. A NaN latitude or declination gives kNormal with NaN times; a NaN longitude or
 // equation of time gives NaN times where the sun rises and sets. Other times lie in 0 ... 24.
 SunTimesOutcome SunTimes(float latitude, float longitude, const SunPositionValues& sun, float& sunrise, float& sunset,
                          float& dayLength);
@@ -32,7 +32,7 @@ SunTimesOutcome SunTimes(float latitude, float longitude, const SunPositionValue
 // Sunrise and sunset as the tables and reports show them (UTC hours): both 0 when the sun
 // does not rise or does not set that day, since then neither time is shown.
 struct ShownSunTimes {
-  SunTimesOutcome outcome = SunTimesOutcome::Normal;
+  SunTimesOutcome outcome = SunTimesOutcome::kNormal;
   float sunrise = 0;
   float sunset = 0;
 };

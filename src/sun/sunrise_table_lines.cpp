@@ -21,9 +21,9 @@ std::string SunriseDayLine(const std::string& monthName, int day, SunTimesOutcom
                            float sunset) {
   std::string line = monthName + PatternNumber("###", day) + "    ";
   switch (outcome) {
-    case SunTimesOutcome::NeverRises: return line + "24 Hr. Darkness";
-    case SunTimesOutcome::NeverSets: return line + "24 Hr. Daylight";
-    case SunTimesOutcome::Normal: break;
+    case SunTimesOutcome::kNeverRises: return line + "24 Hr. Darkness";
+    case SunTimesOutcome::kNeverSets: return line + "24 Hr. Daylight";
+    case SunTimesOutcome::kNormal: break;
   }
   return line + FormatClock(sunrise) + "      " + FormatClock(sunset);
 }

@@ -10,7 +10,7 @@
 struct SunriseTableDay {
   int day = 1;        // day of the month
   int dayOfYear = 1;  // daysBeforeMonth + day
-  SunTimesOutcome outcome = SunTimesOutcome::Normal;
+  SunTimesOutcome outcome = SunTimesOutcome::kNormal;
   float sunrise = 0;  // UTC hours; 0 when the sun does not rise or does not set that day
   float sunset = 0;
   std::string line;  // "Jun  1    09:38:57      00:16:10"

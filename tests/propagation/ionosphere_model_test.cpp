@@ -61,7 +61,7 @@ TEST(CcirMaps, TheSumReproducesThePlainDefinition) {
       const double expected =
           PlainMapSum(f2, p.month, p.level, p.mu * kDegree, p.phi * kDegree, p.lambda * kDegree, p.hour);
       const double got =
-          EvaluateMap(f2 ? IonosphereMap::foF2 : IonosphereMap::m3000F2, p.month, p.level, place, p.hour);
+          EvaluateMap(f2 ? IonosphereMap::kFoF2 : IonosphereMap::kM3000F2, p.month, p.level, place, p.hour);
       EXPECT_NEAR(got, expected, 1e-9 * std::fabs(expected)) << p.month << " " << p.phi << " " << f2;
       // Monthly median foF2 lies within a few MHz of 1 ... 20, M(3000)F2 within 2 ... 4.5.
       EXPECT_TRUE(f2 ? (got > 0.5 && got < 20) : (got > 2 && got < 4.5)) << got;

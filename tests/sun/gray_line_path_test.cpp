@@ -18,8 +18,8 @@ std::vector<GrayLineWindow> SampledWindows(const GeoPoint& a, const GeoPoint& b,
     const SunPositionValues sun = SunPosition(float(days[day]));
     for (double hour = 0; hour < 24; hour += kStep) {
       const GeoPoint subsolar = SubsolarPoint(sun, float(hour));
-      const bool both = SideOfSun(SunAltitude(subsolar, a)) == SunSide::GrayLine &&
-                        SideOfSun(SunAltitude(subsolar, b)) == SunSide::GrayLine;
+      const bool both = SideOfSun(SunAltitude(subsolar, a)) == SunSide::kGrayLine &&
+                        SideOfSun(SunAltitude(subsolar, b)) == SunSide::kGrayLine;
       const double at = double(day) * 24 + hour;
       if (both && !inside) windows.push_back({at, at});
       if (both) windows.back().end = at;

@@ -69,7 +69,7 @@ TEST(GrayLineLists, PolarPlacesNeverQualifyAndAPolarCentreHasEmptyLists) {
   EXPECT_TRUE(lists.SunsetList.entries.empty());
   const GrayLineLists polar =
       ComputeGrayLineLists(DegToRad(75), DegToRad(kLongitude), 172, {{1, 40, kLongitude}, {2, 40, kLongitude + 1}});
-  EXPECT_EQ(polar.outcome, SunTimesOutcome::NeverSets);
+  EXPECT_EQ(polar.outcome, SunTimesOutcome::kNeverSets);
   EXPECT_EQ(FormatClock(polar.sunset), "NONE");
   EXPECT_TRUE(polar.SunriseList.entries.empty());
   EXPECT_TRUE(polar.SunsetList.entries.empty());

@@ -39,8 +39,8 @@ TEST(SunAltitude, SidesOfTheGrayLineBand) {
   const struct {
     float degrees;
     SunSide side;
-  } cases[] = {{0.01f, SunSide::Day},   {0, SunSide::GrayLine},   {-3, SunSide::GrayLine},
-               {-6, SunSide::GrayLine}, {-6.01f, SunSide::Night}, {-90, SunSide::Night}};
+  } cases[] = {{0.01f, SunSide::kDay},   {0, SunSide::kGrayLine},   {-3, SunSide::kGrayLine},
+               {-6, SunSide::kGrayLine}, {-6.01f, SunSide::kNight}, {-90, SunSide::kNight}};
   for (const auto& c : cases) EXPECT_EQ(SideOfSun(DegToRad(c.degrees)), c.side) << c.degrees;
 }
 

@@ -30,7 +30,7 @@ TEST(SunTimes, PublishedSunriseAndSunset) {
     SCOPED_TRACE(c.name);
     const SunPositionValues sp = SunPosition(c.day);
     float rise = -1, set = -1, length = -1;
-    EXPECT_EQ(SunTimes(DegToRad(c.lat), DegToRad(c.lon), sp, rise, set, length), SunTimesOutcome::Normal);
+    EXPECT_EQ(SunTimes(DegToRad(c.lat), DegToRad(c.lon), sp, rise, set, length), SunTimesOutcome::kNormal);
     EXPECT_EQ(FormatClock(rise), c.sunrise);
     EXPECT_EQ(FormatClock(set), c.sunset);
     if (c.dayLength) {
@@ -68,7 +68,7 @@ TEST(SunTimes, PolarDayAndNightTouchOnlyTheirOwnValue) {
   const float lat = DegToRad(70), lon = DegToRad(-20);
   const SunPositionValues summer = SunPosition(172);
   float rise = 5, set = 6, length = 7;
-  EXPECT_EQ(SunTimes(lat, lon, summer, rise, set, length), SunTimesOutcome::NeverSets);
+  EXPECT_EQ(SunTimes(lat, lon, summer, rise, set, length), SunTimesOutcome::kNeverSets);
   EXPECT_EQ(set, 0);
   EXPECT_EQ(FormatClock(set), "NONE");
   EXPECT_EQ(rise, 5);
@@ -76,7 +76,7 @@ TEST(SunTimes, PolarDayAndNightTouchOnlyTheirOwnValue) {
 
   const SunPositionValues winter = SunPosition(355);
   rise = 5, set = 6, length = 7;
-  EXPECT_EQ(SunTimes(lat, lon, winter, rise, set, length), SunTimesOutcome::NeverRises);
+  EXPECT_EQ(SunTimes(lat, lon, winter, rise, set, length), SunTimesOutcome::kNeverRises);
   EXPECT_EQ(rise, 0);
   EXPECT_EQ(set, 6);
   EXPECT_EQ(length, 7);
@@ -90,9 +90,9 @@ TEST(SunTimes, APoleHasItsHemispheresSeason) {
     float dayOfYear;
     SunTimesOutcome outcome;
   } cases[] = {
-      {90, 172, SunTimesOutcome::NeverSets},     {90, 355, SunTimesOutcome::NeverRises},
-      {-90, 172, SunTimesOutcome::NeverRises},   {-90, 355, SunTimesOutcome::NeverSets},
-      {89.99f, 172, SunTimesOutcome::NeverSets}, {-89.99f, 355, SunTimesOutcome::NeverSets},
+      {90, 172, SunTimesOutcome::kNeverSets},     {90, 355, SunTimesOutcome::kNeverRises},
+      {-90, 172, SunTimesOutcome::kNeverRises},   {-90, 355, SunTimesOutcome::kNeverSets},
+      {89.99f, 172, SunTimesOutcome::kNeverSets}, {-89.99f, 355, SunTimesOutcome::kNeverSets},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.latitude << " on day " << c.dayOfYear);
@@ -107,16 +107,16 @@ TEST(SunTimesShown, NoTimeIsKeptWhereTheSunDoesNotRiseOrSet) {
   const struct {
     float dayOfYear;
     SunTimesOutcome outcome;
-  } cases[] = {{172, SunTimesOutcome::NeverSets}, {355, SunTimesOutcome::NeverRises}, {80, SunTimesOutcome::Normal}};
+  } cases[] = {{172, SunTimesOutcome::kNeverSets}, {355, SunTimesOutcome::kNeverRises}, {80, SunTimesOutcome::kNormal}};
   for (const auto& c : cases) {
     const SunPositionValues sun = SunPosition(c.dayOfYear);
     float rise = 0, set = 0, length = 0;
     SunTimes(lat, lon, sun, rise, set, length);
     const ShownSunTimes shown = SunTimesShown(lat, lon, sun);
     EXPECT_EQ(shown.outcome, c.outcome) << c.dayOfYear;
-    EXPECT_EQ(shown.sunrise, c.outcome == SunTimesOutcome::Normal ? rise : 0) << c.dayOfYear;
-    EXPECT_EQ(shown.sunset, c.outcome == SunTimesOutcome::Normal ? set : 0) << c.dayOfYear;
-    if (c.outcome == SunTimesOutcome::Normal) {
+    EXPECT_EQ(shown.sunrise, c.outcome == SunTimesOutcome::kNormal ? rise : 0) << c.dayOfYear;
+    EXPECT_EQ(shown.sunset, c.outcome == SunTimesOutcome::kNormal ? set : 0) << c.dayOfYear;
+    if (c.outcome == SunTimesOutcome::kNormal) {
       EXPECT_NE(shown.sunrise, 0);
     }
   }
@@ -129,7 +129,7 @@ TEST(SunTimes, SunsetNear180EastStaysInsideTheDay) {
     const SunPositionValues sp = SunPosition(day);
     for (float latDeg = 70; latDeg < 80; latDeg += .25f) {
       float rise = 0, set = 0, length = 0;
-      if (SunTimes(DegToRad(latDeg), DegToRad(-179.9f), sp, rise, set, length) != SunTimesOutcome::Normal) continue;
+      if (SunTimes(DegToRad(latDeg), DegToRad(-179.9f), sp, rise, set, length) != SunTimesOutcome::kNormal) continue;
       EXPECT_GE(set, 0);
       EXPECT_LE(set, 24);
       EXPECT_GE(rise, 0);
@@ -146,11 +146,11 @@ TEST(SunTimes, BadInputGivesDefinedValues) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const SunPositionValues sp = SunPosition(172);
   float rise = 1, set = 2, length = 3;
-  EXPECT_EQ(SunTimes(nan, 0, sp, rise, set, length), SunTimesOutcome::Normal);
+  EXPECT_EQ(SunTimes(nan, 0, sp, rise, set, length), SunTimesOutcome::kNormal);
   EXPECT_TRUE(std::isnan(rise));
   EXPECT_EQ(FormatClock(rise), "--:--:--");
   // A longitude far outside -pi ... pi (a corrupt record) still gives times inside the day.
-  EXPECT_EQ(SunTimes(DegToRad(40), 1000, sp, rise, set, length), SunTimesOutcome::Normal);
+  EXPECT_EQ(SunTimes(DegToRad(40), 1000, sp, rise, set, length), SunTimesOutcome::kNormal);
   EXPECT_GE(rise, 0);
   EXPECT_LE(rise, 24);
   EXPECT_GE(set, 0);

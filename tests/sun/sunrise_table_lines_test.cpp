@@ -25,7 +25,7 @@ TEST(SunriseTableLines, PolarDaysSayDaylightOrDarknessFromTheDayTheyStart) {
   EXPECT_EQ(may[20].line, "May 21    05:05:38      04:47:11");
   for (int d = 22; d <= 31; ++d) {
     EXPECT_EQ(may[d - 1].line, "May " + std::to_string(d) + "    24 Hr. Daylight");
-    EXPECT_EQ(may[d - 1].outcome, SunTimesOutcome::NeverSets);
+    EXPECT_EQ(may[d - 1].outcome, SunTimesOutcome::kNeverSets);
     EXPECT_EQ(may[d - 1].sunrise, 0) << "no time is kept for a day without sunset";
   }
   const auto november = ComputeSunriseTable("Nov", kBeforeNovember, 30, DegToRad(70), DegToRad(75));
