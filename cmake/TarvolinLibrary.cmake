@@ -1,6 +1,20 @@
 # tarvolin_library(name [DEPENDS lib...] [LIBS extern...])
 # Builds src/<name>/**.cpp into the static library tarvolin_<name>; headers are included as "<name>/file.h".
 # A folder below it with a CMakeLists.txt of its own is a library of its own.
+# tarvolin_export_folder(target): the target's include root holds its own folder only, as
+# build/exports/<target>/<folder below src> (a symbolic link to the folder), so that a target
+# reaches a header as "geo/angles.h" only when it links the library of that folder.
+function(tarvolin_export_folder target scope)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${PROJECT_BINARY_DIR}/exports/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 function(tarvolin_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -12,14 +26,14 @@ function(tarvolin_library name)
   if(sources)
     add_library(tarvolin_${name} STATIC ${sources})
     tarvolin_warnings(tarvolin_${name})
-    target_include_directories(tarvolin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    tarvolin_export_folder(tarvolin_${name} PUBLIC)
     foreach(dep IN LISTS ARG_DEPENDS)
       target_link_libraries(tarvolin_${name} PUBLIC tarvolin_${dep})
     endforeach()
     target_link_libraries(tarvolin_${name} PUBLIC ${ARG_LIBS})
   else()
     add_library(tarvolin_${name} INTERFACE)
-    target_include_directories(tarvolin_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    tarvolin_export_folder(tarvolin_${name} INTERFACE)
     foreach(dep IN LISTS ARG_DEPENDS)
       target_link_libraries(tarvolin_${name} INTERFACE tarvolin_${dep})
     endforeach()
