@@ -12,6 +12,7 @@
 #include "files/data_directory.h"
 #include "prefixdb/call_resolver.h"
 #include "prefixdb/prefix_file.h"
+#include "sun/dx_local_time.h"
 
 enum class OutputForm { kText, kCsv, kJson };
 
@@ -31,6 +32,8 @@ struct CalcSession {
   bool json = false;                                   // --json
   bool km = false;                                     // --km
   mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
+  std::string zoneDirectory;                           // the time-zone database; empty: the system's
+  mutable std::shared_ptr<ZoneDatabase> zones;         // read on first use
 
   OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }
 };

@@ -50,15 +50,15 @@ ReportPlace CallPlace(const std::string& argument, const std::string& call, cons
     const char* kind = resolution.outcome == CallOutcome::kMaritimeMobile ? "maritime" : "aeronautical";
     throw InputError(argument + ": " + Quoted(call) + " is " + kind + " mobile: no entity, no place");
   }
-  return EntityPlace(resolution);
+  return EntityPlace(CountryFile(session), resolution);
 }
 
-ReportPlace EntityPlace(const CallResolution& resolution) {
+ReportPlace EntityPlace(const CallTable& table, const CallResolution& resolution) {
   ReportPlace place;
   const GeoPoint point = PlaceOfDegrees(resolution.values.latitude, resolution.values.longitude);
   place.latitude = point.latitude;
   place.longitude = point.longitude;
   place.name = resolution.entity->name;
-  place.prefix = resolution.entity->prefix;
+  place.prefix = StoredPrefix(table, *resolution.entity);
   return place;
 }

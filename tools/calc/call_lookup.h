@@ -24,8 +24,8 @@ const CallTable& CountryFile(const CalcSession& session);
 CallResolution LookUpCall(const std::string& argument, const std::string& call, const CalcSession& session);
 
 // The place a call resolved to (radians, north and west positive), named by its entity and
-// the entity's primary prefix.
-ReportPlace EntityPlace(const CallResolution& resolution);
+// the prefix the prefix database stores for it ("3YB", where the country file writes "3Y/b").
+ReportPlace EntityPlace(const CallTable& table, const CallResolution& resolution);
 
 // The place of a call's entity (radians, north and west positive), named by the entity and its
 // primary prefix. InputError also for a mobile call, which has no place.

@@ -83,6 +83,18 @@ JsonText& JsonText::Integer(long long value) {
   return *this;
 }
 
+JsonText& JsonText::Boolean(bool value) {
+  BeforeValue();
+  text_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonText& JsonText::Null() {
+  BeforeValue();
+  text_ += "null";
+  return *this;
+}
+
 JsonText& JsonText::Continue() {
   first_ = false;
   afterKey_ = false;
