@@ -47,6 +47,15 @@ constexpr OptionRow kOptionRows[] = {
        std::vector<std::string> words = {"--rotator", value};
        return TakeRotatorOption(words, options.rotatorGiven, options.rotator, message);
      }},
+    {"--cty", nullptr, "FILE", "the country file for the call signs typed",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       if (value.empty()) {
+         message = "--cty: expected a file, got \"\"";
+         return false;
+       }
+       options.countryFile = value;
+       return true;
+     }},
     {"--help", "-h", nullptr, "show this help and exit",
      [](ProgramOptions& options, const std::string&, std::string&) { return options.help = true; }},
     {"--version", nullptr, nullptr, "show the version and exit",
@@ -138,8 +147,9 @@ std::string HelpText() {
   }
   text += "\n" + DataDirectoryHelpText() +
           "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK,\n"
-          "and Printer.txt (the printed reports). A running Tarvolin locks the\n"
-          "directory itself, which keeps a second one out.\n"
+          "and Printer.txt (the printed reports); a cty.dat put there is the country\n"
+          "file instead of the installed one, unless --cty names another. A running\n"
+          "Tarvolin locks the\ndirectory itself, which keeps a second one out.\n"
           "\nExit status: 0 after the quit; 1 when the data directory cannot be used,\n"
           "another Tarvolin uses it or the terminal cannot be used; 2 for a bad command\n"
           "line; 128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"

@@ -13,6 +13,7 @@ struct ProgramOptions {
   bool kilometres = false;    // --km
   bool rotatorGiven = false;  // --rotator MODEL[:DEVICE]
   std::string rotator;        // its value
+  std::string countryFile;    // --cty FILE; empty when not given
 };
 
 enum class CommandLineOutcome {

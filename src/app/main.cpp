@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "files/program_data_directory.h"
 #include "geo/screens/bearing_distance.h"
+#include "prefixdb/search_country_file.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     return Fail(message, 1);
   }
   if (!notice.empty()) std::fprintf(stderr, "tarvolin: %s\n", notice.c_str());
+  if (!PrepareSearchCountryFile(options.countryFile, directory.path, message)) return Fail(message, 2);
   // Before the lock: a run without a terminal leaves no lock file behind.
   try {
     RequireTerminal();

@@ -51,6 +51,8 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
       {{"--km=1"}, kBadUsage, "", "--km takes no value, got \"1\""},
       {{"--km", "5"}, kBadUsage, "", "--km takes no value, got \"5\""},
       {{"--dir", "d", "5"}, kBadUsage, "", "unexpected argument \"5\" (see tarvolin --help)"},
+      {{"--cty", ""}, kBadUsage, "", "--cty: expected a file, got \"\""},
+      {{"--cty"}, kBadUsage, "", "--cty: expected FILE after it"},
   };
   for (const LineCase& c : cases) {
     ProgramOptions options;
@@ -72,7 +74,7 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
 TEST(CommandLine, HelpListsEveryOptionTheRuleAndTheExitStatuses) {
   const std::string help = HelpText();
   for (const char* part :
-       {"Usage: tarvolin [OPTION]...", "--dir DIR", "--model MODEL", "--km", "-h, --help", "--version", "$TARVOLIN_DIR",
+       {"Usage: tarvolin [OPTION]...", "--dir DIR", "--cty FILE", "a cty.dat put there", "--model MODEL", "--km", "-h, --help", "--version", "$TARVOLIN_DIR",
         "(empty counts as unset)", "${XDG_DATA_HOME:-~/.local/share}/tarvolin", "starter prefix database", "Config.BAK",
         "locks the\ndirectory", "Exit status: 0", "2 for a bad command\nline"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;

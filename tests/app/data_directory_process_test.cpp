@@ -135,6 +135,29 @@ TEST(ProgramsWithoutTerminal, HelpVersionAndABadOptionLeaveNothingBehind) {
   }
 }
 
+// tarvolin --cty: a file that is no country file is one line and status 2 before the terminal is
+// touched, and the installed file does not stand in for it.
+TEST(ProgramsWithoutTerminal, TarvolinRefusesACountryFileItCannotUse) {
+  UserMachine machine;
+  machine.root.Write("work/empty.dat", "");
+  machine.root.Write("work/binary.dat", std::string("\x7f" "ELF\x02\x01\x01\0\0\0:\0\0\0:", 17));
+  const struct {
+    const char* file;
+    const char* says;
+  } cases[] = {
+      {"missing.dat", "tarvolin: --cty: missing.dat: "},
+      {"empty.dat", "tarvolin: --cty: expected a country file, found no entries in empty.dat\n"},
+      {"binary.dat", "tarvolin: --cty: expected a country file, found no entries in binary.dat\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = machine.Start(kTarvolin, {"--cty", c.file}, {"TARVOLIN_DIR=" + machine.root.Path("data")});
+    EXPECT_EQ(run.status, 2) << c.file << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(c.says, 0), 0u) << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+  }
+}
+
 // A command that runs a program with `directory` unwritable for it: as root, whom missing write
 // permissions do not stop, a read-only bind mount in a mount namespace of its own; otherwise
 // the directory's write permissions are taken away. False when this machine allows neither.

@@ -14,7 +14,9 @@
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
 #include "numtext/plain_text.h"
+#include "numtext/cp437_text.h"
 #include "prefixdb/call_area_place.h"
+#include "prefixdb/country_file_choice.h"
 #include "prefixdb/dxcc_numbers.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
@@ -304,9 +306,24 @@ class CallWriter {
     ++written_;
   }
 
-  // The end of the JSON document of the calls on the command line alone.
+  // The end of the output: the text's line on the country file, the JSON document's end with
+  // the country file of the calls on the command line alone.
   void Finish() {
-    if (session_.Form() == OutputForm::kJson && !streaming_) *session_.out << "\n]}\n";
+    const std::string version = CountryFileVersionText(session_.countryFileVersion);
+    if (session_.Form() == OutputForm::kText && session_.callTable) {
+      *session_.out << "\nCountry file: " << DiagnosticLineText(CountryFilePath(session_)) << " (" << version << ")\n";
+    }
+    if (session_.Form() == OutputForm::kJson && !streaming_) {
+      JsonText json;
+      json.Continue().Key("countryFile").BeginObject().Key("path").String(CountryFilePath(session_));
+      if (session_.countryFileVersion) {
+        json.Key("version").String(version.substr(3));
+      } else {
+        json.Key("version").Null();
+      }
+      json.EndObject();
+      *session_.out << "\n]" << json.Text() << "}\n";
+    }
   }
 
  private:

@@ -15,8 +15,12 @@ inline constexpr std::size_t kLongestCallSign = 32;
 // InputError naming the argument when the call is longer than kLongestCallSign.
 void CheckCallLength(const std::string& argument, const std::string& call);
 
-// The table of session.ctyPath. InputError naming --cty and the file when it cannot be read or
-// holds no entity; the file's damaged lines are listed on stderr, the rest is used.
+// The country file of the run: --cty, else the data directory's cty.dat, else the installed one.
+const std::string& CountryFilePath(const CalcSession& session);
+
+// The table of CountryFilePath. InputError naming --cty and the file when it cannot be read, is
+// too large or holds no entity; the file's damaged lines are listed on stderr, the rest is used,
+// and one line says when the file is more than 12 months old.
 const CallTable& CountryFile(const CalcSession& session);
 
 // The entity of a call (any letter case). InputError naming the argument when the text is not a

@@ -77,7 +77,10 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
             "L/P Distance = 24,093 Statute Miles\n"
             "\n"
             "Call: W1ABC/MM\n"
-            "Entity: none (maritime mobile)\n");
+            "Entity: none (maritime mobile)\n"
+            "\n"
+            "Country file: " +
+                files.directory.Path("cty.dat") + " (no version entry)\n");
 
   const CalcResult csv = RunCalcWith(files.With({"--csv", "--km", "call", "JA1ABC", "W1ABC/MM"}));
   EXPECT_EQ(Lines(csv.out), (std::vector<std::string>{
@@ -222,7 +225,8 @@ TEST(CalcCall, InstalledCountryFileByDefault) {
                                 "Continent: AF   CQ Zone: 33   ITU Zone: 36   Local Time: 13:00 WEST (UTC+1)",
                                 "Position: 28.32 N., 15.85 W.", "", "Call: DX0JP", "Entity: Spratly Islands (1S)",
                                 "Continent: AS   CQ Zone: 26   ITU Zone: 50   Local Time: 20:00 PST (UTC+8)",
-                                "Position: 9.88 N., 114.23 E."}));
+                                "Position: 9.88 N., 114.23 E.", "",
+                                std::string("Country file: ") + kDefaultCtyPath + " (VER20230502)"}));
 }
 
 TEST(CalcHome, TheHomeStationOfConfigDat) {
