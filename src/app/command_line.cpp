@@ -6,6 +6,7 @@
 #include "app/kilometres_option.h"
 #include "app/rotator_option.h"
 #include "files/program_data_directory.h"
+#include "geo/rotator_range.h"
 #include "tarvolin_version.h"
 
 namespace {
@@ -46,6 +47,16 @@ constexpr OptionRow kOptionRows[] = {
      [](ProgramOptions& options, const std::string& value, std::string& message) {
        std::vector<std::string> words = {"--rotator", value};
        return TakeRotatorOption(words, options.rotatorGiven, options.rotator, message);
+     }},
+    {"--rotator-range", nullptr, "MIN:MAX", "the rotator's travel, if hamlib's is not right",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       RotatorRange range;
+       if (!ReadRotatorRange(value, range, message)) {
+         message = "--rotator-range: " + message;
+         return false;
+       }
+       options.rotatorRange = value;
+       return true;
      }},
     {"--cty", nullptr, "FILE", "the country file for the call signs typed",
      [](ProgramOptions& options, const std::string& value, std::string& message) {

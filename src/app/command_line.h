@@ -13,6 +13,7 @@ struct ProgramOptions {
   bool kilometres = false;    // --km
   bool rotatorGiven = false;  // --rotator MODEL[:DEVICE]
   std::string rotator;        // its value
+  std::string rotatorRange;   // --rotator-range MIN:MAX, as given (read by ReadRotatorRange)
   std::string countryFile;    // --cty FILE; empty when not given
 };
 

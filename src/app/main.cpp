@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;
     if (!ReadRotatorChoice(options.rotator, choice, message)) return Fail("--rotator: " + message, 2);
+    if (!options.rotatorRange.empty()) {
+      RotatorRange range;
+      ReadRotatorRange(options.rotatorRange, range, message);  // the command line has checked it
+      choice.range = range;
+    }
     functions.bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
 #else
     // hamlib cannot be linked into a wholly static program: its twin with the C library

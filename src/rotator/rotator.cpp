@@ -33,11 +33,6 @@ bool SetConf(ROT* rot, const char* name, const std::string& value) {
   return token != RIG_CONF_END && rot_set_conf(rot, token, value.c_str()) == RIG_OK;
 }
 
-float Difference(float a, float b) {
-  const float d = std::fmod(std::fabs(a - b), 360.0f);
-  return d > 180 ? 360 - d : d;
-}
-
 }  // namespace
 
 bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::string& message) {
@@ -86,7 +81,23 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
     return outcome;
   }
   handle.open = true;
-  status = rot_set_position(handle.rot, bearing, 0);
+  const RotatorRange range = choice.range.value_or(RotatorRange{handle.rot->state.min_az, handle.rot->state.max_az});
+  azimuth_t standing = 0;
+  elevation_t standingElevation = 0;
+  status = rot_get_position(handle.rot, &standing, &standingElevation);
+  if (status != RIG_OK) {
+    outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(status);
+    return outcome;
+  }
+  const std::optional<float> target = AzimuthForBearing(bearing, range, standing);
+  if (!target) {
+    outcome.message = "the rotator at " + where + " cannot point at " + std::to_string(int(std::lround(bearing))) +
+                      " degrees: its range is " + std::to_string(int(std::lround(range.minimum))) + " ... " +
+                      std::to_string(int(std::lround(range.maximum)));
+    return outcome;
+  }
+  outcome.target = *target;
+  status = rot_set_position(handle.rot, *target, 0);
   if (status != RIG_OK) {
     outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
                       ": " + HamlibText(status);
@@ -115,7 +126,7 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
       break;
     }
     still = std::fabs(azimuth - last) < 0.05f ? still + 1 : 0;
-    if ((still >= 1 && Difference(azimuth, bearing) < 1) || still >= 3) break;
+    if ((still >= 1 && std::fabs(azimuth - *target) < 1) || still >= 3) break;
     last = azimuth;
     if (std::chrono::steady_clock::now() >= deadline) {
       outcome.message = "the rotator at " + where + " has not stopped after " +

@@ -52,6 +52,10 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
       {{"--km", "5"}, kBadUsage, "", "--km takes no value, got \"5\""},
       {{"--dir", "d", "5"}, kBadUsage, "", "unexpected argument \"5\" (see tarvolin --help)"},
       {{"--cty", ""}, kBadUsage, "", "--cty: expected a file, got \"\""},
+      {{"--rotator-range", "-180:180"}, kRun, "", ""},
+      {{"--rotator-range", "90:90"}, kBadUsage, "", "--rotator-range: expected MIN below MAX, got \"90:90\""},
+      {{"--rotator-range=0:800"}, kBadUsage, "",
+       "--rotator-range: expected limits within -360 ... 720 degrees, got \"0:800\""},
       {{"--cty"}, kBadUsage, "", "--cty: expected FILE after it"},
   };
   for (const LineCase& c : cases) {

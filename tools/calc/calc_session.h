@@ -13,6 +13,7 @@
 #include "files/data_directory.h"
 #include "prefixdb/call_resolver.h"
 #include "prefixdb/prefix_file.h"
+#include "rotator/rotator.h"
 #include "sun/dx_local_time.h"
 
 enum class OutputForm { kText, kCsv, kJson };
@@ -32,6 +33,8 @@ struct CalcSession {
   bool csv = false;                                    // --csv
   bool json = false;                                   // --json
   bool km = false;                                     // --km
+  bool outputIsTerminal = false;                       // stdout is a terminal: rotate shows the turn
+  RotatorTiming rotatorTiming;                         // how long rotate waits
   mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
   mutable std::string countryFilePath;                 // the file it was read from
   mutable std::optional<CalendarDate> countryFileVersion;  // its VERyyyymmdd entry

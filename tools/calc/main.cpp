@@ -1,4 +1,6 @@
 // tarvolin-calc: the program's figures for scripts, loggers and web pages.
+#include <unistd.h>
+
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     session.today.month = utc.tm_mon + 1;
     session.today.day = utc.tm_mday;
     session.now = now;
+    session.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
     session.dataSources = DataDirectorySourcesOf("");
     session.starterDatabase = InstalledStarterDatabase();
     const int status = RunCalc(std::vector<std::string>(argv + 1, argv + argc), session);
