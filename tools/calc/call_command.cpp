@@ -15,7 +15,6 @@
 #include "geo/place_on_globe.h"
 #include "numtext/plain_text.h"
 #include "numtext/cp437_text.h"
-#include "prefixdb/call_area_place.h"
 #include "prefixdb/country_file_choice.h"
 #include "prefixdb/dxcc_numbers.h"
 #include "tools/calc/calc_commands.h"
@@ -103,13 +102,6 @@ const char* StatusText(const CallRow& row) {
 // A row without an entity that a mobile call would explain.
 bool NotFound(const CallRow& row) {
   return row.fault != LineFault::kResolved || row.resolution.outcome == CallOutcome::kNoEntity;
-}
-
-// The place of the call's area where its entity's areas tell the time zone (Australia).
-std::optional<std::pair<float, float>> CallAreaDegrees(const CallResolution& resolution, const std::string& call) {
-  const std::optional<CallAreaPlace> area = PlaceOfCallArea(resolution, call);
-  if (!area) return std::nullopt;
-  return std::make_pair(area->latitude, area->longitude);
 }
 
 struct CallReport {

@@ -1,5 +1,6 @@
 #include "tools/calc/dx_time.h"
 
+#include "prefixdb/call_area_place.h"
 #include "tools/calc/calc_output.h"
 
 float StandardOffsetHours(const CtyValues& values) { return values.utcOffset == 0 ? 0.0f : -values.utcOffset; }
@@ -27,4 +28,10 @@ std::string DxccField(int dxcc) { return dxcc > 0 ? std::to_string(dxcc) : std::
 std::string SummerTimeField(const DxLocalTime& time) {
   if (!time.fromZone) return "";
   return time.summer ? "yes" : "no";
+}
+
+std::optional<std::pair<float, float>> CallAreaDegrees(const CallResolution& resolution, const std::string& call) {
+  const std::optional<CallAreaPlace> area = PlaceOfCallArea(resolution, call);
+  if (!area) return std::nullopt;
+  return std::make_pair(area->latitude, area->longitude);
 }

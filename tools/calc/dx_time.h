@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "prefixdb/call_resolver.h"
 #include "prefixdb/cty_file.h"
 #include "sun/dx_local_time.h"
 #include "tools/calc/calc_session.h"
@@ -21,6 +22,10 @@ std::string DxccField(int dxcc);
 
 // "yes" or "no" for a time from a zone, empty for the country file's standard time.
 std::string SummerTimeField(const DxLocalTime& time);
+
+// The place of the call's area where its entity's areas tell the time zone (Australia), in
+// degrees for EntityLocalTime.
+std::optional<std::pair<float, float>> CallAreaDegrees(const CallResolution& resolution, const std::string& call);
 
 // Local time minus UTC in hours, from the country file's offset (which is written west positive).
 float StandardOffsetHours(const CtyValues& values);

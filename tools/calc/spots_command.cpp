@@ -8,6 +8,8 @@
 #include "base/calendar.h"
 #include "cluster/spot_line.h"
 #include "geo/angles.h"
+#include "logbook/band_slots.h"
+#include "prefixdb/dxcc_numbers.h"
 #include "numtext/number_text.h"
 #include "propagation/band_plan.h"
 #include "propagation/path_forecast.h"
@@ -15,6 +17,7 @@
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/call_lookup.h"
+#include "tools/calc/dx_time.h"
 #include "tools/calc/home_station.h"
 #include "tools/calc/kilometres.h"
 #include "tools/calc/log_lookup.h"
@@ -45,6 +48,7 @@ struct SpotsContext {
   bool neededOnly = false;
   // The 24 hourly MUFs of each place spotted, by its latitude and longitude (degrees).
   std::map<std::pair<float, float>, std::array<float, 24>> mufs;
+  const CalcSession* session = nullptr;  // for the local times
 };
 
 struct SpotReport {
@@ -55,6 +59,9 @@ struct SpotReport {
   float muf = 0;
   bool open = false;
   std::optional<bool> needed;  // with --needed, for a spot with an entity
+  SpotNews news = SpotNews::kNothingNew;  // with --needed: a new entity, band or mode
+  DxLocalTime localTime;
+  int dxcc = 0;
 };
 
 bool HasEntity(const SpotReport& report) { return report.resolution.outcome == CallOutcome::kEntity; }
@@ -82,9 +89,13 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
   }
   report.muf = found->second[static_cast<std::size_t>(spot.hour)];
   report.open = spot.frequencyKhz / 1000 < report.muf;
+  const auto entity = static_cast<std::size_t>(report.resolution.entity - table.entities.data());
   if (context.log) {
-    report.needed = !context.log->worked[static_cast<std::size_t>(report.resolution.entity - table.entities.data())];
+    report.needed = !context.log->worked[entity];
+    report.news = NewsOfSpot(context.log->slots[entity], report.band, ModeGroupOfSpot(spot.comment, spot.frequencyKhz));
   }
+  report.dxcc = DxccOfEntityPrefix(report.resolution.entity->prefix);
+  report.localTime = EntityLocalTime(*context.session, values, CallAreaDegrees(report.resolution, spot.dxCall));
   return report;
 }
 
@@ -104,7 +115,7 @@ std::string TimeText(const DxSpot& spot) {
   return text;
 }
 
-std::string SpotTextLine(const SpotReport& report) {
+std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const char* band = report.band != nullptr ? report.band->name : "";
   char line[400];
@@ -113,13 +124,15 @@ std::string SpotTextLine(const SpotReport& report) {
                   spot.frequencyText.c_str(), band, spot.dxCall.c_str(), spot.comment.c_str());
   } else {
     const CtyValues& values = report.resolution.values;
-    const char* needed = !report.needed ? "" : *report.needed ? "  NEEDED" : "  worked";
+    const std::string needed = !report.needed                          ? ""
+                               : report.news == SpotNews::kNothingNew ? "  worked"
+                                                                      : std::string("  ") + SpotNewsMark(report.news);
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-6s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
                   TimeText(spot).c_str(), spot.frequencyText.c_str(), band, spot.dxCall.c_str(),
                   report.open ? "open" : "closed", double(report.path.shortBearing),
                   PatternNumber("#####,", report.path.shortDistance).c_str(), values.continent.c_str(),
                   values.cqZone % 100, values.ituZone % 100, report.resolution.entity->name.c_str(),
-                  report.resolution.entity->prefix.c_str(), needed, spot.comment.c_str());
+                  StoredPrefix(table, *report.resolution.entity).c_str(), needed.c_str(), spot.comment.c_str());
   }
   std::string text = line;
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -127,11 +140,13 @@ std::string SpotTextLine(const SpotReport& report) {
 }
 
 std::vector<std::string> CsvHeader() {
-  return {"time",     "frequency_khz", "band",  "call", "status", "entity", "prefix",  "continent", "cq_zone",
-          "itu_zone", "bearing",       "miles", "muf",  "open",   "needed", "spotter", "comment",   "locator"};
+  return {"time",    "frequency_khz", "band",    "call",       "status",     "entity",    "prefix",
+          "dxcc",    "continent",     "cq_zone", "itu_zone",   "bearing",    "miles",     "muf",
+          "open",    "needed",        "new",     "local_time", "utc_offset", "time_zone", "spotter",
+          "comment", "locator"};
 }
 
-std::vector<std::string> CsvFields(const SpotReport& report) {
+std::vector<std::string> CsvFields(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const bool entity = HasEntity(report);
   const CtyValues& values = report.resolution.values;
@@ -142,7 +157,8 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
           spot.dxCall,
           entity ? "found" : "no entity",
           ifEntity(entity ? report.resolution.entity->name : ""),
-          ifEntity(entity ? report.resolution.entity->prefix : ""),
+          ifEntity(entity ? StoredPrefix(table, *report.resolution.entity) : ""),
+          ifEntity(DxccField(report.dxcc)),
           ifEntity(values.continent),
           ifEntity(std::to_string(values.cqZone)),
           ifEntity(std::to_string(values.ituZone)),
@@ -151,12 +167,16 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
           ifEntity(FloatField(report.muf)),
           ifEntity(report.open ? "yes" : "no"),
           report.needed ? (*report.needed ? "yes" : "no") : "",
+          report.needed ? SpotNewsMark(report.news) : "",
+          ifEntity(report.localTime.clock),
+          ifEntity(FloatField(report.localTime.offsetHours)),
+          ifEntity(report.localTime.zoneName),
           spot.spotter,
           spot.comment,
           spot.locator};
 }
 
-CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
+CalcJson SpotJson(const SpotReport& report, const CallTable& table, const CalcSession& session) {
   const DxSpot& spot = *report.spot;
   CalcJson json = {{"time", TimeText(spot)},
                    {"hour", spot.hour},
@@ -171,14 +191,22 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
   if (HasEntity(report)) {
     const CtyValues& values = report.resolution.values;
     json["entity"] = report.resolution.entity->name;
-    json["prefix"] = report.resolution.entity->prefix;
+    json["prefix"] = StoredPrefix(table, *report.resolution.entity);
+    json["dxcc"] = report.dxcc > 0 ? CalcJson(report.dxcc) : CalcJson(nullptr);
     json["continent"] = values.continent;
     json["cqZone"] = values.cqZone;
     json["ituZone"] = values.ituZone;
     json["shortPath"] = PathJson(report.path.shortBearing, report.path.shortDistance, session);
     json["muf"] = report.muf;
     json["open"] = report.open;
-    if (report.needed) json["needed"] = *report.needed;
+    if (report.needed) {
+      json["needed"] = *report.needed;
+      json["new"] = report.news == SpotNews::kNothingNew ? CalcJson(nullptr) : CalcJson(SpotNewsMark(report.news));
+    }
+    json["localTime"] = report.localTime.clock;
+    json["utcOffset"] = report.localTime.offsetHours;
+    json["timeZone"] = report.localTime.fromZone ? CalcJson(report.localTime.zoneName) : CalcJson(nullptr);
+    json["summerTime"] = report.localTime.fromZone ? CalcJson(report.localTime.summer) : CalcJson(nullptr);
   }
   return json;
 }
@@ -228,6 +256,7 @@ class SpotLineSource {
 
 SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& session) {
   SpotsContext context;
+  context.session = &session;
   context.forecast = {ReadModel("--model", arguments.model), session.today.year};
   if (!arguments.bands.empty()) context.bands = ReadBandList("--band", arguments.bands);
   if (arguments.neededOnly && arguments.neededLog.empty()) throw InputError("--only-needed: give --needed LOG.adi too");
@@ -257,10 +286,10 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       if (Kept(report, context)) {
         switch (session.Form()) {
           case OutputForm::kText:
-            out << SpotTextLine(report) << '\n';
+            out << SpotTextLine(report, table) << '\n';
             break;  // the cluster's own bytes, as the lines passed through
-          case OutputForm::kCsv: WriteCsvRow(out, CsvFields(report)); break;
-          case OutputForm::kJson: WriteJsonLine(out, SpotJson(report, session)); break;
+          case OutputForm::kCsv: WriteCsvRow(out, CsvFields(report, table)); break;
+          case OutputForm::kJson: WriteJsonLine(out, SpotJson(report, table, session)); break;
         }
       }
     } else {
@@ -299,7 +328,9 @@ void AddSpotsCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--ssn", arguments->sunspots, kSsnHelp);
   command->add_option("--band", arguments->bands, "Keep only spots on these bands: 20m,15m");
   command->add_flag("--open", arguments->openOnly, "Keep only spots on open paths");
-  command->add_option("--needed", arguments->neededLog, "Mark the spots of entities this ADIF log has not worked");
+  command->add_option("--needed", arguments->neededLog,
+                      "Mark what a spot adds to this ADIF log: N a new entity, B a new band of a worked one, M a new\n"
+                      "mode group (CW, phone, digital) on a worked band");
   command->add_flag("--only-needed", arguments->neededOnly, "With --needed: keep only those spots");
   command->footer(
       "Reads lines such as \"DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\" (a locator may follow the time) and\n"
