@@ -274,7 +274,7 @@ TEST(CalcHome, TheHomeStationOfConfigDat) {
   std::filesystem::remove(directory.Path("CONFIG.DAT"));
   CallFiles files;
   const CalcResult call = RunCalcWith({"--cty", files.directory.Path("cty.dat"), "call", "K1ABC"});
-  EXPECT_EQ(Lines(call.out).size(), 4u) << call.out;
+  EXPECT_EQ(Lines(call.out).size(), 6u) << call.out;  // no path lines; a blank and the country file
   EXPECT_EQ(RunCalcWith(
                 {"--cty", files.directory.Path("cty.dat"), "--config", directory.Path("missing.dat"), "call", "K1ABC"})
                 .status,
