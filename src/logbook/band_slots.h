@@ -22,7 +22,7 @@ struct SlotMark {
 struct EntitySlots {
   std::array<std::array<SlotMark, kModeGroups.size()>, kSlotBands> marks{};
   std::array<bool, kSlotBands> bands{};  // worked in any mode, a contact without a MODE included
-  bool any = false;  // some contact with the entity counted, on whatever band
+  bool any = false;                      // some contact with the entity counted, on whatever band
 };
 
 // The index of a band in the matrix; no value for a band beyond it (4 m, 2 m) or none.

@@ -118,7 +118,8 @@ LogSummary SummariseLog(const AdifReading& reading, const CallTable& table, cons
       continue;
     }
     const bool confirmed = IsYes(AdifFieldNamed(record, "QSL_RCVD")) || IsYes(AdifFieldNamed(record, "LOTW_QSL_RCVD"));
-    if (!choice.confirmedOnly || confirmed) MarkSlot(summary.slots[static_cast<std::size_t>(entity)], record, confirmed);
+    if (!choice.confirmedOnly || confirmed)
+      MarkSlot(summary.slots[static_cast<std::size_t>(entity)], record, confirmed);
     if (choice.confirmedOnly && !confirmed) {
       Count(summary, "not confirmed (--confirmed)");
       continue;

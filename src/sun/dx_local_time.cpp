@@ -89,8 +89,9 @@ DxLocalTime LocalTimeAtPlace(ZoneDatabase& database, float latitude, float longi
     const GreatCirclePath path = GreatCircle(lat, DegToRad(place.latitude), lon, DegToRad(place.longitude));
     byDistance.emplace_back(path.distance, &place);
   }
-  std::sort(byDistance.begin(), byDistance.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first || (a.first == b.first && a.second->name < b.second->name); });
+  std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) {
+    return a.first < b.first || (a.first == b.first && a.second->name < b.second->name);
+  });
   for (const auto& [distance, place] : byDistance) {
     const ZoneFile* zone = database.Zone(place->name);
     if (zone == nullptr) continue;
@@ -116,6 +117,7 @@ std::string LocalTimeText(const DxLocalTime& time) {
 
 std::string UtcOffsetText(float offsetHours) {
   char text[24];
-  std::snprintf(text, sizeof text, "UTC%s%g", offsetHours < 0 ? "" : "+", double{offsetHours == 0 ? 0.0f : offsetHours});
+  std::snprintf(text, sizeof text, "UTC%s%g", offsetHours < 0 ? "" : "+",
+                double{offsetHours == 0 ? 0.0f : offsetHours});
   return text;
 }

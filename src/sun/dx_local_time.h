@@ -40,12 +40,12 @@ class ZoneDatabase {
 std::string SystemZoneDirectory();
 
 struct DxLocalTime {
-  std::string clock;          // "13:00"
-  float offsetHours = 0;      // local time minus UTC, hours: 1 in British summer time
-  std::string zoneName;       // "Europe/London"; empty when no zone was found
-  std::string abbreviation;   // "BST"; empty when no zone was found
+  std::string clock;         // "13:00"
+  float offsetHours = 0;     // local time minus UTC, hours: 1 in British summer time
+  std::string zoneName;      // "Europe/London"; empty when no zone was found
+  std::string abbreviation;  // "BST"; empty when no zone was found
   bool summer = false;
-  bool fromZone = false;      // false: the country file's offset alone, standard time
+  bool fromZone = false;  // false: the country file's offset alone, standard time
 };
 
 // Which zone is taken: the nearest with the country file's standard offset (for an entity's

@@ -6,9 +6,9 @@
 #include <vector>
 
 struct ZonePlace {
-  std::string name;        // "Europe/London"
-  float latitude = 0;      // degrees, north positive
-  float longitude = 0;     // degrees, WEST positive, as the program holds longitudes
+  std::string name;     // "Europe/London"
+  float latitude = 0;   // degrees, north positive
+  float longitude = 0;  // degrees, WEST positive, as the program holds longitudes
 };
 
 // The zones of the file's text; lines that are comments or cannot be read are left out.

@@ -160,8 +160,8 @@ ZoneClock ZoneClockUnderRule(const ZoneRuleText& rule, std::int64_t utcSeconds) 
   clock.name = rule.standardName;
   // Of a rule whose "summer" offset is the lower one (tzdata's negative summer time, as in
   // Dublin), the lower offset is taken as the standard one.
-  clock.standardOffset = rule.hasSummer && rule.summerOffset < rule.standardOffset ? rule.summerOffset
-                                                                                    : rule.standardOffset;
+  clock.standardOffset =
+      rule.hasSummer && rule.summerOffset < rule.standardOffset ? rule.summerOffset : rule.standardOffset;
   if (!rule.hasSummer) return clock;
   std::int64_t year = 0;
   int month = 0, day = 0;
@@ -173,10 +173,9 @@ ZoneClock ZoneClockUnderRule(const ZoneRuleText& rule, std::int64_t utcSeconds) 
   for (std::int64_t y = year - 1; y <= year + 1; ++y) {
     const std::int64_t start =
         DayOfChange(rule.summerStart, y) * kSecondsPerDay + rule.summerStart.secondOfDay - rule.standardOffset;
-    std::int64_t end =
-        DayOfChange(rule.summerEnd, y) * kSecondsPerDay + rule.summerEnd.secondOfDay - rule.summerOffset;
-    if (end <= start) end = DayOfChange(rule.summerEnd, y + 1) * kSecondsPerDay + rule.summerEnd.secondOfDay -
-                            rule.summerOffset;
+    std::int64_t end = DayOfChange(rule.summerEnd, y) * kSecondsPerDay + rule.summerEnd.secondOfDay - rule.summerOffset;
+    if (end <= start)
+      end = DayOfChange(rule.summerEnd, y + 1) * kSecondsPerDay + rule.summerEnd.secondOfDay - rule.summerOffset;
     if (utcSeconds >= start && utcSeconds < end) {
       clock.offset = rule.summerOffset;
       clock.name = rule.summerName;

@@ -14,7 +14,7 @@ struct ZoneRuleDay {
   int month = 0;
   int week = 0;
   int weekday = 0;
-  int day = 0;                    // of the two day forms
+  int day = 0;                      // of the two day forms
   std::int64_t secondOfDay = 7200;  // local time of the change; may be below 0 or past 24 h
 };
 

@@ -51,8 +51,8 @@ TEST(CreateConfigFile, NoPrinterEuropeSixDigitsAndASouthEastHome) {
 // A European types Munich with its letters, and the summary shows what the file will hold.
 TEST(CreateConfigFile, PlacesTypedWithTheirHemisphereLetters) {
   DialogFixture f;
-  AddAll(f.session.platform, {{"4", "8", ".", "1", "4", "N", kEnterKey, "1", "1", ".", "6", "E", kEnterKey},
-                              {"N", "E", "4", kEnterKey}});
+  AddAll(f.session.platform,
+         {{"4", "8", ".", "1", "4", "N", kEnterKey, "1", "1", ".", "6", "E", kEnterKey}, {"N", "E", "4", kEnterKey}});
   CreateConfigFile();
   EXPECT_EQ(f.session.platform.BeepCount(), 0);
   EXPECT_EQ(f.LastRow(10).substr(25, 25), "Home Latitude... 48.14 N.");

@@ -140,7 +140,9 @@ TEST(ProgramsWithoutTerminal, HelpVersionAndABadOptionLeaveNothingBehind) {
 TEST(ProgramsWithoutTerminal, TarvolinRefusesACountryFileItCannotUse) {
   UserMachine machine;
   machine.root.Write("work/empty.dat", "");
-  machine.root.Write("work/binary.dat", std::string("\x7f" "ELF\x02\x01\x01\0\0\0:\0\0\0:", 17));
+  machine.root.Write("work/binary.dat", std::string("\x7f"
+                                                    "ELF\x02\x01\x01\0\0\0:\0\0\0:",
+                                                    17));
   const struct {
     const char* file;
     const char* says;

@@ -29,9 +29,9 @@ TEST(CountryFileChoice, TheVersionEntry) {
   } cases[] = {
       {"    CF,CG,=VE2EM/M,=VER20230502,\n", "VER20230502"},
       {"=VER20230502;", "VER20230502"},
-      {"VER20230502,", "no version entry"},         // a prefix, not the exact call
-      {"=VER2023050,", "no version entry"},         // seven digits
-      {"=VER202305021,", "no version entry"},       // nine
+      {"VER20230502,", "no version entry"},          // a prefix, not the exact call
+      {"=VER2023050,", "no version entry"},          // seven digits
+      {"=VER202305021,", "no version entry"},        // nine
       {"=VER20231302,=VER20240101", "VER20240101"},  // no 13th month: the next one
       {"", "no version entry"},
   };

@@ -154,8 +154,8 @@ TEST(CalcRotate, TurnsToThePathFromHomeAndFailsWithStatusOne) {
   EXPECT_EQ(refused.err, "tarvolin-calc: rotator: the rotator at " + limited.Choice().port +
                              " cannot point at 181 degrees: its range is 0 ... 90\n");
   for (const char* range : {"90:90", "180:-180", "-400:0", "0:721", "0", "a:b", "0:450:1"}) {
-    const CalcResult bad = RunCalcWith({"--config", directory.Path("Config.dat"), "rotate", "60,74", "--rotator",
-                                        rotator, "--rotator-range", range});
+    const CalcResult bad = RunCalcWith(
+        {"--config", directory.Path("Config.dat"), "rotate", "60,74", "--rotator", rotator, "--rotator-range", range});
     EXPECT_EQ(bad.status, 2) << range;
     EXPECT_EQ(bad.err.rfind("tarvolin-calc: --rotator-range: expected ", 0), 0u) << bad.err;
     EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;

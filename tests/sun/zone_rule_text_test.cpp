@@ -51,12 +51,12 @@ TEST(ZoneRuleText, SummerTimeOfBothHemispheresAndANegativeOne) {
     bool summer;
   } cases[] = {
       // 2045: after the last change a fat zone file lists, where only the rule decides.
-      {&london, At(2045, 3, 26, 0, 59), 0, false},        {&london, At(2045, 3, 26, 1, 0), 3600, true},
-      {&london, At(2045, 10, 29, 0, 59), 3600, true},     {&london, At(2045, 10, 29, 1, 0), 0, false},
+      {&london, At(2045, 3, 26, 0, 59), 0, false},          {&london, At(2045, 3, 26, 1, 0), 3600, true},
+      {&london, At(2045, 10, 29, 0, 59), 3600, true},       {&london, At(2045, 10, 29, 1, 0), 0, false},
       {&santiago, At(2045, 9, 3, 3, 59), -4 * 3600, false}, {&santiago, At(2045, 9, 3, 4, 0), -3 * 3600, true},
-      {&santiago, At(2046, 1, 1, 0, 0), -3 * 3600, true}, {&santiago, At(2046, 4, 8, 2, 59), -3 * 3600, true},
-      {&santiago, At(2046, 4, 8, 3, 0), -4 * 3600, false}, {&sydney, At(2045, 12, 25, 0, 0), 11 * 3600, true},
-      {&sydney, At(2045, 6, 25, 0, 0), 10 * 3600, false}, {&dublin, At(2045, 7, 1, 12, 0), 3600, false},
+      {&santiago, At(2046, 1, 1, 0, 0), -3 * 3600, true},   {&santiago, At(2046, 4, 8, 2, 59), -3 * 3600, true},
+      {&santiago, At(2046, 4, 8, 3, 0), -4 * 3600, false},  {&sydney, At(2045, 12, 25, 0, 0), 11 * 3600, true},
+      {&sydney, At(2045, 6, 25, 0, 0), 10 * 3600, false},   {&dublin, At(2045, 7, 1, 12, 0), 3600, false},
       {&dublin, At(2045, 12, 1, 12, 0), 0, true},
   };
   for (const auto& c : cases) {
@@ -89,7 +89,8 @@ std::string FileBytes(const std::string& path) {
 // The system's compiled zones: the changes they list and the rule after them agree where both
 // speak, and the standard offset is the lower one of each pair.
 TEST(ZoneFile, TheSystemsZonesListTheChangesTheirRuleGives) {
-  for (const char* name : {"Europe/London", "America/Santiago", "Australia/Sydney", "Europe/Dublin", "America/New_York"}) {
+  for (const char* name :
+       {"Europe/London", "America/Santiago", "Australia/Sydney", "Europe/Dublin", "America/New_York"}) {
     const std::string path = std::string("/usr/share/zoneinfo/") + name;
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "tzdata is not installed";
     const std::optional<ZoneFile> zone = ReadZoneFile(FileBytes(path));

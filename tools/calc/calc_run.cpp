@@ -8,11 +8,11 @@
 #include <ios>
 
 #include "files/program_data_directory.h"
-#include "tarvolin_version.h"
-#include "tools/calc/calc_commands.h"
 #include "files/safe_save.h"
 #include "numtext/cp437_text.h"
 #include "prefixdb/country_file_choice.h"
+#include "tarvolin_version.h"
+#include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/call_lookup.h"
 

@@ -25,7 +25,7 @@ struct CalcSession {
   CalendarDate today;                                  // in UTC: the default date, month and year
   std::time_t now = 0;                                 // the current time, for what defaults to now in UTC
   std::string dbPath;                                  // --db; empty: Dx.dat of the data directory
-  std::string ctyPath;                                 // --cty; empty: the data directory's cty.dat or the installed one
+  std::string ctyPath;  // --cty; empty: the data directory's cty.dat or the installed one
   std::string configPath;                              // --config; empty: Config.dat of the data directory
   DataDirectorySources dataSources;                    // --dir and the environment, for the data directory
   std::string starterDatabase;                         // copied into a new user's data directory; empty: none
@@ -38,8 +38,8 @@ struct CalcSession {
   mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
   mutable std::string countryFilePath;                 // the file it was read from
   mutable std::optional<CalendarDate> countryFileVersion;  // its VERyyyymmdd entry
-  std::string zoneDirectory;                           // the time-zone database; empty: the system's
-  mutable std::shared_ptr<ZoneDatabase> zones;         // read on first use
+  std::string zoneDirectory;                               // the time-zone database; empty: the system's
+  mutable std::shared_ptr<ZoneDatabase> zones;             // read on first use
 
   OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }
 };

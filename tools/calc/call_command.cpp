@@ -13,8 +13,8 @@
 #include "base/text.h"
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
-#include "numtext/plain_text.h"
 #include "numtext/cp437_text.h"
+#include "numtext/plain_text.h"
 #include "prefixdb/country_file_choice.h"
 #include "prefixdb/dxcc_numbers.h"
 #include "tools/calc/calc_commands.h"
@@ -107,7 +107,7 @@ bool NotFound(const CallRow& row) {
 struct CallReport {
   ReportPlace place;
   DxLocalTime localTime;
-  int dxcc = 0;  // the entity's ADIF DXCC number; 0 when it has none
+  int dxcc = 0;                          // the entity's ADIF DXCC number; 0 when it has none
   std::optional<PathFigureValues> path;  // from the home station, when there is one
   std::vector<std::string> lines;        // left empty for CSV rows
 };
@@ -133,9 +133,8 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
   if (!withLines) return report;
   report.lines.push_back("Entity: " + report.place.name + " (" + report.place.prefix + ")");
   report.lines.push_back("Continent: " + values.continent + "   CQ Zone: " + std::to_string(values.cqZone) +
-                         "   ITU Zone: " + std::to_string(values.ituZone) +
-                         "   Local Time: " + LocalTimeText(report.localTime) + " (" +
-                         UtcOffsetText(report.localTime.offsetHours) + ")");
+                         "   ITU Zone: " + std::to_string(values.ituZone) + "   Local Time: " +
+                         LocalTimeText(report.localTime) + " (" + UtcOffsetText(report.localTime.offsetHours) + ")");
   report.lines.push_back("Position: " + LatLonLine(report.place.latitude, report.place.longitude));
   if (fromHome) {
     const std::vector<std::string> pathLines = BearingDistancePathLines(*fromHome);
@@ -145,9 +144,9 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
 }
 
 std::vector<std::string> CsvHeader(const CalcSession& session) {
-  std::vector<std::string> header = {"call",        "status",        "entity",      "prefix",       "dxcc",
-                                     "continent",   "cq_zone",       "itu_zone",    "utc_offset",   "local_time",
-                                     "time_zone",   "summer_time",   "latitude",    "longitude",    "longitude_east",
+  std::vector<std::string> header = {"call",          "status",      "entity",       "prefix",     "dxcc",
+                                     "continent",     "cq_zone",     "itu_zone",     "utc_offset", "local_time",
+                                     "time_zone",     "summer_time", "latitude",     "longitude",  "longitude_east",
                                      "short_bearing", "short_miles", "long_bearing", "long_miles"};
   if (session.km) header.insert(header.end(), {"short_km", "long_km"});
   return header;
@@ -159,13 +158,13 @@ std::vector<std::string> CsvRow(const CallRow& row, const CallReport& report, co
   const CallResolution& resolution = row.resolution;
   if (row.fault == LineFault::kResolved && resolution.outcome == CallOutcome::kEntity) {
     const CtyValues& values = resolution.values;
-    fields.insert(fields.end(),
-                  {report.place.name, report.place.prefix, DxccField(report.dxcc), values.continent,
-                   std::to_string(values.cqZone), std::to_string(values.ituZone),
-                   FloatField(report.localTime.offsetHours), report.localTime.clock, report.localTime.zoneName,
-                   SummerTimeField(report.localTime),
-                   FloatField(LatitudeOrNaN(values.latitude)), FloatField(LongitudeOrNaN(values.longitude)),
-                   FloatField(EastLongitude(LongitudeOrNaN(values.longitude)))});
+    fields.insert(
+        fields.end(),
+        {report.place.name, report.place.prefix, DxccField(report.dxcc), values.continent,
+         std::to_string(values.cqZone), std::to_string(values.ituZone), FloatField(report.localTime.offsetHours),
+         report.localTime.clock, report.localTime.zoneName, SummerTimeField(report.localTime),
+         FloatField(LatitudeOrNaN(values.latitude)), FloatField(LongitudeOrNaN(values.longitude)),
+         FloatField(EastLongitude(LongitudeOrNaN(values.longitude)))});
   }
   if (report.path) {
     const PathFigureValues& figures = *report.path;

@@ -30,7 +30,8 @@ const CallTable& CountryFile(const CalcSession& session) {
   const std::string& path = CountryFilePath(session);
   std::string text;
   std::string message;
-  if (!ReadWholeFile(path, text, message, SystemFileLayer(), kLargestCountryFile)) throw InputError("--cty: " + message);
+  if (!ReadWholeFile(path, text, message, SystemFileLayer(), kLargestCountryFile))
+    throw InputError("--cty: " + message);
   auto table = std::make_shared<CallTable>();
   std::vector<std::string> warnings;
   BuildCallTable(text, *table, warnings);

@@ -8,8 +8,8 @@ float StandardOffsetHours(const CtyValues& values) { return values.utcOffset == 
 DxLocalTime EntityLocalTime(const CalcSession& session, const CtyValues& values,
                             const std::optional<std::pair<float, float>>& place) {
   if (!session.zones) {
-    session.zones = std::make_shared<ZoneDatabase>(session.zoneDirectory.empty() ? SystemZoneDirectory()
-                                                                                  : session.zoneDirectory);
+    session.zones =
+        std::make_shared<ZoneDatabase>(session.zoneDirectory.empty() ? SystemZoneDirectory() : session.zoneDirectory);
     if (!session.zones->Available()) {
       WriteDiagnosticLine(session, "tarvolin-calc: no time-zone database (zone1970.tab) in " +
                                        session.zones->Directory() +

@@ -90,7 +90,8 @@ void WriteSlotMatrix(const CallTable& table, const LogSummary& summary, const Ca
     case OutputForm::kCsv: {
       std::vector<std::string> header = {"prefix", "entity", "dxcc"};
       for (std::size_t b = 0; b < kSlotBands; ++b)
-        for (const ModeGroup group : kModeGroups) header.push_back(std::string(BandPlan[b].name) + "_" + ModeGroupName(group));
+        for (const ModeGroup group : kModeGroups)
+          header.push_back(std::string(BandPlan[b].name) + "_" + ModeGroupName(group));
       WriteCsvRow(out, header);
       for (const std::size_t i : rows) {
         const CtyEntity& entity = table.entities[i];
@@ -183,14 +184,14 @@ void RunNeeded(const NeededArguments& arguments, const CalcSession& session) {
         const std::string distance = PatternNumber("#####,", row.path.shortDistance) + " mi";
         char line[400];
         std::snprintf(line, sizeof line, kLayout, StoredPrefix(table, *row.entity).c_str(),
-                      row.entity->values.continent.c_str(),
-                      bearing, distance.c_str(), next.c_str(), row.entity->name.c_str());
+                      row.entity->values.continent.c_str(), bearing, distance.c_str(), next.c_str(),
+                      row.entity->name.c_str());
         WriteLines(out, {line});
       }
       break;
     }
     case OutputForm::kCsv: {
-      std::vector<std::string> header = {"prefix",  "entity",  "dxcc",           "continent",       "cq_zone",
+      std::vector<std::string> header = {"prefix",   "entity",  "dxcc",  "continent",      "cq_zone",
                                          "itu_zone", "bearing", "miles", "grayline_start", "grayline_minutes"};
       if (session.km) header.push_back("km");
       WriteCsvRow(out, header);

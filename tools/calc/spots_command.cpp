@@ -9,8 +9,8 @@
 #include "cluster/spot_line.h"
 #include "geo/angles.h"
 #include "logbook/band_slots.h"
-#include "prefixdb/dxcc_numbers.h"
 #include "numtext/number_text.h"
+#include "prefixdb/dxcc_numbers.h"
 #include "propagation/band_plan.h"
 #include "propagation/path_forecast.h"
 #include "tools/calc/calc_commands.h"
@@ -124,7 +124,7 @@ std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
                   spot.frequencyText.c_str(), band, spot.dxCall.c_str(), spot.comment.c_str());
   } else {
     const CtyValues& values = report.resolution.values;
-    const std::string needed = !report.needed                          ? ""
+    const std::string needed = !report.needed                         ? ""
                                : report.news == SpotNews::kNothingNew ? "  worked"
                                                                       : std::string("  ") + SpotNewsMark(report.news);
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-6s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
@@ -140,10 +140,9 @@ std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
 }
 
 std::vector<std::string> CsvHeader() {
-  return {"time",    "frequency_khz", "band",    "call",       "status",     "entity",    "prefix",
-          "dxcc",    "continent",     "cq_zone", "itu_zone",   "bearing",    "miles",     "muf",
-          "open",    "needed",        "new",     "local_time", "utc_offset", "time_zone", "spotter",
-          "comment", "locator"};
+  return {"time",      "frequency_khz", "band",       "call",      "status",  "entity",  "prefix", "dxcc",
+          "continent", "cq_zone",       "itu_zone",   "bearing",   "miles",   "muf",     "open",   "needed",
+          "new",       "local_time",    "utc_offset", "time_zone", "spotter", "comment", "locator"};
 }
 
 std::vector<std::string> CsvFields(const SpotReport& report, const CallTable& table) {

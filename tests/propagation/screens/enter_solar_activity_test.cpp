@@ -68,15 +68,15 @@ TEST(EnterSolarActivity, EscKeepsTheResultAndTheTableInUse) {
 // old: Enter takes it, a typed character replaces it. An older flux leaves the field empty.
 TEST(EnterSolarActivity, StartsWithTheFluxKeptInSolarDatWhileItIsFresh) {
   const struct {
-    const char* kept;      // the file's flux line
+    const char* kept;  // the file's flux line
     CalendarDate today;
-    const char* shown;     // the field at the first key
+    const char* shown;  // the field at the first key
   } cases[] = {
       {"\"flux\",\"148\",\"2027-01-05\"", {1, 5, 2027}, "148"},
       {"\"flux\",\"148.7\",\"2027-01-02\"", {1, 5, 2027}, "148"},  // three days old: still offered
-      {"\"flux\",\"148\",\"2027-01-01\"", {1, 5, 2027}, "   "},     // four days: no longer
-      {"\"flux\",\"148\",\"2027-01-06\"", {1, 5, 2027}, "   "},     // a day the clock has not reached
-      {"\"flux\",\"400\",\"2027-01-05\"", {1, 5, 2027}, "   "},     // a flux the entry would refuse
+      {"\"flux\",\"148\",\"2027-01-01\"", {1, 5, 2027}, "   "},    // four days: no longer
+      {"\"flux\",\"148\",\"2027-01-06\"", {1, 5, 2027}, "   "},    // a day the clock has not reached
+      {"\"flux\",\"400\",\"2027-01-05\"", {1, 5, 2027}, "   "},    // a flux the entry would refuse
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kept);

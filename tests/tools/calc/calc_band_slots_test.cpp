@@ -57,7 +57,8 @@ TEST(CalcBandSlots, TheMatrixOfASmallLog) {
   std::getline(lines, fiji);
   EXPECT_EQ(header.substr(0, 60), "prefix,entity,dxcc,160m_cw,160m_phone,160m_digital,80m_cw,80");
   // 160, 80, 60 m empty; 40 m phone worked; 30 m empty; 20 m CW confirmed, digital worked; 17 ... 6 m empty.
-  EXPECT_EQ(fiji, "3D2,Fiji,176," + std::string(10, ',') + "worked,,,,,confirmed,,worked" + std::string(15, ',') + "\r");
+  EXPECT_EQ(fiji,
+            "3D2,Fiji,176," + std::string(10, ',') + "worked,,,,,confirmed,,worked" + std::string(15, ',') + "\r");
 
   const nlohmann::json json =
       nlohmann::json::parse(RunCalcWith(files.With({"--json", "needed", "--log", files.Log(), "--slots"})).out);
@@ -89,8 +90,7 @@ TEST(CalcBandSlots, SpotsAreMarkedNewEntityBandOrMode) {
       "DX de W3LPL:     14030.0  JA1ABC       tnx                     1206Z\n"   // 20 m, no mode logged: M
       "DX de W3LPL:    144300.0  G4XYZ        es                      1207Z\n"   // 2 m, beyond the matrix
       "DX de W3LPL:     14025.0  VP9ABC       cq                      1208Z\n";  // N
-  const CalcResult csv =
-      RunCalcWith(files.With({"--csv", "spots", "--flux", "150", "--needed", files.Log()}), spots);
+  const CalcResult csv = RunCalcWith(files.With({"--csv", "spots", "--flux", "150", "--needed", files.Log()}), spots);
   ASSERT_EQ(csv.status, 0) << csv.err;
   std::istringstream lines(csv.out);
   std::string line;
@@ -135,7 +135,8 @@ TEST(CalcBandSlots, SpotsAreMarkedNewEntityBandOrMode) {
 
 TEST(BandSlots, TheModeGroupOfALoggedModeAndOfASpot) {
   EXPECT_EQ(ModeGroupOfMode("cw"), ModeGroup::kCw);
-  for (const char* phone : {"SSB", "usb", "AM", "FM", "DIGITALVOICE"}) EXPECT_EQ(ModeGroupOfMode(phone), ModeGroup::kPhone);
+  for (const char* phone : {"SSB", "usb", "AM", "FM", "DIGITALVOICE"})
+    EXPECT_EQ(ModeGroupOfMode(phone), ModeGroup::kPhone);
   for (const char* digital : {"FT8", "MFSK", "RTTY", "PSK", "JT65", "OLIVIA"})
     EXPECT_EQ(ModeGroupOfMode(digital), ModeGroup::kDigital);
   EXPECT_EQ(ModeGroupOfMode(""), std::nullopt);
@@ -145,10 +146,10 @@ TEST(BandSlots, TheModeGroupOfALoggedModeAndOfASpot) {
     std::optional<ModeGroup> group;
   } spots[] = {
       {"", 14025, ModeGroup::kCw},         {"", 14074.5, ModeGroup::kDigital}, {"", 14205, ModeGroup::kPhone},
-      {"", 3573, ModeGroup::kDigital},      {"", 3790, ModeGroup::kPhone},       {"", 10136.2, ModeGroup::kDigital},
-      {"", 10120, ModeGroup::kCw},          {"CW up 1", 14205, ModeGroup::kCw},  {"tnx ft8", 14025, ModeGroup::kDigital},
-      {"LSB 59", 7030, ModeGroup::kPhone},  {"SSBX", 7030, ModeGroup::kCw},      {"", 144300, std::nullopt},
-      {"", 50313.5, ModeGroup::kDigital},   {"", 50150, ModeGroup::kPhone},      {"", 28500, ModeGroup::kPhone},
+      {"", 3573, ModeGroup::kDigital},     {"", 3790, ModeGroup::kPhone},      {"", 10136.2, ModeGroup::kDigital},
+      {"", 10120, ModeGroup::kCw},         {"CW up 1", 14205, ModeGroup::kCw}, {"tnx ft8", 14025, ModeGroup::kDigital},
+      {"LSB 59", 7030, ModeGroup::kPhone}, {"SSBX", 7030, ModeGroup::kCw},     {"", 144300, std::nullopt},
+      {"", 50313.5, ModeGroup::kDigital},  {"", 50150, ModeGroup::kPhone},     {"", 28500, ModeGroup::kPhone},
   };
   for (const auto& c : spots) EXPECT_EQ(ModeGroupOfSpot(c.comment, c.khz), c.group) << c.comment << " " << c.khz;
 }

@@ -84,10 +84,8 @@ TEST(CalcCountryFile, AFileMoreThanTwelveMonthsOldIsSaidOnStderr) {
     bool warned;
   } cases[] = {
       {"VER20260105", {1, 5, 2027}, false},  // twelve months to the day
-      {"VER20260104", {1, 5, 2027}, true},
-      {"VER20230502", {1, 5, 2027}, true},
-      {"VER20261231", {1, 5, 2027}, false},
-      {"", {1, 5, 2027}, false},  // no date, no claim
+      {"VER20260104", {1, 5, 2027}, true},  {"VER20230502", {1, 5, 2027}, true},
+      {"VER20261231", {1, 5, 2027}, false}, {"", {1, 5, 2027}, false},  // no date, no claim
   };
   for (const auto& c : cases) {
     directory.Write("cty.dat", NewerCountryFile(c.version));

@@ -90,8 +90,8 @@ TEST(CalcLocalTime, EntitiesOverSeveralZones) {
     const char* call;
     const char* shown;
   } cases[] = {
-      {"W1AW", "07:00 EST (UTC-5)"},     {"W6ABC", "07:00 EST (UTC-5)"},      {"VK2ABC", "23:00 AEDT (UTC+11)"},
-      {"VK4ABC", "22:00 AEST (UTC+10)"}, {"VK6ABC", "20:00 AWST (UTC+8)"},     {"VK8ABC", "21:30 ACST (UTC+9.5)"},
+      {"W1AW", "07:00 EST (UTC-5)"},       {"W6ABC", "07:00 EST (UTC-5)"},    {"VK2ABC", "23:00 AEDT (UTC+11)"},
+      {"VK4ABC", "22:00 AEST (UTC+10)"},   {"VK6ABC", "20:00 AWST (UTC+8)"},  {"VK8ABC", "21:30 ACST (UTC+9.5)"},
       {"VK6ABC/2", "23:00 AEDT (UTC+11)"}, {"VK3ABC", "23:00 AEDT (UTC+11)"},
   };
   for (const auto& c : cases) {
@@ -127,7 +127,8 @@ TEST(CalcLocalTime, WithoutAZoneItSaysStandardTime) {
 TEST(CalcLocalTime, WithoutTheDatabaseEveryTimeIsStandardTimeSaidOnce) {
   const CountryAndHomeFiles files(kCountryFile, kConfig);
   TempDirectory empty;
-  const CalcResult result = CallAt(files, At(2026, 7, 15, 12, 0), {"call", "G4XYZ", "VK2ABC", "W1AW"}, empty.Path("tz"));
+  const CalcResult result =
+      CallAt(files, At(2026, 7, 15, 12, 0), {"call", "G4XYZ", "VK2ABC", "W1AW"}, empty.Path("tz"));
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("Local Time: 12:00 standard time (UTC+0)\n"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("Local Time: 22:00 standard time (UTC+10)\n"), std::string::npos) << result.out;
