@@ -21,15 +21,21 @@ struct OptionRow {
   bool (*apply)(ProgramOptions& options, const std::string& value, std::string& message);
 };
 
+// The value of an option that names a file or directory, which may not be empty.
+bool TakeNamed(const char* option, const char* what, const std::string& value, std::string& taken,
+               std::string& message) {
+  if (value.empty()) {
+    message = std::string(option) + ": expected " + what + ", got \"\"";
+    return false;
+  }
+  taken = value;
+  return true;
+}
+
 constexpr OptionRow kOptionRows[] = {
     {"--dir", nullptr, "DIR", "keep the data files in DIR (made when missing)",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
-       if (value.empty()) {
-         message = "--dir: expected a directory, got \"\"";
-         return false;
-       }
-       options.dataDirectory = value;
-       return true;
+       return TakeNamed("--dir", "a directory", value, options.dataDirectory, message);
      }},
     {"--model", nullptr, "MODEL", "forecast model: classic (the default) or itu",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
@@ -60,12 +66,7 @@ constexpr OptionRow kOptionRows[] = {
      }},
     {"--cty", nullptr, "FILE", "the country file for the call signs typed",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
-       if (value.empty()) {
-         message = "--cty: expected a file, got \"\"";
-         return false;
-       }
-       options.countryFile = value;
-       return true;
+       return TakeNamed("--cty", "a file", value, options.countryFile, message);
      }},
     {"--help", "-h", nullptr, "show this help and exit",
      [](ProgramOptions& options, const std::string&, std::string&) { return options.help = true; }},

@@ -33,6 +33,14 @@ bool SetConf(ROT* rot, const char* name, const std::string& value) {
   return token != RIG_CONF_END && rot_set_conf(rot, token, value.c_str()) == RIG_OK;
 }
 
+// Where the rotator says it is; false with the one-line reason when it does not answer.
+bool AskPosition(ROT* rot, const std::string& where, azimuth_t& azimuth, elevation_t& elevation, std::string& message) {
+  const int status = rot_get_position(rot, &azimuth, &elevation);
+  if (status == RIG_OK) return true;
+  message = "the rotator at " + where + " did not say where it is: " + HamlibText(status);
+  return false;
+}
+
 }  // namespace
 
 bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::string& message) {
@@ -84,11 +92,7 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   const RotatorRange range = choice.range.value_or(RotatorRange{handle.rot->state.min_az, handle.rot->state.max_az});
   azimuth_t standing = 0;
   elevation_t standingElevation = 0;
-  status = rot_get_position(handle.rot, &standing, &standingElevation);
-  if (status != RIG_OK) {
-    outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(status);
-    return outcome;
-  }
+  if (!AskPosition(handle.rot, where, standing, standingElevation, outcome.message)) return outcome;
   const std::optional<float> target = AzimuthForBearing(bearing, range, standing);
   if (!target) {
     outcome.message = "the rotator at " + where + " cannot point at " + std::to_string(int(std::lround(bearing))) +
@@ -109,11 +113,7 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   for (;;) {
     azimuth_t azimuth = 0;
     elevation_t elevation = 0;
-    status = rot_get_position(handle.rot, &azimuth, &elevation);
-    if (status != RIG_OK) {
-      outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(status);
-      return outcome;
-    }
+    if (!AskPosition(handle.rot, where, azimuth, elevation, outcome.message)) return outcome;
     outcome.azimuth = azimuth;
     outcome.elevation = elevation;
     if (progress && !progress(azimuth)) {
