@@ -41,6 +41,31 @@ std::string ClockText(std::int64_t utcSeconds, std::int64_t offsetSeconds) {
   return text;
 }
 
+// The name of the zone nearest to the place (degrees) that the choice takes; empty for none.
+std::string ChooseZone(ZoneDatabase& database, float latitude, float longitude, std::int64_t standardSeconds,
+                       std::int64_t utcSeconds, ZoneChoice choice) {
+  std::vector<std::pair<float, const ZonePlace*>> byDistance;
+  const float lat = DegToRad(latitude), lon = DegToRad(longitude);
+  for (const ZonePlace& place : database.Places()) {
+    const GreatCirclePath path = GreatCircle(lat, DegToRad(place.latitude), lon, DegToRad(place.longitude));
+    byDistance.emplace_back(path.distance, &place);
+  }
+  std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) {
+    return a.first < b.first || (a.first == b.first && a.second->name < b.second->name);
+  });
+  for (const auto& [distance, place] : byDistance) {
+    const ZoneFile* zone = database.Zone(place->name);
+    if (zone == nullptr) continue;
+    // Offsets within a minute of each other are the same: the country file writes hours.
+    if (choice == ZoneChoice::kSameStandardOffset &&
+        std::llabs(ZoneClockAt(*zone, utcSeconds).standardOffset - standardSeconds) >= 60) {
+      continue;
+    }
+    return place->name;
+  }
+  return "";
+}
+
 }  // namespace
 
 bool ZoneDatabase::Available() {
@@ -82,32 +107,22 @@ DxLocalTime LocalTimeAtPlace(ZoneDatabase& database, float latitude, float longi
   time.offsetHours = standardHours;
   time.clock = ClockText(utcSeconds, standardSeconds);
   if (!std::isfinite(latitude) || !std::isfinite(longitude) || !database.Available()) return time;
-  // The zones by their distance from the place, the nearest first.
-  std::vector<std::pair<float, const ZonePlace*>> byDistance;
-  const float lat = DegToRad(latitude), lon = DegToRad(longitude);
-  for (const ZonePlace& place : database.Places()) {
-    const GreatCirclePath path = GreatCircle(lat, DegToRad(place.latitude), lon, DegToRad(place.longitude));
-    byDistance.emplace_back(path.distance, &place);
+  const auto key = std::make_tuple(latitude, longitude, standardSeconds, static_cast<int>(choice));
+  auto kept = database.Chosen().find(key);
+  if (kept == database.Chosen().end()) {
+    kept = database.Chosen()
+               .emplace(key, ChooseZone(database, latitude, longitude, standardSeconds, utcSeconds, choice))
+               .first;
   }
-  std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) {
-    return a.first < b.first || (a.first == b.first && a.second->name < b.second->name);
-  });
-  for (const auto& [distance, place] : byDistance) {
-    const ZoneFile* zone = database.Zone(place->name);
-    if (zone == nullptr) continue;
-    const ZoneClock clock = ZoneClockAt(*zone, utcSeconds);
-    // Offsets within a minute of each other are the same: the country file writes hours.
-    if (choice == ZoneChoice::kSameStandardOffset && std::llabs(clock.standardOffset - standardSeconds) >= 60) {
-      continue;
-    }
-    time.clock = ClockText(utcSeconds, clock.offset);
-    time.offsetHours = static_cast<float>(static_cast<double>(clock.offset) / 3600);
-    time.zoneName = place->name;
-    time.abbreviation = clock.name;
-    time.summer = clock.offset != clock.standardOffset;
-    time.fromZone = true;
-    return time;
-  }
+  const ZoneFile* zone = kept->second.empty() ? nullptr : database.Zone(kept->second);
+  if (zone == nullptr) return time;
+  const ZoneClock clock = ZoneClockAt(*zone, utcSeconds);
+  time.clock = ClockText(utcSeconds, clock.offset);
+  time.offsetHours = static_cast<float>(static_cast<double>(clock.offset) / 3600);
+  time.zoneName = kept->second;
+  time.abbreviation = clock.name;
+  time.summer = clock.offset != clock.standardOffset;
+  time.fromZone = true;
   return time;
 }
 

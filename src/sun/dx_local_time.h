@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sun/zone_file.h"
@@ -27,7 +28,13 @@ class ZoneDatabase {
   // The zone of that name; nullptr when its file cannot be read.
   const ZoneFile* Zone(const std::string& name);
 
+  // The zones chosen for places already asked about (by place, offset and way of choosing):
+  // a stream of spots asks for the same few again and again. Empty: none was found.
+  using ChoiceKey = std::tuple<float, float, std::int64_t, int>;
+  std::map<ChoiceKey, std::string>& Chosen() { return chosen_; }
+
  private:
+  std::map<ChoiceKey, std::string> chosen_;
   std::string directory_;
   bool placesRead_ = false;
   bool available_ = false;

@@ -123,7 +123,8 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
   }
   const CtyValues& values = resolution.values;
   report.place = EntityPlace(CountryFile(session), resolution);
-  report.localTime = EntityLocalTime(session, values, CallAreaDegrees(resolution, row.call));
+  report.localTime =
+      EntityLocalTime(session, values, CallAreaDegrees(resolution, row.call), static_cast<std::int64_t>(session.now));
   report.dxcc = DxccOfEntityPrefix(resolution.entity->prefix);
   std::optional<BearingDistanceReport> fromHome;
   if (home) {

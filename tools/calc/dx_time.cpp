@@ -6,7 +6,7 @@
 float StandardOffsetHours(const CtyValues& values) { return values.utcOffset == 0 ? 0.0f : -values.utcOffset; }
 
 DxLocalTime EntityLocalTime(const CalcSession& session, const CtyValues& values,
-                            const std::optional<std::pair<float, float>>& place) {
+                            const std::optional<std::pair<float, float>>& place, std::int64_t utcSeconds) {
   if (!session.zones) {
     session.zones =
         std::make_shared<ZoneDatabase>(session.zoneDirectory.empty() ? SystemZoneDirectory() : session.zoneDirectory);
@@ -18,8 +18,7 @@ DxLocalTime EntityLocalTime(const CalcSession& session, const CtyValues& values,
   }
   const float latitude = place ? place->first : values.latitude;
   const float longitude = place ? place->second : values.longitude;
-  return LocalTimeAtPlace(*session.zones, latitude, longitude, StandardOffsetHours(values),
-                          static_cast<std::int64_t>(session.now),
+  return LocalTimeAtPlace(*session.zones, latitude, longitude, StandardOffsetHours(values), utcSeconds,
                           place ? ZoneChoice::kNearest : ZoneChoice::kSameStandardOffset);
 }
 

@@ -10,12 +10,12 @@
 #include "sun/dx_local_time.h"
 #include "tools/calc/calc_session.h"
 
-// The local time now at the place the values give, or at `place` (degrees, north and west
+// The local time at utcSeconds at the place the values give, or at `place` (degrees, north and west
 // positive) when one is known closely (a grid square, a call area's state): then the zone
 // nearest to it, whatever its offset. Without a database it is the country file's offset, and one line
 // on stderr says so, once a run.
 DxLocalTime EntityLocalTime(const CalcSession& session, const CtyValues& values,
-                            const std::optional<std::pair<float, float>>& place = std::nullopt);
+                            const std::optional<std::pair<float, float>>& place, std::int64_t utcSeconds);
 
 // A DXCC number as a CSV field: empty for 0, an entity without one.
 std::string DxccField(int dxcc);

@@ -13,6 +13,7 @@
 #include "prefixdb/dxcc_numbers.h"
 #include "propagation/band_plan.h"
 #include "propagation/path_forecast.h"
+#include "sun/zone_rule_text.h"
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
@@ -95,7 +96,12 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
     report.news = NewsOfSpot(context.log->slots[entity], report.band, ModeGroupOfSpot(spot.comment, spot.frequencyKhz));
   }
   report.dxcc = DxccOfEntityPrefix(report.resolution.entity->prefix);
-  report.localTime = EntityLocalTime(*context.session, values, CallAreaDegrees(report.resolution, spot.dxCall));
+  // The DX's clock at the spot's own time, of today (UTC).
+  const std::int64_t spotSeconds =
+      DaysFromCivil(context.session->today.year, context.session->today.month, context.session->today.day) * 86400 +
+      spot.hour * 3600 + spot.minute * 60;
+  report.localTime =
+      EntityLocalTime(*context.session, values, CallAreaDegrees(report.resolution, spot.dxCall), spotSeconds);
   return report;
 }
 
