@@ -2,6 +2,7 @@
 // contacts read and summed up, and the gray-line windows of two places over 30 days.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "bench/calc_in_process.h"
 #include "files/safe_save.h"
 #include "geo/angles.h"
+#include "logbook/adif_reader.h"
 #include "logbook/worked_entities.h"
 #include "prefixdb/call_resolver.h"
 #include "sun/gray_line_path.h"
@@ -76,6 +78,16 @@ void BM_ReadAdifLog100k(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadAdifLog100k)->Unit(benchmark::kMillisecond);
+
+// "x" then `range(0)` broken specifiers "<A:x" and no ">" anywhere: each one once searched the
+// rest of the file for its ">".
+void BM_ReadAdifBrokenSpecifiers(benchmark::State& state) {
+  std::string log = "x";
+  for (std::int64_t i = 0; i < state.range(0); ++i) log += "<A:x";
+  for (auto _ : state) benchmark::DoNotOptimize(ReadAdif(log).skipped.size());
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(log.size()));
+}
+BENCHMARK(BM_ReadAdifBrokenSpecifiers)->Arg(400000)->Arg(1600000)->Unit(benchmark::kMillisecond);
 
 void BM_GrayLinePath30Days(benchmark::State& state) {
   const GeoPoint home{DegToRad(40), DegToRad(75)};

@@ -79,6 +79,17 @@ void BM_ItuPathForecast24Hours(benchmark::State& state) {
 }
 BENCHMARK(BM_ItuPathForecast24Hours)->Unit(benchmark::kMicrosecond);
 
+// 40 N 75 W to London, about 5,600 km: the hop modes and the long-path rule both run.
+void BM_ItuPathForecast24HoursInTheBlend(benchmark::State& state) {
+  float txLatitude = DegToRad(40);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(txLatitude);
+    benchmark::DoNotOptimize(ComputePathForecast({ForecastModel::itu, 2023}, txLatitude, DegToRad(75), DegToRad(51.5f),
+                                                 DegToRad(0.1f), false, 3, 75, 104, HighFotTable));
+  }
+}
+BENCHMARK(BM_ItuPathForecast24HoursInTheBlend)->Unit(benchmark::kMicrosecond);
+
 void BM_ItuRadialForecast36Bearings(benchmark::State& state) {
   float centreLatitude = DegToRad(40);
   for (auto _ : state) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the working tree in one command, and checks it with lintian:
+# Builds the Debian package from the working tree, a checkout or a release tarball (git archive),
+# in one command, and checks it with lintian:
 #   tools/build-deb.sh
 # The packaging tools and the build dependencies are installed when missing (as root). The
 # sources are copied to build-deb/, where dpkg-buildpackage writes build-deb/tarvolin_<version>-1_<arch>.deb.
@@ -31,7 +32,8 @@ fi
 
 rm -rf "$out"
 mkdir -p "$out/tarvolin-$project"
-(cd "$here" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$out/tarvolin-$project")
+# The sources, from a checkout or from a release tarball alike.
+(cd "$here" && tools/source-files.sh | while read -r file; do cp --parents -t "$out/tarvolin-$project" "$file"; done)
 export DEB_BUILD_OPTIONS="parallel=${TARVOLIN_JOBS:-$(nproc)} ${DEB_BUILD_OPTIONS:-}"
 (cd "$out/tarvolin-$project" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 || {
   tail -n 40 "$out/build.log" >&2

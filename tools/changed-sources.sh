@@ -20,7 +20,7 @@ if [[ ${1:-} == --base ]]; then
   exit 0
 fi
 if [[ -z $base ]]; then
-  git ls-files --cached --others --exclude-standard
+  tools/source-files.sh
 else
   { git diff --name-only "$base"; git ls-files --others --exclude-standard; }
 fi | grep -E "$pattern" | sort -u | while read -r file; do

@@ -1,10 +1,11 @@
-// Build-time converter: the CCIR coefficient files and the geomagnetic field model of
+// Build-time converter: the CCIR coefficient files and the two geomagnetic field models of
 // data/ionosphere become one C++ source of constant tables, so that the program reads nothing
 // at run time.
 //
 // make_ionosphere_tables DATA_DIR OUTPUT.cpp
 //   DATA_DIR/ccir11.asc ... ccir22.asc  January ... December, 2,858 numbers each
 //   DATA_DIR/igrf2020.dat, igrf2020s.dat main field and its yearly change
+//   DATA_DIR/ccir-field.txt             the maps' own field model, lines "n m g h" in gauss
 // Any file that cannot be read or holds another count of numbers ends the build with a line
 // on stderr and status 1.
 #include <cerrno>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kCcirNumbers = 2858;       // 13 x 76 x 2 foF2, then 9 x 49 x 2 M(3000)F2
 constexpr int kFieldCoefficients = 195;  // degree 13: n = 1 ... 13, 2n + 1 numbers each
+constexpr int kCcirFieldDegree = 6;
+constexpr int kCcirFieldCoefficients = kCcirFieldDegree * (kCcirFieldDegree + 2);
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "make_ionosphere_tables: %s\n", message.c_str());
@@ -77,6 +80,34 @@ FieldFile ReadFieldFile(const std::string& path) {
   return file;
 }
 
+// The maps' field model: after "#" comment lines, one line "n m g h" for n = 1 ... 6 and
+// m = 0 ... n in that order, gauss. Kept as g(n, m), then h(n, m) when m > 0, the order of the
+// other field model.
+std::vector<double> ReadCcirField(const std::string& path) {
+  std::istringstream lines(ReadWhole(path));
+  std::vector<double> coefficients;
+  int expectedN = 1, expectedM = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::istringstream fields(line);
+    int n = 0, m = 0;
+    double g = 0, h = 0;
+    if (!(fields >> n >> m >> g >> h)) Fail(path + ": not a line \"n m g h\": \"" + line + "\"");
+    if (n != expectedN || m != expectedM) Fail(path + ": coefficients out of order at \"" + line + "\"");
+    coefficients.push_back(g);
+    if (m > 0) coefficients.push_back(h);
+    if (++expectedM > expectedN) {
+      ++expectedN;
+      expectedM = 0;
+    }
+  }
+  if (coefficients.size() != kCcirFieldCoefficients) {
+    Fail(path + ": " + std::to_string(coefficients.size()) + " coefficients, expected " +
+         std::to_string(kCcirFieldCoefficients));
+  }
+  return coefficients;
+}
+
 void WriteList(std::ostream& out, const std::vector<double>& values, const char* suffix) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     out << values[i] << suffix << (i + 1 < values.size() ? "," : "") << ((i % 6 == 5) ? "\n" : " ");
@@ -114,6 +145,8 @@ int main(int argc, char** argv) {
   WriteList(out, main.coefficients, "");
   out << "}};\n\nconst std::array<double, kFieldCoefficients> FieldYearlyChange = {{\n";
   WriteList(out, change.coefficients, "");
+  out << "}};\n\nconst std::array<double, kCcirFieldCoefficients> kCcirFieldGauss = {{\n";
+  WriteList(out, ReadCcirField(directory + "/ccir-field.txt"), "");
   out << "}};\n\n}  // namespace ionosphere\n";
 
   // Written whole under another name and renamed, so an interrupted build leaves no half table.

@@ -22,14 +22,17 @@ if [[ ! -f build/compile_commands.json ]]; then
   echo "no build/compile_commands.json: configure first (cmake --preset default)" >&2
   exit 1
 fi
-# The sources to run on: the .cpp files named, and for a header its sources.
+# The sources to run on: the .cpp files named, and for a header its sources (found in a
+# checkout or a release tarball alike).
+mapfile -t project_sources < <(tools/source-files.sh | grep -E '\.cpp$')
 sources=()
 for file in "${files[@]}"; do
   case $file in
     *.cpp) sources+=("$file") ;;
     *.h)
       name=$(basename "$file")
-      mapfile -t -O "${#sources[@]}" sources < <(git grep -l -E "#include \"(.*/)?${name//./\\.}\"" -- '*.cpp' || true
+      mapfile -t -O "${#sources[@]}" sources < <(printf '%s\n' "${project_sources[@]}" |
+                                                   xargs grep -l -E "#include \"(.*/)?${name//./\\.}\"" || true
                                                  [[ -f ${file%.h}.cpp ]] && echo "${file%.h}.cpp") ;;
   esac
 done

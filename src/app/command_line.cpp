@@ -5,6 +5,7 @@
 #include "app/forecast_model_option.h"
 #include "app/kilometres_option.h"
 #include "app/rotator_option.h"
+#include "base/text.h"
 #include "files/program_data_directory.h"
 #include "geo/rotator_range.h"
 #include "tarvolin_version.h"
@@ -81,8 +82,6 @@ const OptionRow* FindOption(const std::string& name) {
   return nullptr;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // "--dir DIR" or "-h, --help": the left column of the option's help line.
 std::string OptionSynopsis(const OptionRow& row) {
   std::string text = row.shortName != nullptr ? std::string(row.shortName) + ", " : "    ";
@@ -99,7 +98,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
     const std::string& argument = arguments[i];
     if (argument == "--") {
       if (i + 1 < arguments.size()) {
-        message = "unexpected argument " + Quoted(arguments[i + 1]) + " (see tarvolin --help)";
+        message = "unexpected argument " + QuotedInput(arguments[i + 1]) + " (see tarvolin --help)";
         return CommandLineOutcome::kBadUsage;
       }
       break;
@@ -108,9 +107,9 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
       // The program takes no argument of its own: a word after a flag was meant as its value.
       const OptionRow* previous = i > 0 ? FindOption(arguments[i - 1]) : nullptr;
       if (previous != nullptr && previous->valueName == nullptr) {
-        message = arguments[i - 1] + " takes no value, got " + Quoted(argument);
+        message = arguments[i - 1] + " takes no value, got " + QuotedInput(argument);
       } else {
-        message = "unexpected argument " + Quoted(argument) + " (see tarvolin --help)";
+        message = "unexpected argument " + QuotedInput(argument) + " (see tarvolin --help)";
       }
       return CommandLineOutcome::kBadUsage;
     }
@@ -119,13 +118,13 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
     const std::string name = inlineValue ? argument.substr(0, equals) : argument;
     const OptionRow* row = FindOption(name);
     if (row == nullptr) {
-      message = "unknown option " + Quoted(name) + " (see tarvolin --help)";
+      message = "unknown option " + QuotedInput(name) + " (see tarvolin --help)";
       return CommandLineOutcome::kBadUsage;
     }
     std::string value;
     if (row->valueName == nullptr) {
       if (inlineValue) {
-        message = name + " takes no value, got " + Quoted(argument.substr(equals + 1));
+        message = name + " takes no value, got " + QuotedInput(argument.substr(equals + 1));
         return CommandLineOutcome::kBadUsage;
       }
     } else if (inlineValue) {
@@ -161,7 +160,8 @@ std::string HelpText() {
           "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK,\n"
           "and Printer.txt (the printed reports); a cty.dat put there is the country\n"
           "file instead of the installed one, unless --cty names another. A running\n"
-          "Tarvolin locks the\ndirectory itself, which keeps a second one out.\n"
+          "Tarvolin holds the lock of Tarvolin.lock there, which keeps a second one\n"
+          "out. The directory must be yours, and writable by nobody else.\n"
           "\nExit status: 0 after the quit; 1 when the data directory cannot be used,\n"
           "another Tarvolin uses it or the terminal cannot be used; 2 for a bad command\n"
           "line; 128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"

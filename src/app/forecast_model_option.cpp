@@ -1,5 +1,6 @@
 #include "app/forecast_model_option.h"
 
+#include "base/text.h"
 #include "propagation/forecast_model.h"
 
 bool TakeForecastModelOption(std::vector<std::string>& arguments, bool& ituForecast, std::string& message) {
@@ -23,7 +24,7 @@ bool TakeForecastModelOption(std::vector<std::string>& arguments, bool& ituForec
     }
     ForecastModel model = ForecastModel::classic;
     if (!ReadForecastModel(name, model)) {
-      message = option + ": expected classic or itu, got \"" + name + "\"";
+      message = option + ": expected classic or itu, got " + QuotedInput(name);
       return false;
     }
     itu = model == ForecastModel::itu;

@@ -1,5 +1,7 @@
 #include "app/kilometres_option.h"
 
+#include "base/text.h"
+
 namespace {
 const std::string kOption = "--km";
 
@@ -12,7 +14,7 @@ bool TakeKilometresOption(std::vector<std::string>& arguments, bool& kilometres,
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (StartsWith(argument, kOption + "=")) {
-      message = kOption + " takes no value, got \"" + argument.substr(kOption.size() + 1) + "\"";
+      message = kOption + " takes no value, got " + QuotedInput(argument.substr(kOption.size() + 1));
       return false;
     }
     if (argument != kOption) {
@@ -25,7 +27,7 @@ bool TakeKilometresOption(std::vector<std::string>& arguments, bool& kilometres,
     }
     given = true;
     if (i + 1 < arguments.size() && !StartsWith(arguments[i + 1], "-")) {
-      message = kOption + " takes no value, got \"" + arguments[i + 1] + "\"";
+      message = kOption + " takes no value, got " + QuotedInput(arguments[i + 1]);
       return false;
     }
   }

@@ -14,6 +14,7 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "files/program_data_directory.h"
+#include "files/standard_descriptors.h"
 #include "geo/screens/bearing_distance.h"
 #include "prefixdb/search_country_file.h"
 #ifdef TARVOLIN_WITH_ROTATOR
@@ -47,6 +48,9 @@ int Fail(const std::string& message, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would be taken by it (the lock,
+  // a data file), and what is written to it would land there.
+  if (!OpenClosedStandardDescriptors()) return 1;
   // Read before anything else, so --help, --version and a bad option touch neither the
   // terminal nor the data directory.
   ProgramOptions options;
@@ -88,12 +92,10 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   // The program's files are then plain names in its working directory.
   DataDirectory directory;
-  std::string notice;
-  if (!OpenDataDirectory(DataDirectorySourcesOf(options.dataDirectory), InstalledStarterDatabase(), directory, message,
-                         notice)) {
+  if (!OpenDataDirectory(DataDirectorySourcesOf(options.dataDirectory), InstalledStarterDatabase(), directory,
+                         message)) {
     return Fail(message, 1);
   }
-  if (!notice.empty()) std::fprintf(stderr, "tarvolin: %s\n", notice.c_str());
   if (!PrepareSearchCountryFile(options.countryFile, directory.path, message)) return Fail(message, 2);
   // Before the lock: a run without a terminal leaves no lock file behind.
   try {

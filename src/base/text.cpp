@@ -22,3 +22,16 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+std::string InputExcerpt(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  std::size_t cut = limit;
+  // Back to the lead byte of a multibyte sequence the cut would split, at most three steps.
+  for (int step = 0; step < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++step) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string QuotedInput(std::string_view text) {
+  const std::string quoted = "\"" + InputExcerpt(text) + "\"";
+  return text.size() <= kQuotedInputLimit ? quoted : quoted + " (" + std::to_string(text.size()) + " bytes)";
+}

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "numtext/cp437_text.h"
 #include "numtext/plain_text.h"
 
 namespace {
@@ -60,8 +61,14 @@ SpotLineReading ReadSpotLine(std::string_view line) {
       return reading;
     }
   }
+  if (HoldsC1Control(line)) {
+    reading.kind = SpotLineKind::kControlCharacter;
+    return reading;
+  }
   reading.kind = SpotLineKind::kMalformed;
-  const std::string_view rest = line.substr(kSpotStart.size());
+  // The fields are kept in UTF-8, whatever the cluster sent.
+  const std::string utf8 = NetworkTextToUtf8(line);
+  const std::string_view rest = std::string_view(utf8).substr(kSpotStart.size());
   const std::size_t colon = rest.find(':');
   if (colon == std::string_view::npos || colon == 0 || rest.substr(0, colon).find(' ') != std::string_view::npos) {
     return reading;
@@ -96,14 +103,7 @@ SpotLineReading ReadSpotLine(std::string_view line) {
   return reading;
 }
 
-std::string WithoutControlCharacters(std::string_view line) {
-  std::string kept;
-  kept.reserve(line.size());
-  for (char c : line) {
-    if (!IsControl(static_cast<unsigned char>(c))) kept += c;
-  }
-  return kept;
-}
+std::string WithoutControlCharacters(std::string_view line) { return NetworkTextToUtf8(line); }
 
 const char* SkippedSpotReason(SpotLineKind kind) {
   switch (kind) {

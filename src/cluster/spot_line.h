@@ -13,6 +13,7 @@ inline constexpr std::size_t kMaxSpotLineLength = 160;
 inline constexpr double kLowestSpotKhz = 1800;
 inline constexpr double kHighestSpotKhz = 300000;
 
+// Its texts are UTF-8 without control characters, whatever the line's bytes were.
 struct DxSpot {
   std::string spotter;        // as sent, without the colon ("W3LPL", "DL8LAS-#")
   double frequencyKhz = 0;    // kHz
@@ -28,7 +29,7 @@ enum class SpotLineKind {
   kSpot,              // a spot, read whole
   kOtherLine,         // not a spot line (a greeting, an announcement, a prompt)
   kTooLong,           // a spot line longer than kMaxSpotLineLength
-  kControlCharacter,  // a spot line with a control character in it
+  kControlCharacter,  // a spot line with a control character in it (C0, DEL or C1)
   kFrequencyOutside,  // a spot whose frequency lies outside kLowestSpotKhz ... kHighestSpotKhz
   kMalformed,         // "DX de" but no frequency, call or time where they belong
 };
@@ -41,8 +42,9 @@ struct SpotLineReading {
 // Reads one line, without its line end (a trailing carriage return is allowed and ignored).
 SpotLineReading ReadSpotLine(std::string_view line);
 
-// The line with every control character (below 32, and 127) left out: how a line that is not
-// a spot is passed on.
+// The line in UTF-8 (as it stands when it is UTF-8, else read as Latin-1) with every control
+// character but the tab left out, C1 among them (NetworkTextToUtf8): how a line that is not a
+// spot is passed on.
 std::string WithoutControlCharacters(std::string_view line);
 
 // Why a spot line was skipped, for the count on stderr ("too long"); empty for kSpot and kOtherLine.

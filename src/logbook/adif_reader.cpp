@@ -25,7 +25,29 @@ bool IsNameCharacter(char c) {
 // The largest length read: more than any file the program reads.
 constexpr std::size_t kMaxLength = std::size_t{1} << 30;
 
-Specifier ReadSpecifier(std::string_view text, std::size_t at) {
+// The first ">" at or after a position, remembered: a broken specifier ends at the next ">",
+// and a file of many broken ones without any would otherwise be searched to its end for each.
+// Positions asked for in rising order cost one pass over the text in all.
+class NextClose {
+ public:
+  explicit NextClose(std::string_view text) : text_(text) {}
+  std::size_t From(std::size_t position) {
+    if (!searched_ || position < from_ || position > found_) {
+      searched_ = true;
+      from_ = position;
+      found_ = text_.find('>', position);
+    }
+    return found_;
+  }
+
+ private:
+  std::string_view text_;
+  bool searched_ = false;
+  std::size_t from_ = 0;
+  std::size_t found_ = 0;  // npos when there is none after from_
+};
+
+Specifier ReadSpecifier(std::string_view text, std::size_t at, NextClose& nextClose) {
   Specifier specifier;
   std::size_t i = at + 1;
   const std::size_t nameStart = i;
@@ -57,7 +79,7 @@ Specifier ReadSpecifier(std::string_view text, std::size_t at) {
   }
   if (!digits || i >= text.size() || text[i] != '>') {
     specifier.brokenLength = true;
-    const std::size_t close = text.find('>', at);
+    const std::size_t close = nextClose.From(at);
     specifier.end = close == std::string_view::npos ? text.size() : close + 1;
     return specifier;
   }
@@ -79,10 +101,10 @@ std::string_view Trimmed(std::string_view value) {
 
 // Where the data of a field ends: after `length` characters, or earlier at a "<" that starts a
 // well-formed specifier or tag.
-std::size_t DataEnd(std::string_view text, std::size_t start, std::size_t length) {
+std::size_t DataEnd(std::string_view text, std::size_t start, std::size_t length, NextClose& nextClose) {
   const std::size_t end = start + length;
   for (std::size_t i = text.find('<', start); i != std::string_view::npos && i < end; i = text.find('<', i + 1)) {
-    if (ReadSpecifier(text, i).valid) return i;
+    if (ReadSpecifier(text, i, nextClose).valid) return i;
   }
   return end;
 }
@@ -96,8 +118,9 @@ std::string ShownName(std::string_view name) {
 
 // Whether the text holds an <EOH>: a text before the first "<" is a header only then.
 bool HasEndOfHeader(std::string_view text) {
+  NextClose nextClose(text);
   for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
-    const Specifier specifier = ReadSpecifier(text, i);
+    const Specifier specifier = ReadSpecifier(text, i, nextClose);
     if (specifier.valid && !specifier.hasLength && NameIs(specifier.name, "EOH")) return true;
   }
   return false;
@@ -124,8 +147,9 @@ AdifReading ReadAdif(std::string_view text) {
     damage.clear();
     started = false;
   };
+  NextClose nextClose(text);
   while ((i = text.find('<', i)) != std::string_view::npos) {
-    const Specifier specifier = ReadSpecifier(text, i);
+    const Specifier specifier = ReadSpecifier(text, i, nextClose);
     if (!specifier.valid && !specifier.brokenLength) {
       ++i;  // a "<" that starts nothing: junk between fields
       continue;
@@ -133,7 +157,7 @@ AdifReading ReadAdif(std::string_view text) {
     if (inHeader) {
       if (specifier.valid && !specifier.hasLength && NameIs(specifier.name, "EOH")) inHeader = false;
       if (specifier.valid && specifier.hasLength) {
-        i = DataEnd(text, specifier.end, std::min(specifier.length, text.size() - specifier.end));
+        i = DataEnd(text, specifier.end, std::min(specifier.length, text.size() - specifier.end), nextClose);
       } else {
         i = specifier.end > i ? specifier.end : i + 1;
       }
@@ -158,7 +182,7 @@ AdifReading ReadAdif(std::string_view text) {
       i = specifier.end;
       continue;
     }
-    const std::size_t end = DataEnd(text, specifier.end, specifier.length);
+    const std::size_t end = DataEnd(text, specifier.end, specifier.length, nextClose);
     record.fields.push_back({specifier.name, Trimmed(text.substr(specifier.end, end - specifier.end))});
     i = end;
   }

@@ -67,9 +67,13 @@ void AppendUtf8(char32_t character, std::string& text) {
   } else if (character < 0x800) {
     text.push_back(static_cast<char>(0xC0 | (character >> 6)));
     text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-  } else {
-    // Every character of the code page lies below U+10000: three bytes at most.
+  } else if (character < 0x10000) {
     text.push_back(static_cast<char>(0xE0 | (character >> 12)));
+    text.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
+    text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+  } else {
+    text.push_back(static_cast<char>(0xF0 | (character >> 18)));
+    text.push_back(static_cast<char>(0x80 | ((character >> 12) & 0x3F)));
     text.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
     text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
   }
@@ -87,7 +91,7 @@ namespace {
 
 // The length of the well-formed UTF-8 character at text[at] (2 to 4 bytes, no overlong form, no
 // surrogate, at most U+10FFFF) and its code point; 0 when the bytes there are not one.
-std::size_t Utf8CharacterAt(const std::string& text, std::size_t at, char32_t& character) {
+std::size_t Utf8CharacterAt(std::string_view text, std::size_t at, char32_t& character) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
   std::size_t length = 0;
@@ -136,6 +140,53 @@ std::string DiagnosticLineText(const std::string& message) {
     at += length;
   }
   return line;
+}
+
+namespace {
+
+bool IsWellFormedUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t character = 0;
+    const std::size_t length = static_cast<unsigned char>(text[at]) < 0x80 ? 1 : Utf8CharacterAt(text, at, character);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+// Calls `take` with each character of network text: UTF-8 when the whole text is, else Latin-1.
+template <typename Take>
+void ForEachNetworkCharacter(std::string_view bytes, Take take) {
+  const bool utf8 = IsWellFormedUtf8(bytes);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    char32_t character = byte;
+    std::size_t length = 1;
+    if (utf8 && byte >= 0x80) length = Utf8CharacterAt(bytes, at, character);
+    take(character);
+    at += length;
+  }
+}
+
+bool IsC1Control(char32_t character) { return character >= 0x80 && character <= kLastC1Control; }
+
+}  // namespace
+
+std::string NetworkTextToUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  ForEachNetworkCharacter(bytes, [&](char32_t character) {
+    const bool c0 = character < 0x20 && character != U'\t' && character != U'\n';
+    if (c0 || character == 0x7F || IsC1Control(character)) return;
+    AppendUtf8(character, text);
+  });
+  return text;
+}
+
+bool HoldsC1Control(std::string_view bytes) {
+  bool found = false;
+  ForEachNetworkCharacter(bytes, [&](char32_t character) { found = found || IsC1Control(character); });
+  return found;
 }
 
 std::string PrintableLine(const std::string& line) {

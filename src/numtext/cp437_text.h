@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The Unicode character that shows code page 437 code `code`. Code 0 shows as a blank,
 // like on the PC screen; 255 is the no-break space. Codes 1-31 and 127 are the PC's picture
@@ -25,6 +26,15 @@ std::string Cp437ToUtf8(const std::string& text);
 // becomes "?", whatever text from a file, an argument or standard input it quotes. Well-formed
 // characters from U+00A0 on stay as they are.
 std::string DiagnosticLineText(const std::string& message);
+
+// Text that came from the network (a DX cluster) in UTF-8: the text as it stands when all of it
+// is well-formed UTF-8, else each byte read as Latin-1 (most of what is not UTF-8 is). Control
+// characters are left out: C0 (below 32) but the tab and the line end, DEL and C1
+// (U+0080-U+009F).
+std::string NetworkTextToUtf8(std::string_view bytes);
+
+// Whether the text, read as NetworkTextToUtf8 reads it, holds a C1 control (U+0080-U+009F).
+bool HoldsC1Control(std::string_view bytes);
 
 // A line for the printer (Printer.txt), in code page 437 as the screen shows it: a NUL becomes a
 // blank, as on the screen, and every other control code (1-31 and 127, a CR, LF or form feed of

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/text.h"
 #include "numtext/cp437_text.h"
 
 namespace {
@@ -190,7 +191,7 @@ void ReadAliasList(CtyReading& reading, CtyEntity& entity, std::vector<std::stri
       if (token.empty()) continue;
       if (!ParseAlias(token, entity.values, entity.aliases.emplace_back())) {
         entity.aliases.pop_back();
-        warnings.push_back(LineWarning(reading.lineNumber, "malformed alias \"" + std::string(token) + "\""));
+        warnings.push_back(LineWarning(reading.lineNumber, "malformed alias " + QuotedInput(token)));
       }
     }
     if (end != std::string_view::npos) return;

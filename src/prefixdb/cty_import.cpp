@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "base/text.h"
 #include "files/safe_save.h"
 #include "prefixdb/display_line.h"
 #include "prefixdb/prefix_sort.h"
@@ -92,8 +93,10 @@ std::vector<std::string> ChooseStoredPrefixes(const std::vector<CtyEntity>& enti
     if (!another) chosen = CutPrefixMadeUnique(entity.prefix, taken);
     taken.insert(chosen);
     chosenPrefixes[i] = chosen;
-    warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + entity.prefix + " of " + entity.name +
-                       " stored as " + chosen + (another ? ", another of its prefixes" : ""));
+    // An entity's name may be long ("South Georgia and the South Sandwich Islands"), never 64 MiB.
+    warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + InputExcerpt(entity.prefix) + " of " +
+                       InputExcerpt(entity.name, 2 * kQuotedInputLimit) + " stored as " + chosen +
+                       (another ? ", another of its prefixes" : ""));
   }
   return chosenPrefixes;
 }

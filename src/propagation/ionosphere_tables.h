@@ -1,7 +1,8 @@
 #pragma once
 // The data of the second forecast model, built into the program from data/ionosphere (see its
 // README for the source and terms): the CCIR numerical maps of foF2 and M(3000)F2 for every
-// month, and the geomagnetic field model with its yearly change. Nothing is read at run time.
+// month, the geomagnetic field model with its yearly change, and the maps' own field model. Nothing is read at run
+// time.
 #include <array>
 
 namespace ionosphere {
@@ -24,6 +25,9 @@ extern const std::array<std::array<float, kCcirNumbersPerMonth>, 12> CcirCoeffic
 // The field model: Schmidt semi-normalised Gauss coefficients in nT to degree 13, in the
 // order n = 1 ... 13, m = 0 ... n, g(n, m) then h(n, m) when m > 0; the yearly change in nT a
 // year in the same order (zero beyond degree 8).
+// Index of g(n, m) in either field model's list; h(n, m) follows it when m > 0.
+inline constexpr int FieldCoefficientIndex(int n, int m) { return n * n - 1 + (m == 0 ? 0 : 2 * m - 1); }
+
 inline constexpr int kFieldDegree = 13;
 inline constexpr int kFieldCoefficients = kFieldDegree * (kFieldDegree + 2);
 extern const double FieldReferenceRadius;   // km
@@ -31,5 +35,11 @@ extern const double FieldEpoch;             // decimal year of the main field
 extern const double FieldChangeValidUntil;  // decimal year the yearly change is given up to
 extern const std::array<double, kFieldCoefficients> FieldMain;
 extern const std::array<double, kFieldCoefficients> FieldYearlyChange;
+
+// The field model the CCIR maps were made with (ITU-R P.1239 section 2): Gauss coefficients in
+// gauss to degree 6 for the Gauss-normalised Legendre functions, in the same order as above.
+inline constexpr int kCcirFieldDegree = 6;
+inline constexpr int kCcirFieldCoefficients = kCcirFieldDegree * (kCcirFieldDegree + 2);
+extern const std::array<double, kCcirFieldCoefficients> kCcirFieldGauss;
 
 }  // namespace ionosphere

@@ -9,6 +9,7 @@
 #include "geo/geo_constants.h"
 #include "geo/great_circle.h"
 #include "propagation/basic_muf.h"
+#include "propagation/ccir_field.h"
 #include "propagation/e_layer.h"
 #include "propagation/geomagnetic_field.h"
 #include "propagation/itu_constants.h"
@@ -22,21 +23,22 @@ namespace {
 // between about 0.7 (night, high latitudes) and 0.9 (day); 0.8 in the middle of that range.
 constexpr float kFotFactor = 0.8f;
 
-// The decimal year at the middle of the day of the year.
-double DecimalYear(int year, float dayOfYear) { return year + (double(dayOfYear) - 0.5) / 365.25; }
+// A hop within 1 km of a limit counts as within it: a path angle held in 32 bits gives its
+// length only to about a metre per 1,000 km.
+constexpr double kLengthToleranceKm = 1;
 
 GeoPoint PointAlong(float txLatitude, float txLongitude, double km, float bearing) {
   return DestinationPoint(txLatitude, txLongitude, static_cast<float>(km / itu::kEarthRadiusKm), bearing);
 }
 
-ItuControlPoint MakeControlPoint(const GeoPoint& point, double year) {
+ItuControlPoint MakeControlPoint(const GeoPoint& point) {
   ItuControlPoint cp;
   cp.latitude = point.latitude;
   cp.longitude = point.longitude;
   const double eastLongitude = -double(point.longitude);
-  const MagneticField field = FieldAt(point.latitude, eastLongitude, kMapFieldHeightKm, year);
-  cp.modifiedDip = ModifiedDip(field.dip, point.latitude);
-  cp.gyrofrequency = Gyrofrequency(field.total);
+  const CcirField field = CcirFieldAt(point.latitude, eastLongitude, kMapFieldHeightKm);
+  cp.modifiedDip = field.modifiedDip;
+  cp.gyrofrequency = field.gyrofrequency;
   cp.place = MapPlaceFunctions(cp.modifiedDip, point.latitude, eastLongitude);
   return cp;
 }
@@ -50,14 +52,65 @@ double ControlPointFoE(const ItuPath& path, const ItuControlPoint& cp, float hou
   return CriticalFrequencyE(cp.latitude, path.sun.declination, ZenithAngle(cp, path.sun, hour), path.flux);
 }
 
+// The F2 values of one control point at an hour.
+struct PointLayer {
+  F2LayerValues layer;
+  F2HopTerms terms;
+};
+
+PointLayer LayerAt(const ItuPath& path, const ItuControlPoint& cp, double utc, float hour) {
+  PointLayer at;
+  at.layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
+  at.terms = ComputeF2HopTerms(at.layer.m3000, at.layer.foF2, ControlPointFoE(path, cp, hour));
+  return at;
+}
+
+struct HopModeMuf {
+  double muf = 0;
+  int hops = 0;
+};
+
+// The lowest-order mode whose hop the layer carries at all its control points, and the lower of
+// their basic MUFs of that hop. When no mode tried is short enough the last one counts, its hop
+// taken as dmax.
+HopModeMuf LowestOrderModeMuf(const ItuPath& path, double utc, float hour) {
+  HopModeMuf result;
+  for (int m = 0; m < path.modeCount; ++m) {
+    const ItuHopMode& mode = path.modes[std::size_t(m)];
+    std::array<PointLayer, 2> at;
+    double dmax = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < mode.pointCount; ++i) {
+      at[std::size_t(i)] = LayerAt(path, mode.points[std::size_t(i)], utc, hour);
+      dmax = std::min(dmax, at[std::size_t(i)].terms.dmax);
+    }
+    if (mode.hopKm > dmax + kLengthToleranceKm && m + 1 < path.modeCount) continue;
+    result.hops = mode.hops;
+    result.muf = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < mode.pointCount; ++i) {
+      const PointLayer& p = at[std::size_t(i)];
+      result.muf = std::min(result.muf,
+                            BasicMufF2(p.terms, p.layer.foF2, mode.points[std::size_t(i)].gyrofrequency, mode.hopKm));
+    }
+    break;
+  }
+  return result;
+}
+
+// The long-path rule: the lower of the 4,000 km MUFs at the points 2,000 km from each end.
+double LongPathMuf(const ItuPath& path, double utc) {
+  double muf = std::numeric_limits<double>::infinity();
+  for (const ItuControlPoint& cp : path.longPoints) {
+    const F2LayerValues layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
+    muf = std::min(muf, itu::kMuf4000PerMuf3000 * layer.foF2 * layer.m3000);
+  }
+  return muf;
+}
+
 }  // namespace
 
 int CountItuHops(double lengthKm) {
-  // A length within 1 km of a whole number of hops counts that number: a path angle held in
-  // 32 bits gives its length only to about a metre per 1,000 km.
-  constexpr double kLengthTolerance = 1;
-  if (!(lengthKm > kLongestF2HopKm + kLengthTolerance)) return 1;
-  return static_cast<int>(std::ceil((std::min(lengthKm, 1e6) - kLengthTolerance) / kLongestF2HopKm));
+  if (!(lengthKm > kLongestF2HopKm + kLengthToleranceKm)) return 1;
+  return static_cast<int>(std::ceil((std::min(lengthKm, 1e6) - kLengthToleranceKm) / kLongestF2HopKm));
 }
 
 float ItuFotFactor() { return kFotFactor; }
@@ -75,20 +128,33 @@ ItuPath PrepareItuPath(float txLatitude, float txLongitude, float pathAngle, flo
   path.sunspotNumber = std::max(double(conditions.sunspotNumber), 0.0);
   path.flux = FluxFromSunspot(static_cast<float>(path.sunspotNumber));
   path.sun = SunPosition(conditions.dayOfYear);
-  const double year = DecimalYear(conditions.year, conditions.dayOfYear);
 
-  // The lowest-order mode: n hops of at most 4,000 km; its control points lie half a hop from
-  // each end (one, the midpoint, for a single hop).
   const double km = path.lengthKm;
-  const int hops = CountItuHops(km);
-  path.hopKm = km / hops;
-  path.pointCount = hops == 1 ? 1 : 2;
-  path.points[0] = MakeControlPoint(PointAlong(txLatitude, txLongitude, path.hopKm / 2, bearing), year);
-  if (hops > 1) {
-    path.points[1] = MakeControlPoint(PointAlong(txLatitude, txLongitude, km - path.hopKm / 2, bearing), year);
-  }
   const double blendKm = itu::kLongPathFromKm - itu::kHopModesUpToKm;
   path.longPathWeight = std::clamp((km - itu::kHopModesUpToKm) / blendKm, 0.0, 1.0);
+  if (path.longPathWeight < 1) {
+    // The fewest hops of at most 4,000 km, then a few more for hours of a shorter dmax. A
+    // single hop is read at the midpoint; more at two points 2,000 km from the ends (the
+    // midpoint again for a path of up to 4,000 km), as VOACAP reads its multi-hop modes.
+    const int fewest = CountItuHops(km);
+    const double endKm = std::min(itu::kMultiHopPointKm, km / 2);
+    const ItuControlPoint middle = MakeControlPoint(PointAlong(txLatitude, txLongitude, km / 2, bearing));
+    const ItuControlPoint nearTx = MakeControlPoint(PointAlong(txLatitude, txLongitude, endKm, bearing));
+    const ItuControlPoint nearRx = MakeControlPoint(PointAlong(txLatitude, txLongitude, km - endKm, bearing));
+    path.modeCount = kExtraHopModes + 1;
+    for (int i = 0; i < path.modeCount; ++i) {
+      ItuHopMode& mode = path.modes[std::size_t(i)];
+      mode.hops = fewest + i;
+      mode.hopKm = km / mode.hops;
+      mode.pointCount = mode.hops == 1 ? 1 : 2;
+      mode.points = mode.hops == 1 ? std::array<ItuControlPoint, 2>{middle, middle}
+                                   : std::array<ItuControlPoint, 2>{nearTx, nearRx};
+    }
+  }
+  if (path.longPathWeight > 0) {
+    path.longPoints[0] = MakeControlPoint(PointAlong(txLatitude, txLongitude, itu::kLongPathPointKm, bearing));
+    path.longPoints[1] = MakeControlPoint(PointAlong(txLatitude, txLongitude, km - itu::kLongPathPointKm, bearing));
+  }
 
   if (path.lengthKm <= itu::kLongestEPathKm) {
     path.eHopCount = path.lengthKm <= itu::kLongestEHopKm ? 1 : 2;
@@ -106,21 +172,16 @@ ItuHourValues EvaluateItuPathAtHour(const ItuPath& path, float hour) {
   ItuHourValues values;
   if (!path.valid || !std::isfinite(hour)) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    return {nan, nan, nan, nan};
+    return {nan, nan, nan, nan, 0};
   }
   const double utc = std::fmod(std::fmod(double(hour), 24.0) + 24.0, 24.0);
-  // Up to dmax a single hop of the path's length; beyond, the longest hop the layer supports
-  // (P.1240) or, on long paths, the 4,000 km rule; the lower of the control points' values.
-  double f2 = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < path.pointCount; ++i) {
-    const ItuControlPoint& cp = path.points[std::size_t(i)];
-    const F2LayerValues layer = EvaluateF2Layer(cp.place, path.month, path.sunspotNumber, utc);
-    const F2HopTerms terms = ComputeF2HopTerms(layer.m3000, layer.foF2, ControlPointFoE(path, cp, hour));
-    const double hopKm = path.pointCount == 1 ? path.hopKm : terms.dmax;
-    const double hopMuf = BasicMufF2(terms, layer.foF2, cp.gyrofrequency, hopKm);
-    const double longMuf = itu::kMuf4000PerMuf3000 * layer.foF2 * layer.m3000;
-    f2 = std::min(f2, hopMuf + (longMuf - hopMuf) * path.longPathWeight);
+  double f2 = 0;
+  if (path.longPathWeight < 1) {
+    const HopModeMuf hop = LowestOrderModeMuf(path, utc, hour);
+    f2 = hop.muf * (1 - path.longPathWeight);
+    values.f2Hops = hop.hops;
   }
+  if (path.longPathWeight > 0) f2 += LongPathMuf(path, utc) * path.longPathWeight;
   double e = 0;
   if (path.eHopCount > 0) {
     double foE = std::numeric_limits<double>::infinity();

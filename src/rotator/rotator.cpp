@@ -1,26 +1,30 @@
 #include "rotator/rotator.h"
 
-#include <hamlib/rotator.h>
-
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <thread>
 
+#include "base/text.h"
+#include "numtext/number_text.h"
+#include "rotator/hamlib_library.h"
+#include "rotator/rotator_position.h"
+
 namespace {
 
 struct RotatorHandle {
+  const HamlibCalls& hamlib;
   ROT* rot = nullptr;
   bool open = false;
   ~RotatorHandle() {
     if (rot == nullptr) return;
-    if (open) rot_close(rot);
-    rot_cleanup(rot);
+    if (open) hamlib.close(rot);
+    hamlib.cleanup(rot);
   }
 };
 
-std::string HamlibText(int code) {
-  const char* text = rigerror2(code);
+std::string HamlibText(const HamlibCalls& hamlib, int code) {
+  const char* text = hamlib.errorText(code);
   std::string line = text != nullptr ? text : "unknown error";
   // hamlib's texts may end in a line end; the message is one line.
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
@@ -28,17 +32,56 @@ std::string HamlibText(int code) {
   return end == std::string::npos ? line : line.substr(0, end);
 }
 
-bool SetConf(ROT* rot, const char* name, const std::string& value) {
-  const token_t token = rot_token_lookup(rot, name);
-  return token != RIG_CONF_END && rot_set_conf(rot, token, value.c_str()) == RIG_OK;
+bool SetConf(const HamlibCalls& hamlib, ROT* rot, const char* name, const std::string& value) {
+  const token_t token = hamlib.tokenLookup(rot, name);
+  return token != RIG_CONF_END && hamlib.setConf(rot, token, value.c_str()) == RIG_OK;
 }
 
-// Where the rotator says it is; false with the one-line reason when it does not answer.
-bool AskPosition(ROT* rot, const std::string& where, azimuth_t& azimuth, elevation_t& elevation, std::string& message) {
-  const int status = rot_get_position(rot, &azimuth, &elevation);
-  if (status == RIG_OK) return true;
-  message = "the rotator at " + where + " did not say where it is: " + HamlibText(status);
-  return false;
+
+// A rotator has stopped when it moved less than this between two polls.
+constexpr float kStillDegrees = 0.05f;
+// Stopped this close to the bearing, it is there; stopped for three polls this close, it is as
+// near as it goes (some rotators stop a few degrees short).
+constexpr float kAtBearingDegrees = 1.0f;
+constexpr float kNearBearingDegrees = 5.0f;
+
+struct AzimuthRange {
+  float minimum = 0;
+  float maximum = 0;
+};
+
+// The azimuths the rotator says it covers (a rotctld gives its own); the widest any rotator
+// has when it says none.
+AzimuthRange RangeOf(const ROT* rot) {
+  const AzimuthRange range{rot->state.min_az, rot->state.max_az};
+  return range.minimum < range.maximum ? range : AzimuthRange{-360.0f, 720.0f};
+}
+
+float RoundedAzimuth(float azimuth) { return std::isfinite(azimuth) ? std::round(azimuth) : azimuth; }
+
+std::string Seconds(std::chrono::milliseconds time) {
+  return NumberText(static_cast<double>(time.count()) / 1000) + " s";
+}
+
+// Asks where the rotator is into the outcome. False with the reason in it when it does not
+// answer, or gives a position that is no bearing of its range (NaN, infinity, 1e30).
+bool ReadPosition(const HamlibCalls& hamlib, ROT* rot, const std::string& where, const AzimuthRange& range,
+                  RotatorOutcome& outcome) {
+  azimuth_t azimuth = 0;
+  elevation_t elevation = 0;
+  const int status = hamlib.getPosition(rot, &azimuth, &elevation);
+  if (status != RIG_OK) {
+    outcome.message = "the rotator at " + where + " did not say where it is: " + HamlibText(hamlib, status);
+    return false;
+  }
+  const std::string bad = BadAzimuthReason(azimuth, range.minimum, range.maximum);
+  if (!bad.empty()) {
+    outcome.message = "the rotator at " + where + " says it is at " + bad;
+    return false;
+  }
+  outcome.azimuth = azimuth;
+  outcome.elevation = elevation;
+  return true;
 }
 
 }  // namespace
@@ -49,14 +92,14 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
   int number = 0;
   const auto result = std::from_chars(model.data(), model.data() + model.size(), number);
   if (model.empty() || result.ec != std::errc() || result.ptr != model.data() + model.size() || number < 1) {
-    message = "expected MODEL[:DEVICE] with hamlib's rotator model number (2: rotctld), got \"" + text + "\"";
+    message = "expected MODEL[:DEVICE] with hamlib's rotator model number (2: rotctld), got " + QuotedInput(text);
     return false;
   }
   choice.model = number;
   if (colon != std::string::npos) {
     choice.port = text.substr(colon + 1);
     if (choice.port.empty()) {
-      message = "expected a device or host:port after \"" + model + ":\"";
+      message = "expected a device or host:port after " + QuotedInput(model + ":");
       return false;
     }
   } else {
@@ -68,70 +111,77 @@ bool ReadRotatorChoice(const std::string& text, RotatorChoice& choice, std::stri
 RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing,
                            const std::function<bool(float azimuth)>& progress) {
   RotatorOutcome outcome;
+  HamlibCalls hamlib;
+  if (!LoadHamlib(hamlib, outcome.message)) return outcome;
   // hamlib writes its traces to stderr, which the full-screen program must keep clean.
-  rig_set_debug(RIG_DEBUG_NONE);
-  RotatorHandle handle;
-  handle.rot = rot_init(choice.model);
+  hamlib.setDebug(RIG_DEBUG_NONE);
+  RotatorHandle handle{hamlib};
+  handle.rot = hamlib.init(choice.model);
   if (handle.rot == nullptr) {
     outcome.message = "hamlib has no rotator model " + std::to_string(choice.model);
     return outcome;
   }
   const std::string where = choice.port.empty() ? "model " + std::to_string(choice.model) : choice.port;
-  if ((!choice.port.empty() && !SetConf(handle.rot, "rot_pathname", choice.port)) ||
-      !SetConf(handle.rot, "timeout", std::to_string(timing.answer.count())) || !SetConf(handle.rot, "retry", "0")) {
-    outcome.message =
-        "hamlib does not take the port \"" + choice.port + "\" for rotator model " + std::to_string(choice.model);
+  if ((!choice.port.empty() && !SetConf(hamlib, handle.rot, "rot_pathname", choice.port)) ||
+      !SetConf(hamlib, handle.rot, "timeout", std::to_string(timing.answer.count())) ||
+      !SetConf(hamlib, handle.rot, "retry", "0")) {
+    outcome.message = "hamlib does not take the port " + QuotedInput(choice.port) + " for rotator model " +
+                      std::to_string(choice.model);
     return outcome;
   }
-  int status = rot_open(handle.rot);
+  int status = hamlib.open(handle.rot);
   if (status != RIG_OK) {
-    outcome.message = "the rotator at " + where + " cannot be reached: " + HamlibText(status);
+    outcome.message = "the rotator at " + where + " cannot be reached: " + HamlibText(hamlib, status);
     return outcome;
   }
   handle.open = true;
-  const RotatorRange range = choice.range.value_or(RotatorRange{handle.rot->state.min_az, handle.rot->state.max_az});
-  azimuth_t standing = 0;
-  elevation_t standingElevation = 0;
-  if (!AskPosition(handle.rot, where, standing, standingElevation, outcome.message)) return outcome;
-  const std::optional<float> target = AzimuthForBearing(bearing, range, standing);
+  const AzimuthRange range = RangeOf(handle.rot);
+  const RotatorRange travel = choice.range.value_or(RotatorRange{range.minimum, range.maximum});
+  if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
+  const std::optional<float> target = AzimuthForBearing(bearing, travel, outcome.azimuth);
   if (!target) {
     outcome.message = "the rotator at " + where + " cannot point at " + std::to_string(int(std::lround(bearing))) +
-                      " degrees: its range is " + std::to_string(int(std::lround(range.minimum))) + " ... " +
-                      std::to_string(int(std::lround(range.maximum)));
+                      " degrees: its range is " + std::to_string(int(std::lround(travel.minimum))) + " ... " +
+                      std::to_string(int(std::lround(travel.maximum)));
     return outcome;
   }
   outcome.target = *target;
-  status = rot_set_position(handle.rot, *target, 0);
+  status = hamlib.setPosition(handle.rot, *target, 0);
   if (status != RIG_OK) {
     outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
-                      ": " + HamlibText(status);
+                      ": " + HamlibText(hamlib, status);
     return outcome;
   }
-  const auto deadline = std::chrono::steady_clock::now() + timing.limit;
+  const auto start = std::chrono::steady_clock::now();
+  auto lastMoved = start;
   float last = NAN;
   int still = 0;
   for (;;) {
-    azimuth_t azimuth = 0;
-    elevation_t elevation = 0;
-    if (!AskPosition(handle.rot, where, azimuth, elevation, outcome.message)) return outcome;
-    outcome.azimuth = azimuth;
-    outcome.elevation = elevation;
+    if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
+    const float azimuth = outcome.azimuth;
     if (progress && !progress(azimuth)) {
-      rot_stop(handle.rot);
-      if (rot_get_position(handle.rot, &azimuth, &elevation) == RIG_OK) {
-        outcome.azimuth = azimuth;
-        outcome.elevation = elevation;
-      }
+      hamlib.stop(handle.rot);
+      if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
       outcome.stopped = true;
       break;
     }
-    still = std::fabs(azimuth - last) < 0.05f ? still + 1 : 0;
-    if ((still >= 1 && std::fabs(azimuth - *target) < 1) || still >= 3) break;
+    const auto now = std::chrono::steady_clock::now();
+    const bool moved = !(std::fabs(azimuth - last) < kStillDegrees);  // the first position counts as a move
+    still = moved ? 0 : still + 1;
+    if (moved) lastMoved = now;
+    // On the rotator's own scale: with overlap, 20 and 380 are not the same place to stop.
+    const float off = std::fabs(azimuth - *target);
+    if ((still >= 1 && off < kAtBearingDegrees) || (still >= 3 && off < kNearBearingDegrees)) break;
     last = azimuth;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      outcome.message = "the rotator at " + where + " has not stopped after " +
-                        std::to_string(timing.limit.count() / 1000) + " s; it is at " +
-                        std::to_string(int(std::lround(azimuth))) + " degrees";
+    if (now - lastMoved >= timing.stall) {
+      outcome.message = "the rotator at " + where + " has not moved for " + Seconds(timing.stall) + ": it is at " +
+                        AzimuthText(RoundedAzimuth(azimuth)) + " degrees, not at " +
+                        AzimuthText(RoundedAzimuth(*target));
+      return outcome;
+    }
+    if (now - start >= timing.limit) {
+      outcome.message = "the rotator at " + where + " has not stopped after " + Seconds(timing.limit) + "; it is at " +
+                        AzimuthText(RoundedAzimuth(azimuth)) + " degrees";
       return outcome;
     }
     std::this_thread::sleep_for(timing.poll);

@@ -39,15 +39,18 @@ struct RotatorTiming {
   std::chrono::milliseconds limit{180000};
   std::chrono::milliseconds poll{250};
   std::chrono::milliseconds answer{3000};  // the most a rotator may take to answer one request
+  std::chrono::milliseconds stall{10000};  // the most a turn may go without the rotator moving
 };
 
 // Turns to the bearing and waits until the rotator has stopped: it did not move between two
-// polls within one degree of the azimuth it was sent to, or for three polls in a row anywhere
-// else. The azimuth is the bearing within the rotator's range (choice.range, else its own
+// polls within one degree of the azimuth it was sent to, or for three polls in a row within five
+// degrees. The azimuth is the bearing within the rotator's range (choice.range, else its own
 // min_az ... max_az), the shorter turn from where it stands when two are; a bearing outside
 // the range gives done = false and one line saying so, and the rotator is not moved.
 // `progress`, when given, hears each position while it turns; when it gives false the rotator
-// is stopped there (done and stopped). A rotator that cannot be reached, refuses the bearing or
-// does not stop within the limit gives done = false and the reason.
+// is stopped there (done and stopped). A rotator that cannot be reached, refuses the bearing,
+// gives a position that is no bearing of its range (NaN, infinity, 1e30, past its limits),
+// makes no progress for the stall time away from the bearing, or does not stop within the
+// limit gives done = false and the reason in one line.
 RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const RotatorTiming& timing = {},
                            const std::function<bool(float azimuth)>& progress = {});

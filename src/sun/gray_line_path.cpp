@@ -14,8 +14,7 @@
 namespace {
 
 constexpr double kHoursPerDay = sun::kHoursPerDay;
-constexpr double kShortestWindow = 1.0 / 3600;  // hours
-constexpr double kTouching = 1e-9;              // hours: two spans this close are one
+constexpr double kTouching = 1e-9;  // hours: two spans this close are one
 
 // The hour angle of a UTC hour at a place, brought into -pi ... pi.
 double HourAngle(const GeoPoint& place, const SunPositionValues& sun, double utc) {
@@ -103,7 +102,7 @@ std::vector<GrayLineWindow> ComputeGrayLinePathWindows(const GeoPoint& first, co
   }
   std::vector<GrayLineWindow> windows;
   for (const HourSpan& span : Joined(both)) {
-    if (span.end - span.start < kShortestWindow) continue;
+    if (span.end - span.start < kShortestGrayLineWindow) continue;
     const double middle = (span.start + span.end) / 2;
     const std::size_t day = std::min(suns.size() - 1, static_cast<std::size_t>(middle / kHoursPerDay));
     const double hour = middle - double(day) * kHoursPerDay;

@@ -11,6 +11,9 @@
 // Which twilight an end is in: before its sunrise (the sun rising) or after its sunset.
 enum class TwilightSide { kSunrise, kSunset };
 
+// The shortest stretch that counts as a window: one minute, in hours.
+inline constexpr double kShortestGrayLineWindow = 1.0 / 60;
+
 struct GrayLineWindow {
   double start = 0;                                  // hours after 00:00 UTC of the first day
   double end = 0;                                    // hours after 00:00 UTC of the first day, after start
@@ -20,7 +23,7 @@ struct GrayLineWindow {
 
 // Every window, in time order, over consecutive UTC days whose days of the year (1 ... 366)
 // are given in order; a window running over midnight UTC is one window. Windows shorter than
-// a second are left out.
+// kShortestGrayLineWindow are left out: no one can work a path in them.
 std::vector<GrayLineWindow> ComputeGrayLinePathWindows(const GeoPoint& first, const GeoPoint& second,
                                                        const std::vector<int>& daysOfYear);
 

@@ -1,5 +1,10 @@
 #include "ui/window.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "base/text.h"
+#include "numtext/cp437_text.h"
 #include "ui/program_state.h"
 #include "ui/screen.h"
 
@@ -108,8 +113,16 @@ void ShowStatus(const std::string& text) {
     SetColour(kMonoStatusForeground, kMonoStatusBackground);
   else
     SetColour(kStatusForeground, kStatusBackground);
-  WriteText(std::string(78, ' '));
-  CenterText(s.statusRow, text);
+  WriteText(std::string(kStatusWidth, ' '));
+  if (text.size() <= kStatusWidth) {
+    // Centred, but never left of the row's first column inside the frame.
+    WriteTextAt(s.statusRow, std::max(2, CenteredColumn(static_cast<int>(text.size()))), text);
+  } else {
+    // Cut to the row inside the frame; the whole message goes to standard error, which the
+    // terminal keeps aside and shows when the program ends.
+    WriteTextAt(s.statusRow, 2, text.substr(0, kStatusWidth - 3) + "...");
+    std::fprintf(stderr, "tarvolin: %s\n", DiagnosticLineText(Cp437ToUtf8(Trim(text))).c_str());
+  }
   SetNormalColours();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Frames, windows, blanking, centred text, the status line and direct cell writes
 // on the 80 x 25 screen. Positions are 1-based: rows 1-25, columns 1-80.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,7 +25,10 @@ void ClearWindow(int left, int top, int right, int bottom);
 void ClearWorkArea();
 // Writes the text at the row, starting in column 40 - length / 2 (halves to even).
 void CenterText(int row, const std::string& text);
-// One centred message on the status line in the status colours.
+// The status line inside the frame: columns 2-79.
+inline constexpr std::size_t kStatusWidth = 78;
+// One centred message on the status line in the status colours. A text longer than the row is
+// cut to it, ending in "...", and written whole to standard error as well.
 void ShowStatus(const std::string& text);
 // Stores a character into a cell, keeping its attribute and the cursor.
 void PutCellChar(int row, int column, std::uint8_t code);

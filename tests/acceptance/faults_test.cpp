@@ -160,7 +160,7 @@ TEST_F(Faults, AHugeSparseDatabaseGetsNoBackupAtTheQuitAndAWindowSaysWhy) {
   EXPECT_SHOWS(*terminal, "Dx.dat is larger than 64 MiB");
   terminal->Keys({"Enter"});
   ASSERT_EQ(terminal->WaitForExit(), 0) << ScreenMessage(*terminal);
-  EXPECT_EQ(data.Names(), (std::set<std::string>{"Config.BAK", "Config.dat", "Dx.dat"}));
+  EXPECT_EQ(data.Names(), (std::set<std::string>{"Config.BAK", "Config.dat", "Dx.dat", "Tarvolin.lock"}));
   struct stat database {};
   ASSERT_EQ(stat(data.Path("Dx.dat").c_str(), &database), 0);
   EXPECT_EQ(database.st_size, off_t{5} << 30);
@@ -172,7 +172,9 @@ TEST_F(Faults, ReadOnlyDirectoryStillStartsAndTellsEachWriteThatFails) {
   std::string how;
   std::string reason;
   const std::vector<std::string> command = ReadOnlyCommand(data.Path(""), how, reason);
-  if (command.empty()) GTEST_SKIP() << "no way to make a read-only directory here (not root, no mount namespace)";
+  if (command.empty())
+    GTEST_SKIP()
+        << "no way to make a read-only directory here: root, and a private mount namespace is refused (as in a chroot)";
   RecordProperty("read_only_by", how);
   StartAtMainMenu(80, 25, command);
 

@@ -160,21 +160,40 @@ TEST(ProgramsWithoutTerminal, TarvolinRefusesACountryFileItCannotUse) {
   }
 }
 
-// A command that runs a program with `directory` unwritable for it: as root, whom missing write
-// permissions do not stop, a read-only bind mount in a mount namespace of its own; otherwise
-// the directory's write permissions are taken away. False when this machine allows neither.
-bool MakeUnwritable(const std::string& directory, std::vector<std::string>& prefix) {
+// The uid and gid of the user "nobody" on Debian, who owns nothing the tests make.
+constexpr const char* kNobody = "65534";
+
+// A way to run `program` with `directory` (below `root`) unwritable for it, as `prefix`; empty
+// `why` when there is one. Not as root, the directory's write permissions are taken away. Root,
+// whom missing permissions do not stop, gets a read-only bind mount in a mount namespace of the
+// program's own; where that is refused (a chroot refuses a private mount namespace) the program
+// runs as nobody, to whom the root-owned directory is closed. `why` says why neither can be.
+std::string MakeUnwritable(const std::string& root, const std::string& directory, const std::string& program,
+                           std::vector<std::string>& prefix) {
   if (geteuid() != 0) {
     chmod(directory.c_str(), 0555);
-    return true;
+    return "";
   }
   const std::string bind = "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\"";
   const std::string probe =
       "unshare --mount --propagation private sh -c '" + bind + "' '" + directory + "' >/dev/null 2>&1";
-  if (std::system(probe.c_str()) != 0) return false;
-  prefix = {"unshare", "--mount", "--propagation", "private", "sh", "-c", bind + " && shift && exec \"$@\"",
-            directory, "run"};
-  return true;
+  if (std::system(probe.c_str()) == 0) {
+    prefix = {"unshare", "--mount", "--propagation", "private", "sh", "-c", bind + " && shift && exec \"$@\"",
+              directory, "run"};
+    return "";
+  }
+  // Nobody must reach the machine's folders (mkdtemp makes them the owner's alone) and run the
+  // program, but not write in the directory.
+  chmod(root.c_str(), 0755);
+  prefix = {"setpriv", std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody, "--clear-groups"};
+  std::string asNobody;
+  for (const std::string& word : prefix) asNobody += word + " ";
+  const std::string nobodyProbe =
+      asNobody + "sh -c 'test -x \"$1\" && ! touch \"$0/probe\"' '" + directory + "' '" + program + "' >/dev/null 2>&1";
+  if (std::system(nobodyProbe.c_str()) == 0) return "";
+  prefix.clear();
+  return "no mount namespace here, and the user nobody (setpriv) cannot run " + program +
+         " (a folder on its way closed to other users?) or can write in " + directory;
 }
 
 TEST(ProgramsWithoutTerminal, ADataDirectoryThatCannotBeUsedIsOneLineAndStatusOne) {
@@ -198,10 +217,8 @@ TEST(ProgramsWithoutTerminal, ADataDirectoryThatCannotBeUsedIsOneLineAndStatusOn
         std::vector<std::string> prefix;
         if (c.what == "unwritable") {
           std::filesystem::create_directory(directory);
-          if (!MakeUnwritable(directory, prefix)) {
-            ADD_FAILURE() << "no way to make a directory unwritable here";
-            continue;
-          }
+          const std::string why = MakeUnwritable(machine.root.Path(""), directory, program, prefix);
+          if (!why.empty()) GTEST_SKIP() << why;
         }
         std::vector<std::string> arguments = {"bearing", "home", "FN20"};
         if (program == kTarvolin) arguments.clear();

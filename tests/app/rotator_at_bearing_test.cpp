@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/dialog_fixture.h"
+#include "support/fake_rotator.h"
 #include "support/rotctld.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"
@@ -63,6 +64,37 @@ TEST(RotatorAtBearing, EscStopsTheTurnAndAGoneRotatorIsToldOnTheStatusLine) {
       << again.LastRow(24);
   // The result stays, and the keys still work.
   EXPECT_EQ(Trim(ScreenText(again.session.platform.KeyScreens().back(), 11, 11, 24, 60)), "S/P Bearing =  1 Degrees");
+}
+
+// A rotator that lies is told on the status line, inside the frame, and the question stays.
+TEST(RotatorAtBearing, ARotatorThatLiesIsToldOnTheStatusLine) {
+  RotatorTiming timing;
+  timing.poll = std::chrono::milliseconds(100);
+  timing.answer = std::chrono::milliseconds(500);
+  timing.stall = std::chrono::milliseconds(1000);
+  const std::pair<FakeRotatorLie, std::string> lies[] = {
+      {FakeRotatorLie::kNotANumber, "says it is at NaN degrees"},
+      {FakeRotatorLie::kInfinity, "says it is at infinity degrees"},
+      {FakeRotatorLie::kHuge, "says it is at 1E+30 degrees"},
+      {FakeRotatorLie::kStuck, "has not moved for 1 s"},
+      {FakeRotatorLie::kHang, "did not say where it is"},
+  };
+  for (const auto& [lie, said] : lies) {
+    FakeRotator fake(lie);
+    ASSERT_TRUE(fake.Running());
+    DialogFixture f;
+    TypePath(f);
+    f.session.platform.AddKeys({"L"});  // to 181: far from the 0 a stuck rotator stays at
+    f.session.RunUntilKeysRunOut([&] { RunBearingDistance(RotatorTurner(fake.Choice(), timing)); });
+    const std::string row = f.LastRow(24);
+    EXPECT_TRUE(f.Shows(row, " Rotator: the rotator at " + fake.Port() + " " + said)) << row;
+    EXPECT_FALSE(ShownBetweenKeys(f, "now at NaN")) << said;
+    EXPECT_FALSE(ShownBetweenKeys(f, " Antenna at")) << said;
+    // The frame's edges stay, however long the message.
+    const Screen& screen = f.session.platform.KeyScreens().back();
+    EXPECT_EQ(ScreenText(screen, 24, 24, 1, 1), "\u2502") << row;
+    EXPECT_EQ(ScreenText(screen, 24, 24, 80, 80), "\u2502") << row;
+  }
 }
 
 }  // namespace

@@ -63,4 +63,31 @@ TEST(SpotLine, OtherLinesAndDamagedSpotsAreToldApart) {
   EXPECT_EQ(WithoutControlCharacters("DX\a de\x1b[2J W1AW\x7f"), "DX de[2J W1AW");
 }
 
+// What a cluster sends is UTF-8 where it reads as such, else Latin-1; no C1 control (a CSI
+// written as U+009B, or as the byte 0x9B alone) passes.
+TEST(SpotLine, TextIsUtf8OrLatin1AndNeverAControl) {
+  const std::string grusse = "Gr\u00fc\u00dfe";                      // "Grüße" in UTF-8
+  const std::string grusseLatin1 = std::string("Gr\xfc\xdf") + "e";  // and in Latin-1
+  const std::pair<std::string, std::string> passed[] = {
+      {"WWV \xc2\x9b[31m", "WWV [31m"},                      // U+009B in UTF-8
+      {"WWV \x9b[31m \xe9t\xe9", "WWV [31m \u00e9t\u00e9"},  // Latin-1: the CSI byte, then "été"
+      {grusse, grusse},
+      {grusseLatin1, grusse},
+      {"tab\there\x1b[2J\x7f \U0001F4FB", "tab\there[2J \U0001F4FB"},  // a four-byte character stays
+  };
+  for (const auto& [line, text] : passed) EXPECT_EQ(WithoutControlCharacters(line), text) << line;
+
+  for (const std::string csi : {"\xc2\x9b", "\x9b"}) {
+    EXPECT_EQ(ReadSpotLine("DX de W3LPL:  14025.0  JA1ABC  CQ " + csi + "[31m 1234Z").kind,
+              SpotLineKind::kControlCharacter);
+  }
+  const SpotLineReading utf8 = ReadSpotLine("DX de DL\u00d6K:  14025.0  DL1ABC  " + grusse + " 1234Z");
+  ASSERT_EQ(utf8.kind, SpotLineKind::kSpot);
+  EXPECT_EQ(utf8.spot.spotter, "DL\u00d6K");
+  EXPECT_EQ(utf8.spot.comment, grusse);
+  const SpotLineReading latin1 = ReadSpotLine("DX de W3LPL:  14025.0  DL1ABC  " + grusseLatin1 + " 1234Z");
+  ASSERT_EQ(latin1.kind, SpotLineKind::kSpot);
+  EXPECT_EQ(latin1.spot.comment, grusse);
+}
+
 }  // namespace

@@ -29,7 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const AmateurBandEdges* band = BandOfFrequency(spot.frequencyKhz);
       FUZZ_CHECK(band == nullptr || BandNamed(band->name) == band);
     }
-    for (char c : WithoutControlCharacters(line)) FUZZ_CHECK(static_cast<unsigned char>(c) >= 32 && c != 127);
+    // Passed on in UTF-8 (so a byte 0xC2 comes before each U+0080 ... U+00BF): no C0 but the
+    // tab, no DEL, no C1.
+    const std::string passed = WithoutControlCharacters(line);
+    for (std::size_t i = 0; i < passed.size(); ++i) {
+      const auto c = static_cast<unsigned char>(passed[i]);
+      FUZZ_CHECK((c >= 32 || c == '\t') && c != 127);
+      FUZZ_CHECK(c != 0xC2 || i + 1 >= passed.size() || static_cast<unsigned char>(passed[i + 1]) >= 0xA0);
+    }
     start = end + 1;
   }
   return 0;

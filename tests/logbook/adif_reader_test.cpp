@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "logbook/worked_entities.h"
 
 namespace {
@@ -59,6 +62,44 @@ TEST(AdifReader, DamagedRecordsAreCountedWithTheReasonAndTheRestIsRead) {
   EXPECT_EQ(unended.records.size(), 1u);
   ASSERT_EQ(unended.skipped.size(), 1u);
   EXPECT_EQ(unended.skipped[0].reason, "no <EOR> at the end of the file");
+}
+
+// The fastest of three readings of the text, in seconds.
+double FastestReading(const std::string& text, std::size_t& skipped) {
+  double fastest = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    skipped = ReadAdif(text).skipped.size();
+    fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return fastest;
+}
+
+// Broken specifiers without any ">" after them once made each one search the rest of the
+// file: four times the file took sixteen times as long (1.6 million of them, 49 s). The time
+// now grows with the file: 10 MB against 2.5 MB, allowed up to ten times as long.
+TEST(AdifReader, TimeGrowsWithTheFileNotItsSquare) {
+  const struct {
+    const char* shape;
+    std::string start;
+    std::string repeated;
+  } shapes[] = {
+      {"after a text that is no header", "x", "<A:x"},
+      {"inside a header", "x<H:5>", "<A:x"},
+      {"inside a field's data", "<CALL:99999999>", "<A:x"},
+  };
+  for (const auto& shape : shapes) {
+    std::string quarter = shape.start;
+    while (quarter.size() < 2500000) quarter += shape.repeated;
+    std::string whole = shape.start;
+    while (whole.size() < 10000000) whole += shape.repeated;
+    std::size_t skippedInQuarter = 0;
+    std::size_t skippedInWhole = 0;
+    const double quarterTime = FastestReading(quarter, skippedInQuarter);
+    const double wholeTime = FastestReading(whole, skippedInWhole);
+    EXPECT_EQ(skippedInQuarter, skippedInWhole) << shape.shape;
+    EXPECT_LT(wholeTime, 10 * quarterTime + 0.01) << shape.shape << ": " << quarterTime << " s, then " << wholeTime;
+  }
 }
 
 // A country file of four entities, one of them a WAE-only part of another.

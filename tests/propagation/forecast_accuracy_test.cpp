@@ -98,18 +98,33 @@ Agreement Measure(ForecastModel model, const std::vector<ReferenceHour>& referen
   return agreement;
 }
 
+// The marks the itu model is held to on any part of the table.
+void ExpectItuMarks(const Agreement& itu) {
+  EXPECT_LE(itu.medianError, 0.9);
+  EXPECT_LE(itu.percentile90, 2.2);
+  EXPECT_LE(std::fabs(itu.meanSigned), 0.3);
+  EXPECT_GE(itu.sameBand, 0.72);
+  EXPECT_GE(itu.withinOneBand, 0.99);
+}
+
 TEST(ForecastAccuracy, TheItuModelMeetsItsMarksOverTheWholeReferenceTable) {
   const std::vector<ReferenceHour> reference = ReadReference();
   ASSERT_EQ(reference.size(), 1920u);
   const Agreement itu = Measure(ForecastModel::itu, reference);
-  EXPECT_LE(itu.medianError, 1.0);
-  EXPECT_LE(itu.percentile90, 2.5);
-  EXPECT_LE(std::fabs(itu.meanSigned), 0.3);
-  EXPECT_GE(itu.sameBand, 0.70);
-  EXPECT_GE(itu.withinOneBand, 0.98);
+  ExpectItuMarks(itu);
   // The program's own model on the same table, for the side-by-side figures: far looser.
   const Agreement classic = Measure(ForecastModel::classic, reference);
   EXPECT_GT(classic.medianError, itu.medianError);
+}
+
+TEST(ForecastAccuracy, TheItuModelMeetsItsMarksInTheMonthsItsBlendWasNotFittedOn) {
+  // The long-path blend was fitted on January and July; April and October are the check.
+  std::vector<ReferenceHour> check;
+  for (const ReferenceHour& r : ReadReference()) {
+    if (r.month == 4 || r.month == 10) check.push_back(r);
+  }
+  ASSERT_EQ(check.size(), 960u);
+  ExpectItuMarks(Measure(ForecastModel::itu, check));
 }
 
 }  // namespace

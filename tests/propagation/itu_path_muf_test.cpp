@@ -9,7 +9,6 @@
 #include "geo/great_circle.h"
 #include "propagation/basic_muf.h"
 #include "propagation/e_layer.h"
-#include "propagation/geomagnetic_field.h"
 #include "propagation/itu_constants.h"
 #include "propagation/itu_path_muf.h"
 #include "propagation/path_forecast.h"
@@ -32,13 +31,12 @@ struct ControlPointValues {
   F2LayerValues layer;
   F2HopTerms terms;
 };
-ControlPointValues ValuesAt(const ItuControlPoint& cp, float hour) {
-  const SunPositionValues sun = SunPosition(kApril2023.dayOfYear);
+ControlPointValues ValuesAt(const ItuControlPoint& cp, float hour, const ItuConditions& when = kApril2023) {
+  const SunPositionValues sun = SunPosition(when.dayOfYear);
   const double zenith = geo::kHalfPi - double(SunAltitude(SubsolarPoint(sun, hour), {cp.latitude, cp.longitude}));
-  const double foE =
-      CriticalFrequencyE(cp.latitude, sun.declination, zenith, FluxFromSunspot(kApril2023.sunspotNumber));
+  const double foE = CriticalFrequencyE(cp.latitude, sun.declination, zenith, FluxFromSunspot(when.sunspotNumber));
   ControlPointValues values;
-  values.layer = EvaluateF2Layer(cp.place, kApril2023.month, kApril2023.sunspotNumber, hour);
+  values.layer = EvaluateF2Layer(cp.place, when.month, when.sunspotNumber, hour);
   values.terms = ComputeF2HopTerms(values.layer.m3000, values.layer.foF2, foE);
   return values;
 }
@@ -50,15 +48,18 @@ TEST(ItuPath, AThousandKilometrePathHasItsMidpointAsItsOneControlPoint) {
   const ItuPath path = PrepareItuPath(txLat, txLon, angle, DegToRad(90), kApril2023);
   ASSERT_TRUE(path.valid);
   EXPECT_NEAR(path.lengthKm, 1000, 0.01);
-  ASSERT_EQ(path.pointCount, 1);
-  EXPECT_NEAR(KmBetween(txLat, txLon, path.points[0].latitude, path.points[0].longitude), 500, 0.5);
+  const ItuHopMode& oneHop = path.modes[0];
+  ASSERT_EQ(oneHop.hops, 1);
+  ASSERT_EQ(oneHop.pointCount, 1);
+  EXPECT_NEAR(KmBetween(txLat, txLon, oneHop.points[0].latitude, oneHop.points[0].longitude), 500, 0.5);
   EXPECT_EQ(path.eHopCount, 1);
   EXPECT_EQ(path.longPathWeight, 0);
   // The MUF is the F2 basic MUF of a 1,000 km hop at the midpoint, or the E layer's if higher.
   for (float hour : {0.0f, 12.0f}) {
-    const ControlPointValues v = ValuesAt(path.points[0], hour);
+    const ControlPointValues v = ValuesAt(oneHop.points[0], hour);
     const ItuHourValues values = EvaluateItuPathAtHour(path, hour);
-    EXPECT_NEAR(values.f2Muf, BasicMufF2(v.terms, v.layer.foF2, path.points[0].gyrofrequency, 1000), 1e-4) << hour;
+    EXPECT_EQ(values.f2Hops, 1);
+    EXPECT_NEAR(values.f2Muf, BasicMufF2(v.terms, v.layer.foF2, oneHop.points[0].gyrofrequency, 1000), 1e-4) << hour;
     EXPECT_EQ(values.muf, std::max(values.f2Muf, values.eMuf));
     EXPECT_FLOAT_EQ(values.fot, values.muf * ItuFotFactor());
   }
@@ -71,37 +72,97 @@ TEST(ItuPath, ATwelveThousandKilometrePathTakesTheLowerOfItsTwoEndPoints) {
   const float angle = float(12000 / itu::kEarthRadiusKm);
   const float bearing = DegToRad(60);
   const ItuPath path = PrepareItuPath(txLat, txLon, angle, bearing, kApril2023);
-  ASSERT_EQ(path.pointCount, 2);
   EXPECT_EQ(CountItuHops(path.lengthKm), 3);
-  // Three hops of 4,000 km: the control points 2,000 km from each end; no E mode; wholly the
-  // long-path rule.
+  // Wholly the long-path rule, at points 2,000 km from each end; no hop mode, no E mode.
   const GeoPoint rx = DestinationPoint(txLat, txLon, angle, bearing);
-  EXPECT_NEAR(KmBetween(txLat, txLon, path.points[0].latitude, path.points[0].longitude), 2000, 1);
-  EXPECT_NEAR(KmBetween(rx.latitude, rx.longitude, path.points[1].latitude, path.points[1].longitude), 2000, 1);
+  EXPECT_NEAR(KmBetween(txLat, txLon, path.longPoints[0].latitude, path.longPoints[0].longitude), 2000, 1);
+  EXPECT_NEAR(KmBetween(rx.latitude, rx.longitude, path.longPoints[1].latitude, path.longPoints[1].longitude), 2000, 1);
+  EXPECT_EQ(path.modeCount, 0);
   EXPECT_EQ(path.eHopCount, 0);
   EXPECT_EQ(path.longPathWeight, 1);
   for (float hour : {3.0f, 15.0f}) {
-    const ControlPointValues a = ValuesAt(path.points[0], hour);
-    const ControlPointValues b = ValuesAt(path.points[1], hour);
+    const ControlPointValues a = ValuesAt(path.longPoints[0], hour);
+    const ControlPointValues b = ValuesAt(path.longPoints[1], hour);
     const double expected = std::min(1.1 * a.layer.foF2 * a.layer.m3000, 1.1 * b.layer.foF2 * b.layer.m3000);
     const ItuHourValues values = EvaluateItuPathAtHour(path, hour);
     EXPECT_NEAR(values.muf, expected, 1e-4) << hour;
     EXPECT_EQ(values.eMuf, 0);
+    EXPECT_EQ(values.f2Hops, 0);
   }
 }
 
-TEST(ItuPath, BetweenOneHopAndTheLongPathRuleTheTwoBlend) {
-  const float angle = float(6500 / itu::kEarthRadiusKm);
+// The lower of the points' basic MUFs of a hop of hopKm.
+double LowerHopMuf(const ItuHopMode& mode, float hour, double hopKm, const ItuConditions& when = kApril2023) {
+  double muf = 1e9;
+  for (int i = 0; i < mode.pointCount; ++i) {
+    const ItuControlPoint& cp = mode.points[std::size_t(i)];
+    const ControlPointValues v = ValuesAt(cp, hour, when);
+    muf = std::min(muf, BasicMufF2(v.terms, v.layer.foF2, cp.gyrofrequency, hopKm));
+  }
+  return muf;
+}
+
+TEST(ItuPath, ATwoHopPathTakesTheMufOfItsOwnHopNotOfTheLongestHop) {
+  // 4,114 km: two hops of 2,057 km, read 2,000 km from each end. By day MUF(dmax) stands
+  // several MHz higher than the MUF of the path's own hop.
+  const float txLat = DegToRad(50), txLon = DegToRad(-10);
+  const float angle = float(4114 / itu::kEarthRadiusKm);
+  const float bearing = DegToRad(120);
+  const ItuPath path = PrepareItuPath(txLat, txLon, angle, bearing, kApril2023);
+  const ItuHopMode& twoHops = path.modes[0];
+  ASSERT_EQ(twoHops.hops, 2);
+  ASSERT_EQ(twoHops.pointCount, 2);
+  EXPECT_NEAR(twoHops.hopKm, 2057, 0.5);
+  const GeoPoint rx = DestinationPoint(txLat, txLon, angle, bearing);
+  EXPECT_NEAR(KmBetween(txLat, txLon, twoHops.points[0].latitude, twoHops.points[0].longitude), 2000, 1);
+  EXPECT_NEAR(KmBetween(rx.latitude, rx.longitude, twoHops.points[1].latitude, twoHops.points[1].longitude), 2000, 1);
+  const double w = path.longPathWeight;
+  EXPECT_NEAR(w, (4114.0 - 4000) / 2000, 1e-3);
+  for (float hour : {2.0f, 11.0f}) {
+    const ItuHourValues values = EvaluateItuPathAtHour(path, hour);
+    EXPECT_EQ(values.f2Hops, 2) << hour;
+    double longMuf = 1e9;
+    for (const ItuControlPoint& cp : path.longPoints) {
+      const ControlPointValues v = ValuesAt(cp, hour);
+      longMuf = std::min(longMuf, 1.1 * v.layer.foF2 * v.layer.m3000);
+    }
+    const double ownHop = LowerHopMuf(twoHops, hour, 2057);
+    EXPECT_NEAR(values.f2Muf, (1 - w) * ownHop + w * longMuf, 1e-3) << hour;
+    if (hour == 11.0f) {
+      EXPECT_GT(LowerHopMuf(twoHops, hour, 4000) - ownHop, 3);
+    }
+  }
+}
+
+TEST(ItuPath, WhenTheLayerCarriesNoHopAsLongAsThePathAnotherHopIsTaken) {
+  // 3,900 km from 40 S 40 W at noon in a southern winter at sunspot number 0: dmax falls below
+  // 3,900 km at the midpoint, so the path goes in two hops of 1,950 km.
+  const ItuConditions july{2023, 7, 196, 0};
+  const float angle = float(3900 / itu::kEarthRadiusKm);
+  const ItuPath path = PrepareItuPath(DegToRad(-40), DegToRad(40), angle, DegToRad(30), july);
+  const float hour = 11;
+  ASSERT_EQ(path.modes[0].hops, 1);
+  ASSERT_EQ(path.modes[1].hops, 2);
+  EXPECT_LT(ValuesAt(path.modes[0].points[0], hour, july).terms.dmax, 3900);
+  const ItuHourValues values = EvaluateItuPathAtHour(path, hour);
+  EXPECT_EQ(values.f2Hops, 2);
+  EXPECT_NEAR(values.f2Muf, LowerHopMuf(path.modes[1], hour, 1950, july), 1e-3);
+  // At midnight the one hop is carried.
+  EXPECT_EQ(EvaluateItuPathAtHour(path, 23).f2Hops, 1);
+}
+
+TEST(ItuPath, BetweenTheHopModesAndTheLongPathRuleTheTwoBlend) {
+  const float angle = float(5000 / itu::kEarthRadiusKm);
   const ItuPath path = PrepareItuPath(DegToRad(40), DegToRad(75), angle, DegToRad(60), kApril2023);
   EXPECT_NEAR(path.longPathWeight, 0.5, 1e-6);
   const float hour = 18;
-  double expected = 1e9;
-  for (const ItuControlPoint& cp : path.points) {
+  double longRule = 1e9;
+  for (const ItuControlPoint& cp : path.longPoints) {
     const ControlPointValues v = ValuesAt(cp, hour);
-    const double hop = BasicMufF2(v.terms, v.layer.foF2, cp.gyrofrequency, v.terms.dmax);
-    expected = std::min(expected, (hop + 1.1 * v.layer.foF2 * v.layer.m3000) / 2);
+    longRule = std::min(longRule, 1.1 * v.layer.foF2 * v.layer.m3000);
   }
-  EXPECT_NEAR(EvaluateItuPathAtHour(path, hour).muf, expected, 1e-4);
+  const double hop = LowerHopMuf(path.modes[0], hour, 2500);
+  EXPECT_NEAR(EvaluateItuPathAtHour(path, hour).muf, (hop + longRule) / 2, 1e-4);
 }
 
 TEST(ItuPath, APathAcrossTheDipEquatorIsTheSameBothWays) {
@@ -114,8 +175,8 @@ TEST(ItuPath, APathAcrossTheDipEquatorIsTheSameBothWays) {
                                                  false, 4, 105, 100, HighFotTable);
   const GreatCirclePath path = GreatCircle(southLat, northLat, southLon, northLon);
   const ItuPath prepared = PrepareItuPath(southLat, southLon, path.distance, path.bearing, kApril2023);
-  ASSERT_EQ(prepared.pointCount, 2);
-  EXPECT_LT(prepared.points[0].modifiedDip * prepared.points[1].modifiedDip, 0);
+  ASSERT_EQ(prepared.modes[0].pointCount, 2);
+  EXPECT_LT(prepared.modes[0].points[0].modifiedDip * prepared.modes[0].points[1].modifiedDip, 0);
   for (std::size_t hour = 0; hour < 24; ++hour) {
     EXPECT_NEAR(north.muf[hour], south.muf[hour], 0.05) << hour;
     EXPECT_GT(north.muf[hour], 5) << hour;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "rotator/rotator_position.h"
 #include "support/calc_in_process.h"
+#include "support/fake_rotator.h"
 #include "support/rotctld.h"
 #include "support/temp_directory.h"
 
@@ -15,8 +19,23 @@ RotatorTiming QuickTiming() {
   timing.limit = std::chrono::milliseconds(20000);
   timing.poll = std::chrono::milliseconds(100);
   timing.answer = std::chrono::milliseconds(2000);
+  timing.stall = std::chrono::milliseconds(1000);
   return timing;
 }
+
+// What each lying rotator is told as, after "the rotator at HOST:PORT ".
+struct Lie {
+  FakeRotatorLie lie;
+  std::string said;
+};
+const Lie kLies[] = {
+    {FakeRotatorLie::kNotANumber, "says it is at NaN degrees, not a bearing in its range -180 ... 450"},
+    {FakeRotatorLie::kInfinity, "says it is at infinity degrees, not a bearing in its range -180 ... 450"},
+    {FakeRotatorLie::kHuge, "says it is at 1E+30 degrees, not a bearing in its range -180 ... 450"},
+    {FakeRotatorLie::kOutside, "says it is at 500 degrees, not a bearing in its range -180 ... 450"},
+    {FakeRotatorLie::kStuck, "has not moved for 1 s: it is at 0 degrees, not at 90"},
+    {FakeRotatorLie::kHang, "did not say where it is: Communication timed out"},
+};
 
 TEST(Rotator, TurnsARealRotctldAndReadsWhereItStopped) {
   Rotctld daemon;
@@ -118,6 +137,38 @@ TEST(Rotator, TurnsToTheBearingWithinTheRangeOfARealRotctld) {
   }
 }
 
+TEST(RotatorPosition, OnlyAFiniteAzimuthInTheRangeIsAPosition) {
+  const std::pair<float, std::string> cases[] = {
+      {0, ""},
+      {-180, ""},
+      {450.5f, ""},  // within a degree of the limit
+      {-181.5f, "-181.5 degrees, not a bearing in its range -180 ... 450"},
+      {NAN, "NaN degrees, not a bearing in its range -180 ... 450"},
+      {-INFINITY, "-infinity degrees, not a bearing in its range -180 ... 450"},
+      {1e30f, "1E+30 degrees, not a bearing in its range -180 ... 450"},
+  };
+  for (const auto& [azimuth, reason] : cases) EXPECT_EQ(BadAzimuthReason(azimuth, -180, 450), reason) << azimuth;
+}
+
+// A rotator that lies about where it is, never moves or stops answering is no turned rotator.
+TEST(Rotator, ARotatorThatLiesOrNeverMovesIsAFailureInOneLine) {
+  for (const Lie& lie : kLies) {
+    FakeRotator fake(lie.lie);
+    ASSERT_TRUE(fake.Running());
+    RotatorTiming timing = QuickTiming();
+    timing.answer = std::chrono::milliseconds(500);
+    std::vector<float> heard;
+    const RotatorOutcome outcome = TurnRotator(fake.Choice(), 90, timing, [&](float at) {
+      heard.push_back(at);
+      return true;
+    });
+    EXPECT_FALSE(outcome.done) << lie.said;
+    EXPECT_EQ(outcome.message, "the rotator at " + fake.Port() + " " + lie.said);
+    // What is no position never reaches the caller's progress.
+    for (const float at : heard) EXPECT_EQ(at, 0) << lie.said;
+  }
+}
+
 TEST(Rotator, ModelAndDeviceAreReadFromTheOption) {
   RotatorChoice choice;
   std::string message;
@@ -199,6 +250,28 @@ TEST(CalcRotate, ShowsTheTurnOnATerminal) {
       session);
   EXPECT_EQ(quiet.status, 0) << quiet.err;
   EXPECT_EQ(quiet.out.find("Turning to "), std::string::npos) << quiet.out;
+}
+
+// "rotate" against each lying rotator: status 1, one line, nothing on stdout.
+TEST(CalcRotate, ARotatorThatLiesGivesStatusOneAndOneLine) {
+  TempDirectory directory;
+  directory.Write("Config.dat", "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
+  for (const Lie& lie : kLies) {
+    FakeRotator fake(lie.lie);
+    ASSERT_TRUE(fake.Running());
+    CalcSession session;
+    session.today = {6, 15, 2023};
+    session.rotatorTiming = QuickTiming();
+    session.rotatorTiming.answer = std::chrono::milliseconds(500);
+    // From 40 N 75 W, 40 N 0 lies at 64 degrees.
+    const CalcResult result = RunCalcInProcess(
+        {"--config", directory.Path("Config.dat"), "rotate", "40,0", "--rotator", "2:" + fake.Port()}, "", session);
+    EXPECT_EQ(result.status, 1) << lie.said;
+    EXPECT_EQ(result.out, "");
+    std::string said = lie.said;
+    if (lie.lie == FakeRotatorLie::kStuck) said = "has not moved for 1 s: it is at 0 degrees, not at 64";
+    EXPECT_EQ(result.err, "tarvolin-calc: rotator: the rotator at " + fake.Port() + " " + said + "\n");
+  }
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ TEST(GrayLinePath, WindowsAgreeWithTheSampledSunAndSayWhichEndRisesOrSets) {
   EXPECT_NEAR(december[0].start, 21 + 31.5 / 60, 1.0 / 60);
 }
 
+TEST(GrayLinePath, ABandThatOnlyTouchesForSecondsIsNoWindow) {
+  // Boston and Panama in January: their morning bands meet for less than a minute on the 9th
+  // to the 11th, which would be listed as "11:42 - 11:42, 0 min".
+  const GeoPoint boston{DegToRad(42.36f), DegToRad(71.06f)};
+  const GeoPoint panama{DegToRad(9), DegToRad(80)};
+  EXPECT_EQ(ComputeGrayLinePathWindows(boston, panama, {5, 6, 7, 8, 9, 10, 11}).size(), 0u);
+  // A minute and more stays: Philadelphia and Tokyo share over 20 minutes a day in December.
+  const GeoPoint philadelphia{DegToRad(40.5f), DegToRad(75)};
+  const GeoPoint tokyo{DegToRad(35.5f), DegToRad(-139)};
+  for (const GrayLineWindow& window : ComputeGrayLinePathWindows(philadelphia, tokyo, {355, 356})) {
+    EXPECT_GE(window.end - window.start, kShortestGrayLineWindow);
+  }
+  EXPECT_EQ(ComputeGrayLinePathWindows(philadelphia, tokyo, {355, 356}).size(), 2u);
+}
+
 TEST(GrayLinePath, AWindowOverMidnightUtcIsOneWindow) {
   // Two places on the same meridian near the date line's twilight at 00:00 UTC in March.
   const GeoPoint a{DegToRad(10), DegToRad(-90)};

@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -31,19 +33,28 @@ inline int FreeLoopbackPort() {
   return ntohs(address.sin_port);
 }
 
-inline bool Accepts(int port) {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  const bool connected = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  close(s);
-  return connected;
+// Whether a socket listens on the port of 127.0.0.1 (or of every address), as the kernel's
+// table of TCP sockets says. It is read rather than connected to: rotctld's thread for a
+// connection closes its socket twice when the client goes at once, and the second close can
+// meet the next connection, which then gets a reset ("IO error") in the test.
+inline bool Listens(int port) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);  // the heading
+  char wanted[2][16];
+  std::snprintf(wanted[0], sizeof wanted[0], "0100007F:%04X", static_cast<unsigned>(port));
+  std::snprintf(wanted[1], sizeof wanted[1], "00000000:%04X", static_cast<unsigned>(port));
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    if (state == "0A" && (local == wanted[0] || local == wanted[1])) return true;
+  }
+  return false;
 }
 
 // A port below the kernel's ephemeral range, reserved across test processes by a lock file held
-// until the daemon stops: two daemons never share a port, and a probe never meets itself.
+// until the daemon stops: two daemons never share a port.
 class PortReservation {
  public:
   PortReservation() {
@@ -56,7 +67,7 @@ class PortReservation {
                                "/tarvolin-test-port-" + std::to_string(port) + ".lock";
       const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
       if (fd < 0) continue;
-      if (flock(fd, LOCK_EX | LOCK_NB) != 0 || Accepts(port)) {
+      if (flock(fd, LOCK_EX | LOCK_NB) != 0 || Listens(port)) {
         close(fd);
         continue;
       }
@@ -94,7 +105,7 @@ class Rotctld {
       _exit(127);
     }
     // Wait until our own daemon listens; one that has exited is never waited for.
-    for (int i = 0; i < 500 && !Accepts(port_); ++i) {
+    for (int i = 0; i < 500 && !Listens(port_); ++i) {
       if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
         pid_ = -1;
         return;
@@ -110,7 +121,7 @@ class Rotctld {
   Rotctld(const Rotctld&) = delete;
   Rotctld& operator=(const Rotctld&) = delete;
   RotatorChoice Choice() const { return {kNetworkRotatorModel, "127.0.0.1:" + std::to_string(port_), std::nullopt}; }
-  bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0 && Accepts(port_); }
+  bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0 && Listens(port_); }
 
  private:
   PortReservation reservation_;

@@ -182,6 +182,27 @@ TEST(ShowStatus, EmptyTextLeavesABlankLineInStatusColours) {
   EXPECT_EQ(AttributeText(TheScreen(), kLegend, 24, 24), "n" + std::string(78, 'w') + "n");
 }
 
+// A message longer than the row never reaches the frame: it is cut to columns 2-79.
+TEST(ShowStatus, ALongTextIsCutInsideTheFrame) {
+  ScriptedSession session;
+  DrawOuterFrame();
+  const std::string rotator = " Rotator: the rotator at 127.0.0.1:45531 cannot be reached: Communication timed out ";
+  const struct {
+    std::string text;
+    std::string row;
+  } cases[] = {
+      {std::string(77, 'a'), "│" + std::string(77, 'a') + " │"},
+      {std::string(78, 'b'), "│" + std::string(78, 'b') + "│"},
+      {std::string(79, 'c'), "│" + std::string(75, 'c') + "...│"},
+      {rotator, "│" + rotator.substr(0, 75) + "...│"},
+  };
+  for (const auto& c : cases) {
+    ShowStatus(c.text);
+    EXPECT_EQ(ScreenRow(TheScreen(), 24), c.row) << c.text;
+    EXPECT_EQ(AttributeText(TheScreen(), kLegend, 24, 24), "n" + std::string(78, 'w') + "n") << c.text;
+  }
+}
+
 TEST(PutCellChar, KeepsAttributeAndCursor) {
   ScriptedSession session;
   DrawOuterFrame();

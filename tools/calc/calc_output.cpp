@@ -11,10 +11,17 @@
 #include "tools/calc/calc_session.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
+  std::vector<std::string> utf8;
+  utf8.reserve(fields.size());
+  for (const std::string& field : fields) utf8.push_back(Cp437ToUtf8(field));
+  WriteUtf8CsvRow(out, utf8);
+}
+
+void WriteUtf8CsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   std::string row;  // written at once: a stream write per field is slow for long lists
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) row += ',';
-    const std::string field = Cp437ToUtf8(fields[i]);
+    const std::string& field = fields[i];
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
       row += field;
       continue;
@@ -61,7 +68,11 @@ void WriteJson(std::ostream& out, const CalcJson& document) {
 void WriteJsonLine(std::ostream& out, const CalcJson& document) {
   CalcJson utf8 = document;
   TurnStringsIntoUtf8(utf8);
-  out << utf8.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
+  WriteUtf8JsonLine(out, utf8);
+}
+
+void WriteUtf8JsonLine(std::ostream& out, const CalcJson& document) {
+  out << document.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace) << '\n';
 }
 
 float EastLongitude(float westDegrees) { return westDegrees == 0 ? 0.0f : -westDegrees; }

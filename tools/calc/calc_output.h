@@ -21,6 +21,9 @@ using CalcJson =
 
 // One CSV row, each field quoted when it holds a comma, a quote or a line end; ended by "\r\n".
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields);
+// The same for fields already in UTF-8 and free of control characters (text from the network,
+// NetworkTextToUtf8): written as they are.
+void WriteUtf8CsvRow(std::ostream& out, const std::vector<std::string>& fields);
 
 // The shortest text that reads back as the same 32-bit value ("11.4", "3534"); a figure that
 // cannot be computed (NaN or an infinity, from a damaged position) is an empty field. JSON
@@ -66,3 +69,5 @@ CalcJson PlaceJson(const ReportPlace& place, const std::string& gridSquare = "")
 
 // A document on one line, ended by a line end (one object a line); strings in UTF-8 as above.
 void WriteJsonLine(std::ostream& out, const CalcJson& document);
+// The same for a document whose strings are already UTF-8 without control characters.
+void WriteUtf8JsonLine(std::ostream& out, const CalcJson& document);

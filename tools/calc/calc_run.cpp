@@ -7,6 +7,7 @@
 #include <exception>
 #include <ios>
 
+#include "base/text.h"
 #include "files/program_data_directory.h"
 #include "files/safe_save.h"
 #include "numtext/cp437_text.h"
@@ -56,7 +57,7 @@ void CheckSubcommandName(const CLI::App& app, const std::vector<std::string>& ar
       if (commands[c]->get_name() == word) return;
       names += (c == 0 ? "" : c + 1 == commands.size() ? " or " : ", ") + commands[c]->get_name();
     }
-    throw InputError("unknown subcommand \"" + word + "\": expected " + names);
+    throw InputError("unknown subcommand " + QuotedInput(word) + ": expected " + names);
   }
 }
 
@@ -146,7 +147,8 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
     return status;
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error, *session.out, *session.err);
-    return Report(session, std::string(error.what()) + " (see --help)", kExitInputError);
+    // CLI11 quotes the argument it refuses whole.
+    return Report(session, InputExcerpt(error.what(), kQuotedInputLimit * 4) + " (see --help)", kExitInputError);
   } catch (const InputError& error) {
     return Report(session, error.what(), kExitInputError);
   } catch (const PartlyNotFound& error) {

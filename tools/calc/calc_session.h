@@ -34,12 +34,12 @@ struct CalcSession {
   bool json = false;                                   // --json
   bool km = false;                                     // --km
   bool outputIsTerminal = false;                       // stdout is a terminal: rotate shows the turn
-  RotatorTiming rotatorTiming;                         // how long rotate waits
   mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
   mutable std::string countryFilePath;                 // the file it was read from
   mutable std::optional<CalendarDate> countryFileVersion;  // its VERyyyymmdd entry
   std::string zoneDirectory;                               // the time-zone database; empty: the system's
   mutable std::shared_ptr<ZoneDatabase> zones;             // read on first use
+  RotatorTiming rotatorTiming;                         // how long "rotate" waits for the rotator
 
   OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }
 };

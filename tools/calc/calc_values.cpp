@@ -23,10 +23,8 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 [[noreturn]] void Refuse(const std::string& argument, const std::string& expected, const std::string& text) {
-  throw InputError(argument + ": expected " + expected + ", got " + Quoted(text));
+  throw InputError(argument + ": expected " + expected + ", got " + QuotedInput(text));
 }
 
 bool ReadWhole(const std::string& text, int& value) {
@@ -95,7 +93,8 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
     if (prefix.empty()) Refuse(argument, "a prefix after @", text);
     const auto table = LoadPrefixTable(session);
     const int index = FindPrefix(*table, prefix);
-    if (index == 0) throw InputError(argument + ": no prefix " + Quoted(prefix) + " in " + PrefixDatabaseFile(session));
+    if (index == 0)
+      throw InputError(argument + ": no prefix " + QuotedInput(prefix) + " in " + PrefixDatabaseFile(session));
     const PrefixRecord& record = table->records(index);
     const GeoPoint place = PlaceOfDegrees(record.latitude, record.longitude);
     location.place.latitude = place.latitude;
@@ -132,7 +131,7 @@ CalcLocation ReadLocation(const std::string& argument, const std::string& text, 
 CalcLocation ReadPlaceOnGlobe(const std::string& argument, const std::string& text, const CalcSession& session) {
   CalcLocation location = ReadLocation(argument, text, session);
   if (HasDamagedCoordinate({location.place.latitude, location.place.longitude})) {
-    throw InputError(argument + ": expected a place on the globe, got " + Quoted(text) +
+    throw InputError(argument + ": expected a place on the globe, got " + QuotedInput(text) +
                      ", whose stored position is damaged (" +
                      LatLonLine(location.place.latitude, location.place.longitude) + ")");
   }
@@ -145,18 +144,13 @@ int ReadMonth(const std::string& argument, const std::string& text) {
   return month;
 }
 
-CalcDate ReadDate(const std::string& argument, const std::string& text, int year) {
-  CalcDate date;
-  if (!ReadMonthDay(text, year, date)) Refuse(argument, "a date MM-DD or YYYY-MM-DD of the year", text);
-  return date;
-}
-
 CalcDay ReadDay(const std::string& dateText, const std::string& yearText, const CalendarDate& today) {
   CalcDay day;
   const bool iso = std::count(dateText.begin(), dateText.end(), '-') == 2;
   if (iso) {
     if (!yearText.empty()) {
-      throw InputError("--year: not with --date " + Quoted(dateText) + ", which names its year; give --date MM-DD");
+      throw InputError("--year: not with --date " + QuotedInput(dateText) +
+                       ", which names its year; give --date MM-DD");
     }
     const std::string year = dateText.substr(0, dateText.find('-'));
     if (year.size() != 4 || !ReadWhole(year, day.year) || day.year < 1) {

@@ -35,7 +35,6 @@ struct CalcDate {
   int day = 1;
   int dayOfYear = 1;
 };
-CalcDate ReadDate(const std::string& argument, const std::string& text, int year);
 
 // The calculation day of --date and --year: "MM-DD" in the year of --year (the current year when
 // `yearText` is empty), or "YYYY-MM-DD", which names its year itself and so is refused beside a

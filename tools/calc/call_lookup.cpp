@@ -1,14 +1,11 @@
 #include "tools/calc/call_lookup.h"
 
+#include "base/text.h"
 #include "files/safe_save.h"
 #include "geo/place_on_globe.h"
 #include "prefixdb/country_file_choice.h"
 #include "prefixdb/cty_file.h"
 #include "tools/calc/calc_output.h"
-
-namespace {
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-}  // namespace
 
 const std::string& CountryFilePath(const CalcSession& session) {
   if (session.countryFilePath.empty()) {
@@ -54,11 +51,11 @@ void CheckCallLength(const std::string& argument, const std::string& call) {
 CallResolution LookUpCall(const std::string& argument, const std::string& call, const CalcSession& session) {
   CheckCallLength(argument, call);
   if (!IsCallSignText(call)) {
-    throw InputError(argument + ": expected a call sign of letters, digits and \"/\", got " + Quoted(call));
+    throw InputError(argument + ": expected a call sign of letters, digits and \"/\", got " + QuotedInput(call));
   }
   CallResolution resolution = ResolveCall(CountryFile(session), call);
   if (resolution.outcome == CallOutcome::kNoEntity) {
-    throw InputError(argument + ": no entity for " + Quoted(call) + " in " + CountryFilePath(session));
+    throw InputError(argument + ": no entity for " + QuotedInput(call) + " in " + CountryFilePath(session));
   }
   return resolution;
 }
@@ -67,7 +64,7 @@ ReportPlace CallPlace(const std::string& argument, const std::string& call, cons
   const CallResolution resolution = LookUpCall(argument, call, session);
   if (resolution.outcome != CallOutcome::kEntity) {
     const char* kind = resolution.outcome == CallOutcome::kMaritimeMobile ? "maritime" : "aeronautical";
-    throw InputError(argument + ": " + Quoted(call) + " is " + kind + " mobile: no entity, no place");
+    throw InputError(argument + ": " + QuotedInput(call) + " is " + kind + " mobile: no entity, no place");
   }
   return EntityPlace(CountryFile(session), resolution);
 }

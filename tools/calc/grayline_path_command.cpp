@@ -22,30 +22,34 @@ struct GrayLinePathArguments {
 void RunGrayLinePath(const GrayLinePathArguments& arguments, const CalcSession& session) {
   const CalcLocation from = ReadLocation("FROM", arguments.from, session);
   const CalcLocation to = ReadLocation("TO", arguments.to, session);
-  const int year = ReadYear("--year", arguments.year, session.today);
-  const CalcDate date = ReadDate("--date", arguments.date, year);
+  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
   const int days = ReadWholeInRange("--days", arguments.days, 1, 366);
-  const CalendarDate first{date.month, date.day, year};
+  const CalendarDate first{day.date.month, day.date.day, day.year};
   const std::vector<GrayLineWindow> windows = GrayLineWindowsFrom({from.place.latitude, from.place.longitude},
                                                                   {to.place.latitude, to.place.longitude}, first, days);
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
     case OutputForm::kText: {
-      out << "Gray line at both ends, FROM " << PlaceText(from.place) << ", TO " << PlaceText(to.place) << "\n"
-          << days << (days == 1 ? " day" : " days") << " from " << MomentText(first, 0).substr(0, 10) << " (UTC)\n\n";
+      // The places' texts are the database's code page 437: they go out through WriteLines.
+      std::vector<std::string> lines = {
+          "Gray line at both ends, FROM " + PlaceText(from.place) + ", TO " + PlaceText(to.place),
+          std::to_string(days) + (days == 1 ? " day" : " days") + " from " + MomentText(first, 0).substr(0, 10) +
+              " (UTC)",
+          ""};
       if (windows.empty()) {
-        out << "No window in these days.\n";
-        break;
+        lines.emplace_back("No window in these days.");
+      } else {
+        lines.emplace_back("Start (UTC)       End (UTC)         Length   FROM     TO");
       }
-      out << "Start (UTC)       End (UTC)         Length   FROM     TO\n";
       for (const GrayLineWindow& window : windows) {
         char line[120];
-        std::snprintf(line, sizeof line, "%s  %s  %3d min  %-7s  %s\n", MomentText(first, window.start).c_str(),
+        std::snprintf(line, sizeof line, "%s  %s  %3d min  %-7s  %s", MomentText(first, window.start).c_str(),
                       MomentText(first, window.end).c_str(), WholeMinutes(window.end - window.start),
                       TwilightText(window.firstSide), TwilightText(window.secondSide));
-        out << line;
+        lines.emplace_back(line);
       }
+      WriteLines(out, lines);
       break;
     }
     case OutputForm::kCsv:
@@ -86,7 +90,8 @@ void AddGrayLinePathCommand(CLI::App& app, CalcSession& session) {
   command->add_option("FROM", arguments->from, "LOCATION at one end")->required();
   command->add_option("TO", arguments->to, "LOCATION at the other end")->required();
   command->add_option("--days", arguments->days, "Number of UTC days, 1 ... 366 (default 7)");
-  command->add_option("--date", arguments->date, "First day MM-DD, from 00:00 UTC; today (UTC) by default");
+  command->add_option("--date", arguments->date,
+                      "First day MM-DD (of --year) or YYYY-MM-DD, from 00:00 UTC; today (UTC) by default");
   command->add_option("--year", arguments->year, kYearHelp);
   command->footer(
       "Each window says which end has its sunrise (the sun about to rise) and which its sunset, in the\n"

@@ -35,7 +35,7 @@ void RunGrid(const GridArguments& arguments, const CalcSession& session) {
 
   std::ostream& out = *session.out;
   switch (session.Form()) {
-    case OutputForm::kText: out << line << '\n'; break;
+    case OutputForm::kText: WriteLines(out, {line}); break;
     case OutputForm::kCsv:
       WriteCsvRow(out, {"grid_square", "latitude", "longitude", "longitude_east", "line"});
       WriteCsvRow(out,

@@ -23,8 +23,8 @@ ReportPlace ReadHomeStation(const std::string& argument, const CalcSession& sess
   const float latitude = CoordinateFromText(config.latitudeText, 'S');
   const float longitude = CoordinateFromText(config.longitudeText, 'E');
   if (!IsPlaceOnGlobe(latitude, longitude)) {
-    throw InputError(argument + ": no home station: " + file + " holds \"" + config.latitudeText + "\", \"" +
-                     config.longitudeText + "\", out of range");
+    throw InputError(argument + ": no home station: " + file + " holds " + QuotedInput(config.latitudeText) + ", " +
+                     QuotedInput(config.longitudeText) + ", out of range");
   }
   ReportPlace place;
   place.latitude = DegToRad(latitude);

@@ -1,5 +1,6 @@
 #include "tools/calc/log_lookup.h"
 
+#include "base/text.h"
 #include "files/safe_save.h"
 #include "numtext/cp437_text.h"
 #include "tools/calc/call_lookup.h"
@@ -30,7 +31,7 @@ std::vector<const AmateurBandEdges*> ReadBandList(const std::string& argument, c
     if (band == nullptr) {
       std::string names;
       for (const AmateurBandEdges& known : BandPlan) names += (names.empty() ? "" : " ") + std::string(known.name);
-      throw InputError(argument + ": expected bands such as 20m,15m (" + names + "), got \"" + name + "\"");
+      throw InputError(argument + ": expected bands such as 20m,15m (" + names + "), got " + QuotedInput(name));
     }
     bands.push_back(band);
     start = comma + 1;

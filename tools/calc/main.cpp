@@ -6,11 +6,14 @@
 #include <iostream>
 
 #include "files/program_data_directory.h"
+#include "files/standard_descriptors.h"
 #include "numtext/cp437_text.h"
 #include "tools/calc/calc_run.h"
 #include "tools/calc/calc_session.h"
 
 int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard descriptor would be taken by it.
+  if (!OpenClosedStandardDescriptors()) return kExitFailure;
   std::ios::sync_with_stdio(false);  // whole files of calls pass through stdin and stdout
   try {
     CalcSession session;

@@ -154,7 +154,8 @@ void RunNeeded(const NeededArguments& arguments, const CalcSession& session) {
     row.path = PathFigures(path.distance, path.bearing);
     for (const GrayLineWindow& window : GrayLineWindowsFrom({home.latitude, home.longitude}, {latitude, longitude},
                                                             session.today, kGrayLineDaysAhead + 1)) {
-      if (window.end <= now) continue;
+      // What is left of a window under way must still be one.
+      if (window.end - now < kShortestGrayLineWindow) continue;
       if (window.start > now + kGrayLineDaysAhead * 24) break;
       row.next = window;
       if (row.next->start < now) row.next->start = now;

@@ -107,7 +107,9 @@ void AddRotateCommand(CLI::App& app, CalcSession& session) {
       "0:450, the shorter turn from where it stands); a bearing outside it is one line and status 1.\n"
       "On a terminal it writes where the antenna is once a second while it turns.\n"
       "Waits until the rotator stops and writes where it says it is. A rotator that cannot be reached,\n"
-      "refuses the bearing or does not stop within 3 minutes gives one line on stderr and exit status 1.\n"
+      "refuses the bearing, gives a position that is no bearing of its range (NaN, 1e30), does not move\n"
+      "for 10 s short of the bearing or does not stop within 3 minutes gives one line on stderr and exit\n"
+      "status 1.\n"
       "  rotctld -m 1 &   tarvolin-calc rotate :JA1ABC --rotator 2:localhost:4533");
   command->callback([arguments, &session] { RunRotate(*arguments, session); });
 }

@@ -9,6 +9,7 @@
 #include "cluster/spot_line.h"
 #include "geo/angles.h"
 #include "logbook/band_slots.h"
+#include "numtext/cp437_text.h"
 #include "numtext/number_text.h"
 #include "prefixdb/dxcc_numbers.h"
 #include "propagation/band_plan.h"
@@ -124,7 +125,7 @@ std::string TimeText(const DxSpot& spot) {
 std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const char* band = report.band != nullptr ? report.band->name : "";
-  char line[400];
+  char line[1024];
   if (!HasEntity(report)) {
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  ---  no entity  %s", TimeText(spot).c_str(),
                   spot.frequencyText.c_str(), band, spot.dxCall.c_str(), spot.comment.c_str());
@@ -136,9 +137,10 @@ std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-6s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
                   TimeText(spot).c_str(), spot.frequencyText.c_str(), band, spot.dxCall.c_str(),
                   report.open ? "open" : "closed", double(report.path.shortBearing),
-                  PatternNumber("#####,", report.path.shortDistance).c_str(), values.continent.c_str(),
-                  values.cqZone % 100, values.ituZone % 100, report.resolution.entity->name.c_str(),
-                  StoredPrefix(table, *report.resolution.entity).c_str(), needed.c_str(), spot.comment.c_str());
+                  PatternNumber("#####,", report.path.shortDistance).c_str(), Cp437ToUtf8(values.continent).c_str(),
+                  values.cqZone % 100, values.ituZone % 100, Cp437ToUtf8(report.resolution.entity->name).c_str(),
+                  Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity)).c_str(), needed.c_str(),
+                  spot.comment.c_str());
   }
   std::string text = line;
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -151,11 +153,12 @@ std::vector<std::string> CsvHeader() {
           "new",       "local_time",    "utc_offset", "time_zone", "spotter", "comment", "locator"};
 }
 
+// In UTF-8: the spot's texts are already, the country file's are turned from code page 437.
 std::vector<std::string> CsvFields(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const bool entity = HasEntity(report);
   const CtyValues& values = report.resolution.values;
-  const auto ifEntity = [&](const std::string& text) { return entity ? text : std::string(); };
+  const auto ifEntity = [&](const std::string& text) { return entity ? Cp437ToUtf8(text) : std::string(); };
   return {TimeText(spot),
           spot.frequencyText,
           report.band != nullptr ? report.band->name : "",
@@ -181,6 +184,7 @@ std::vector<std::string> CsvFields(const SpotReport& report, const CallTable& ta
           spot.locator};
 }
 
+// In UTF-8, as the CSV fields.
 CalcJson SpotJson(const SpotReport& report, const CallTable& table, const CalcSession& session) {
   const DxSpot& spot = *report.spot;
   CalcJson json = {{"time", TimeText(spot)},
@@ -195,10 +199,10 @@ CalcJson SpotJson(const SpotReport& report, const CallTable& table, const CalcSe
   if (!spot.locator.empty()) json["locator"] = spot.locator;
   if (HasEntity(report)) {
     const CtyValues& values = report.resolution.values;
-    json["entity"] = report.resolution.entity->name;
-    json["prefix"] = StoredPrefix(table, *report.resolution.entity);
+    json["entity"] = Cp437ToUtf8(report.resolution.entity->name);
+    json["prefix"] = Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity));
     json["dxcc"] = report.dxcc > 0 ? CalcJson(report.dxcc) : CalcJson(nullptr);
-    json["continent"] = values.continent;
+    json["continent"] = Cp437ToUtf8(values.continent);
     json["cqZone"] = values.cqZone;
     json["ituZone"] = values.ituZone;
     json["shortPath"] = PathJson(report.path.shortBearing, report.path.shortDistance, session);
@@ -280,7 +284,7 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
   SpotsContext context = MakeContext(arguments, session);
   const CallTable& table = CountryFile(session);
   std::ostream& out = *session.out;
-  if (session.Form() == OutputForm::kCsv) WriteCsvRow(out, CsvHeader());
+  if (session.Form() == OutputForm::kCsv) WriteUtf8CsvRow(out, CsvHeader());
   std::vector<std::pair<std::string, int>> skipped;
   int skippedCount = 0;
   SpotLineSource source(session.in, out);
@@ -290,11 +294,9 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       const SpotReport report = JudgeSpot(reading.spot, table, context);
       if (Kept(report, context)) {
         switch (session.Form()) {
-          case OutputForm::kText:
-            out << SpotTextLine(report, table) << '\n';
-            break;  // the cluster's own bytes, as the lines passed through
-          case OutputForm::kCsv: WriteCsvRow(out, CsvFields(report, table)); break;
-          case OutputForm::kJson: WriteJsonLine(out, SpotJson(report, table, session)); break;
+          case OutputForm::kText: out << SpotTextLine(report, table) << '\n'; break;
+          case OutputForm::kCsv: WriteUtf8CsvRow(out, CsvFields(report, table)); break;
+          case OutputForm::kJson: WriteUtf8JsonLine(out, SpotJson(report, table, session)); break;
         }
       }
     } else {

@@ -8,4 +8,4 @@
 
 // The turner of the Bearing-Distance result: turns the rotator and gives the status-line text,
 // " Antenna at 51 Degrees " or the reason it could not turn.
-AntennaTurner RotatorTurner(const RotatorChoice& choice);
+AntennaTurner RotatorTurner(const RotatorChoice& choice, const RotatorTiming& timing = {});

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/text.h"
 #include "ui/platform/cell_look.h"
 #include "ui/platform/curses_include.h"
 
@@ -30,12 +31,12 @@ std::string TerminalName() {
 void CheckTerminalType() {
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
-    throw std::runtime_error("Tarvolin cannot use the terminal type \"" + TerminalName() + "\"");
+    throw std::runtime_error("Tarvolin cannot use the terminal type " + QuotedInput(TerminalName()));
   const bool addressing = !Capability("cup").empty();
   del_curterm(cur_term);
   if (!addressing) {
-    throw std::runtime_error("Tarvolin cannot draw its screen on the terminal type \"" + TerminalName() +
-                             "\": it has no cursor addressing (terminfo cup)");
+    throw std::runtime_error("Tarvolin cannot draw its screen on the terminal type " + QuotedInput(TerminalName()) +
+                             ": it has no cursor addressing (terminfo cup)");
   }
 }
 
@@ -63,7 +64,8 @@ CursesSession::CursesSession() {
   // decoder waits as long again for one it does not, so a lone Esc counts within 50 ms.
   set_escdelay(kEscapeDelayMs);
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) throw std::runtime_error("Tarvolin cannot use the terminal type \"" + TerminalName() + "\"");
+  if (screen_ == nullptr)
+    throw std::runtime_error("Tarvolin cannot use the terminal type " + QuotedInput(TerminalName()));
   set_term(screen_);
   cbreak();  // keys one at a time; Ctrl-C still raises SIGINT
   noecho();

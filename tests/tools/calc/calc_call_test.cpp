@@ -52,6 +52,31 @@ TEST(CalcCall, WarningsAboutTheCountryFileHoldNoControlCharacter) {
   EXPECT_EQ(result.err, files.directory.Path("cty.dat") + ": line 2: malformed alias \"J?[2J(\"\n");
 }
 
+// A bad input of a megabyte is quoted in a few dozen characters, wherever it comes from.
+TEST(CalcMessages, AHugeBadInputIsQuotedShort) {
+  CallFiles files;
+  const std::string huge(1u << 20, 'Q');
+  files.directory.Write("huge-alias.dat",
+                        "Japan:  25:  45:  AS:   36.40:  -138.38:    -9.0:  JA:\n    JA," + huge + "{;\n");
+  files.directory.Write("huge-config.dat", "\"" + huge + " N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
+  const std::string cty = files.directory.Path("cty.dat");
+  const std::vector<std::string> runs[] = {
+      {"--cty", files.directory.Path("huge-alias.dat"), "call", "JA1ABC"},
+      {"--cty", cty, "call", huge},
+      {"bearing", huge, "40,75"},
+      {"forecast", "40,75", "50,0", "--flux", huge},
+      {"--config", files.directory.Path("huge-config.dat"), "bearing", "home", "40,75"},
+      {"--cty", cty, "needed", "--bands", huge, files.directory.Path("cty.dat")},
+      {huge},
+      {"bearing", "40,75", "50,0", huge},  // refused by the command-line reader itself
+  };
+  for (const std::vector<std::string>& arguments : runs) {
+    const CalcResult result = RunCalcWith(arguments);
+    ASSERT_FALSE(result.err.empty()) << arguments[0];
+    for (const std::string& line : Lines(result.err)) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+  }
+}
+
 TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
   CallFiles files;
   const CalcResult text = RunCalcWith(files.With({"call", "w1aw", "K1ABC/VP9", "W1ABC/MM"}));

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "geo/angles.h"
 #include "support/calc_in_process.h"
 #include "support/temp_directory.h"
+#include "tools/calc/grayline_windows.h"
 
 namespace {
 
@@ -107,6 +109,35 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   const CalcResult openOnly = RunCalcWith(files.With({"--csv", "spots", "--flux", "150", "--open"}), kSpots);
   EXPECT_EQ(Lines(openOnly.out).size(), static_cast<std::size_t>(1 + open));
   EXPECT_EQ(Lines(openOnly.out)[0].substr(0, 28), "time,frequency_khz,band,call");
+}
+
+// The cluster's text reaches every form in UTF-8, never as code page 437 read twice, and no C1
+// control reaches the terminal.
+TEST(CalcSpots, TextFromTheClusterIsUtf8WithoutC1Controls) {
+  LoopFiles files;
+  const std::string grusse = "Gr\u00fc\u00dfe";  // in UTF-8
+  const std::string lines =
+      "WWV \xc2\x9b[31m red\n"
+      "DX de DL8LAS:     14025.0  DL1ABC       " +
+      grusse + "                  1234Z\n" + "DX de DL8LAS:     14025.0  DL2ABC       Gr\xfc\xdf" +
+      "e aus K\xf6ln           1234Z\n";
+  for (const char* form : {"", "--csv", "--json"}) {
+    std::vector<std::string> arguments = {"spots", "--flux", "150"};
+    if (*form != '\0') arguments.insert(arguments.begin(), form);
+    const CalcResult result = RunCalcWith(files.With(arguments), lines);
+    ASSERT_EQ(result.status, 0) << result.err;
+    SCOPED_TRACE(result.out);
+    EXPECT_EQ(result.out.find("\xc2\x9b"), std::string::npos);
+    EXPECT_EQ(result.out.find('\x9b'), std::string::npos);
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(result.out.find(grusse + " aus K\xc3\xb6ln"), std::string::npos);
+    EXPECT_EQ(result.out.find("\xe2\x94\x9c"), std::string::npos);  // "├", a UTF-8 byte shown as code page 437
+  }
+  const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), lines);
+  EXPECT_EQ(Lines(text.out).at(0), "WWV [31m red");
+  const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), lines);
+  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["comment"], grusse);
+  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["entity"], "Fed. Rep. of Germany");
 }
 
 TEST(CalcSpots, BandAndNeededChooseTheSpots) {
@@ -239,6 +270,35 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
   EXPECT_EQ(missing.status, 1);
 }
 
+TEST(CalcNeeded, AWindowWithLessThanAMinuteLeftIsNotTheNextOne) {
+  LoopFiles files;
+  const CalendarDate today{6, 15, 2023};
+  // Home (40 N 75 W) and Bermuda, as needed takes them from Config.dat and the country file.
+  const std::vector<GrayLineWindow> windows =
+      GrayLineWindowsFrom({DegToRad(40.0f), DegToRad(75.0f)}, {DegToRad(32.32f), DegToRad(64.73f)}, today, 8);
+  ASSERT_GE(windows.size(), 2u);
+  const long endOfTheFirst = std::lround(windows[0].end * 3600);  // seconds after 00:00 UTC
+  const auto nextWindow = [&](long secondsBeforeTheEnd) {
+    CalcSession session;
+    session.today = today;
+    session.dataSources.option = ".";
+    session.now = 1686787200 + endOfTheFirst - secondsBeforeTheEnd;
+    const CalcResult result =
+        RunCalcInProcess(files.With({"--csv", "needed", "--log", files.directory.Path("log.adi")}), "", session);
+    EXPECT_EQ(result.status, 0) << result.err;
+    for (std::string line : Lines(result.out)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();  // CSV rows end in CR LF
+      if (line.rfind("VP9,", 0) == 0) return line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
+    }
+    return std::string("no VP9 line");
+  };
+  // 20 s left of the first window: the next is the second, not a window of "0 min".
+  EXPECT_EQ(nextWindow(20), MomentText(today, windows[1].start, true) + "," +
+                                std::to_string(WholeMinutes(windows[1].end - windows[1].start)));
+  // 2 minutes left: what is left of the first.
+  EXPECT_EQ(nextWindow(120), MomentText(today, double(endOfTheFirst - 120) / 3600, true) + ",2");
+}
+
 TEST(CalcGrayLinePath, WindowsOfTwoPlacesInEachForm) {
   LoopFiles files;
   const CalcResult text = RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "12-21", "--days", "2"});
@@ -254,6 +314,11 @@ TEST(CalcGrayLinePath, WindowsOfTwoPlacesInEachForm) {
   EXPECT_EQ(document["windows"][0]["start"], "2023-12-21T21:31Z");
   EXPECT_EQ(document["windows"][0]["to"], "sunrise");
   EXPECT_EQ(RunCalcWith({"grayline-path", "FN20", "PM95", "--days", "0"}).status, 2);
+  // --date takes YYYY-MM-DD as every --date does, and then no --year beside it.
+  const CalcResult iso = RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "2023-12-21", "--days", "2"});
+  EXPECT_EQ(iso.status, 0) << iso.err;
+  EXPECT_EQ(iso.out, text.out);
+  EXPECT_EQ(RunCalcWith({"grayline-path", "FN20", "PM95", "--date", "2023-12-21", "--year", "2023"}).status, 2);
 }
 
 const std::string kAlert =
@@ -315,6 +380,46 @@ TEST(CalcSolar, BulletinsAreKeptAndTheForecastsUseThem) {
   EXPECT_EQ(result.out, "Solar flux 163 on 2023-06-15\nA index 12 on 2023-06-15\nK index 2.67 on 2023-06-14\n");
 }
 
+// A bulletin dated in the future would make every real one after it "older"; a value the
+// forecasts refuse would make each of them fail. Either is refused and Solar.dat stays.
+TEST(CalcSolar, AFutureBulletinOrAValueTheForecastsRefuseIsNotKept) {
+  TempDirectory directory;
+  directory.WorkInside();
+  directory.Write("Config.dat", kConfig);
+  ASSERT_EQ(RunCalcWith({"solar", "-"}, kDailyData).status, 0);
+  const std::string before = directory.Read("Solar.dat");
+  const auto changed = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  std::string future = changed(kAlert, "2023 Jun 14", "2099 Jun 15");
+  future = changed(future, "14 June follow", "15 June follow");
+  future = changed(future, "on 14 June", "on 15 June");
+  const struct {
+    std::string bulletin;
+    std::string message;
+  } cases[] = {
+      {future, "the bulletin is for 2099-06-15, more than a day after today, 2023-06-15"},
+      {changed(kAlert, "Solar flux 163", "Solar flux 0"), "the bulletin's solar flux \"0\" is outside 65 ... 350"},
+      {changed(kAlert, "Solar flux 163", "Solar flux 10000"),
+       "the bulletin's solar flux \"10000\" is outside 65 ... 350"},
+      {changed(kAlert, "A-index 12", "A-index 1000"), "the bulletin's A index \"1000\" is outside 0 ... 400"},
+      {changed(kDailyData, "2023 06 09  161", "2023 06 09  9999"),
+       "the bulletin's solar flux \"9999\" is outside 65 ... 350"},
+  };
+  for (const auto& c : cases) {
+    const CalcResult refused = RunCalcWith({"solar", "-"}, c.bulletin);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "tarvolin-calc: FILE: " + c.message + "; Solar.dat is unchanged\n");
+    EXPECT_EQ(directory.Read("Solar.dat"), before);
+  }
+  // The real bulletin after them is kept, and the forecast takes its flux.
+  ASSERT_EQ(RunCalcWith({"solar", "-"}, kAlert).status, 0);
+  const CalcResult forecast = RunCalcWith({"forecast", "home", "51.5,.1", "--date", "06-15"});
+  ASSERT_EQ(forecast.status, 0) << forecast.err;
+  EXPECT_EQ(Lines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
+}
+
 TEST(CalcSolar, ALinkedSolarFileIsSavedThroughToItsFile) {
   TempDirectory directory;
   directory.WorkInside();
@@ -325,6 +430,16 @@ TEST(CalcSolar, ALinkedSolarFileIsSavedThroughToItsFile) {
   EXPECT_TRUE(std::filesystem::is_symlink(directory.Path("Solar.dat")));
   EXPECT_EQ(directory.Read("kept/solar.txt"),
             "\"flux\",\"163\",\"2023-06-14\"\r\n\"a\",\"12\",\"2023-06-14\"\r\n\"k\",\"2.67\",\"2023-06-14\"\r\n");
+  // The next save keeps the previous file as the backup beside the file, named after it, as for
+  // Dx.dat.
+  std::string later = kAlert;
+  later.replace(later.find("14 June follow"), 7, "15 June");
+  ASSERT_EQ(RunCalcWith({"solar", "-"}, later).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(directory.Path("Solar.dat")));
+  EXPECT_FALSE(directory.Exists("Solar.BAK"));
+  EXPECT_EQ(directory.Read("kept/solar.BAK"),
+            "\"flux\",\"163\",\"2023-06-14\"\r\n\"a\",\"12\",\"2023-06-14\"\r\n\"k\",\"2.67\",\"2023-06-14\"\r\n");
+  EXPECT_NE(directory.Read("kept/solar.txt").find("2023-06-15"), std::string::npos);
 }
 
 TEST(CalcSolar, OldOrMissingSolarDataIsSaid) {
