@@ -37,7 +37,6 @@ bool SetConf(const HamlibCalls& hamlib, ROT* rot, const char* name, const std::s
   return token != RIG_CONF_END && hamlib.setConf(rot, token, value.c_str()) == RIG_OK;
 }
 
-
 // A rotator has stopped when it moved less than this between two polls.
 constexpr float kStillDegrees = 0.05f;
 // Stopped this close to the bearing, it is there; stopped for three polls this close, it is as
