@@ -78,6 +78,7 @@ TEST(CalcMessages, AHugeBadInputIsQuotedShort) {
 }
 
 TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) GTEST_SKIP() << "tzdata is not installed";
   CallFiles files;
   const CalcResult text = RunCalcWith(files.With({"call", "w1aw", "K1ABC/VP9", "W1ABC/MM"}));
   ASSERT_EQ(text.status, 0) << text.err;
@@ -237,6 +238,7 @@ TEST(CalcCall, BadCallsAndCountryFilesGetOneLineAndNoOutput) {
 
 TEST(CalcCall, InstalledCountryFileByDefault) {
   if (!std::filesystem::exists(kDefaultCtyPath)) GTEST_SKIP() << "hamradio-files is not installed";
+  if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) GTEST_SKIP() << "tzdata is not installed";
   TempDirectory directory;
   directory.WorkInside();  // no Config.dat: no paths
   const CalcResult result = RunCalcWith({"call", "VP2EAA", "ea8/g4xyz/p", "DX0JP"});
