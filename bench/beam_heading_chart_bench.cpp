@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/program_state_init.h"
-#include "geo/screens/print_beam_heading_chart.h"
+#include "screens/geo/print_beam_heading_chart.h"
 #include "support/prefix_tables.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"

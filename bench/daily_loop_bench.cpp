@@ -7,14 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "bench/calc_in_process.h"
+#include "calc/calc_run.h"
+#include "calc_in_process.h"
 #include "files/safe_save.h"
 #include "geo/angles.h"
 #include "logbook/adif_reader.h"
 #include "logbook/worked_entities.h"
 #include "prefixdb/call_resolver.h"
 #include "sun/gray_line_path.h"
-#include "tools/calc/calc_run.h"
 
 namespace {
 

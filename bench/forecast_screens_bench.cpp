@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/program_state_init.h"
-#include "propagation/screens/show_path_forecast.h"
-#include "propagation/screens/show_radial_muf.h"
+#include "screens/propagation/show_path_forecast.h"
+#include "screens/propagation/show_radial_muf.h"
 #include "ui/keys.h"
 #include "ui/platform/scripted_platform.h"
 #include "ui/program_state.h"
@@ -47,12 +47,13 @@ std::vector<std::string> RadialKeys() {
 }
 
 // Runs the screen on a fresh scripted platform until its keys run out at the result screen.
-void RunScreen(benchmark::State& state, const std::vector<std::string>& keys, void (*screen)()) {
+void RunScreen(benchmark::State& state, const std::vector<std::string>& keys, void (*screen)(), bool itu = false) {
   for (auto _ : state) {
     ScriptedPlatform platform(keys);
     platform.SetToday(CalendarDate{3, 16, 2023});
     SetPlatform(&platform);
     State() = ProgramState{};
+    State().ituForecast = itu;
     FillFixedTables(State(), CalendarDate{3, 16, 2023});
     TheScreen() = Screen{};
     DrawOuterFrame();
@@ -69,6 +70,17 @@ void ShortPath() { ShowPathForecast(false); }
 
 void BM_PathForecastScreen(benchmark::State& state) { RunScreen(state, PathKeys(), ShortPath); }
 BENCHMARK(BM_PathForecastScreen)->Unit(benchmark::kMicrosecond);
+
+// The same with --model itu, the station's signal computed with the result, then (B)ands drawn.
+std::vector<std::string> PathKeysAndBands() {
+  std::vector<std::string> keys = PathKeys();
+  keys.push_back("B");
+  return keys;
+}
+void BM_ItuPathForecastScreenAndBands(benchmark::State& state) {
+  RunScreen(state, PathKeysAndBands(), ShortPath, true);
+}
+BENCHMARK(BM_ItuPathForecastScreenAndBands)->Unit(benchmark::kMicrosecond);
 
 void BM_RadialMufScreen(benchmark::State& state) { RunScreen(state, RadialKeys(), ShowRadialMuf); }
 BENCHMARK(BM_RadialMufScreen)->Unit(benchmark::kMicrosecond);

@@ -2,9 +2,9 @@
 // (the file write is left out: it is the disk's time, not the map's).
 #include <benchmark/benchmark.h>
 
+#include "calc/azimuthal_map.h"
+#include "calc/world_map.h"
 #include "geo/angles.h"
-#include "tools/calc/azimuthal_map.h"
-#include "tools/calc/world_map.h"
 
 namespace {
 

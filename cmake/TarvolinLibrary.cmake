@@ -1,7 +1,6 @@
 # tarvolin_library(name [DEPENDS lib...] [LIBS extern...])
 # Builds src/<name>/**.cpp into the static library tarvolin_<name>; headers are included as "<name>/file.h".
-# A folder below it with a CMakeLists.txt of its own is a library of its own (screens/ is
-# tarvolin_<name>_screens, see tarvolin_screens), so the computations never link the screen kit.
+# A folder below it with a CMakeLists.txt of its own is a library of its own.
 function(tarvolin_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -29,8 +28,8 @@ function(tarvolin_library name)
 endfunction()
 
 # tarvolin_screens(name [DEPENDS lib...])
-# Builds src/<name>/screens/*.cpp into tarvolin_<name>_screens, on top of tarvolin_<name> and the
-# screen kit; headers are included as "<name>/screens/file.h".
+# Builds src/screens/<name>/*.cpp into tarvolin_<name>_screens, on top of tarvolin_<name> and the
+# screen kit; headers are included as "screens/<name>/file.h".
 function(tarvolin_screens name)
   tarvolin_library(${name}_screens DEPENDS ${name} ui ${ARGN})
 endfunction()

@@ -6,8 +6,12 @@
 //   DATA_DIR/ccir11.asc ... ccir22.asc  January ... December, 2,858 numbers each
 //   DATA_DIR/igrf2020.dat, igrf2020s.dat main field and its yearly change
 //   DATA_DIR/ccir-field.txt             the maps' own field model, lines "n m g h" in gauss
+//   DATA_DIR/p372-noise01.txt ... 12       the atmospheric-noise coefficients of each month:
+//                                         fakp, fakabp, dud and fam, each after its name line
 // Any file that cannot be read or holds another count of numbers ends the build with a line
 // on stderr and status 1.
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +26,13 @@ constexpr int kCcirNumbers = 2858;       // 13 x 76 x 2 foF2, then 9 x 49 x 2 M(
 constexpr int kFieldCoefficients = 195;  // degree 13: n = 1 ... 13, 2n + 1 numbers each
 constexpr int kCcirFieldDegree = 6;
 constexpr int kCcirFieldCoefficients = kCcirFieldDegree * (kCcirFieldDegree + 2);
+
+// The blocks of a month's noise file, in order, with the count of numbers each holds.
+struct NoiseBlock {
+  const char* name;
+  std::size_t count;
+};
+constexpr NoiseBlock kNoiseBlocks[] = {{"fakp", 29 * 16 * 6}, {"fakabp", 2 * 6}, {"dud", 5 * 12 * 5}, {"fam", 14 * 12}};
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "make_ionosphere_tables: %s\n", message.c_str());
@@ -78,6 +89,35 @@ FieldFile ReadFieldFile(const std::string& path) {
   file.coefficients.assign(numbers.begin() + 3, numbers.begin() + 3 + static_cast<std::ptrdiff_t>(count));
   file.coefficients.resize(kFieldCoefficients, 0.0);
   return file;
+}
+
+// The numbers of a noise file, block by block: each block starts at a line "name(dimensions)".
+std::vector<double> ReadNoiseFile(const std::string& path) {
+  const std::string text = ReadWhole(path);
+  std::vector<double> numbers;
+  std::size_t at = 0;
+  for (const NoiseBlock& block : kNoiseBlocks) {
+    const std::string heading = std::string(block.name) + "(";
+    const std::size_t start = text.find(heading, at);
+    if (start == std::string::npos || (start > 0 && text[start - 1] != '\n')) Fail(path + ": no block " + block.name);
+    const std::size_t bodyStart = text.find('\n', start);
+    if (bodyStart == std::string::npos) Fail(path + ": block " + std::string(block.name) + " is empty");
+    // The block ends where a line begins with a letter (the next block's name) or at the end.
+    std::size_t bodyEnd = bodyStart;
+    while (bodyEnd < text.size() && !(text[bodyEnd] == '\n' && bodyEnd + 1 < text.size() &&
+                                      std::isalpha(static_cast<unsigned char>(text[bodyEnd + 1])))) {
+      ++bodyEnd;
+    }
+    const std::vector<double> values =
+        ReadNumbers(path, text.substr(bodyStart + 1, bodyEnd - std::min(bodyEnd, bodyStart + 1)));
+    if (values.size() != block.count) {
+      Fail(path + ": block " + block.name + " holds " + std::to_string(values.size()) + " numbers, expected " +
+           std::to_string(block.count));
+    }
+    numbers.insert(numbers.end(), values.begin(), values.end());
+    at = bodyEnd;
+  }
+  return numbers;
 }
 
 // The maps' field model: after "#" comment lines, one line "n m g h" for n = 1 ... 6 and
@@ -147,6 +187,15 @@ int main(int argc, char** argv) {
   WriteList(out, change.coefficients, "");
   out << "}};\n\nconst std::array<double, kCcirFieldCoefficients> kCcirFieldGauss = {{\n";
   WriteList(out, ReadCcirField(directory + "/ccir-field.txt"), "");
+  out << "}};\n\n";
+
+  out << "const std::array<std::array<float, kNoiseNumbersPerMonth>, 12> kNoiseCoefficients = {{\n";
+  for (int month = 1; month <= 12; ++month) {
+    const std::string path = directory + "/p372-noise" + (month < 10 ? "0" : "") + std::to_string(month) + ".txt";
+    out << "{{ // month " << month << "\n";
+    WriteList(out, ReadNoiseFile(path), "f");
+    out << "}},\n";
+  }
   out << "}};\n\n}  // namespace ionosphere\n";
 
   // Written whole under another name and renamed, so an interrupted build leaves no half table.

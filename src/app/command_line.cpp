@@ -116,6 +116,20 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, P
     const std::size_t equals = argument.find('=');
     const bool inlineValue = argument.starts_with("--") && equals != std::string::npos;
     const std::string name = inlineValue ? argument.substr(0, equals) : argument;
+    if (IsStationOption(name)) {
+      // The station of the itu forecasts: options of the core's own table, each with a value.
+      std::string value;
+      if (inlineValue) {
+        value = argument.substr(equals + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        message = name + ": expected a value after it";
+        return CommandLineOutcome::kBadUsage;
+      }
+      if (!ApplyStationOption(options.station, name, value, message)) return CommandLineOutcome::kBadUsage;
+      continue;
+    }
     const OptionRow* row = FindOption(name);
     if (row == nullptr) {
       message = "unknown option " + QuotedInput(name) + " (see tarvolin --help)";
@@ -152,8 +166,16 @@ std::string HelpText() {
       "on an 80 x 25 screen. tarvolin-calc gives the same figures to scripts.\n\nOptions:\n";
   std::size_t width = 0;
   for (const OptionRow& row : kOptionRows) width = std::max(width, OptionSynopsis(row).size());
+  for (const StationOptionHelp& row : kStationOptionHelp) {
+    width = std::max(width, 4 + std::string(row.name).size() + 1 + std::string(row.valueName).size());
+  }
   for (const OptionRow& row : kOptionRows) {
     const std::string synopsis = OptionSynopsis(row);
+    text += "  " + synopsis + std::string(width - synopsis.size() + 2, ' ') + row.help + "\n";
+  }
+  text += "\nThe station of the itu model's signal forecast (the (B)ands page):\n";
+  for (const StationOptionHelp& row : kStationOptionHelp) {
+    const std::string synopsis = std::string("    ") + row.name + " " + row.valueName;
     text += "  " + synopsis + std::string(width - synopsis.size() + 2, ' ') + row.help + "\n";
   }
   text += "\n" + DataDirectoryHelpText() +

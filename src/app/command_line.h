@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "propagation/station_options.h"
+
 struct ProgramOptions {
   bool help = false;          // --help, -h
   bool version = false;       // --version
@@ -15,6 +17,8 @@ struct ProgramOptions {
   std::string rotator;        // its value
   std::string rotatorRange;   // --rotator-range MIN:MAX, as given (read by ReadRotatorRange)
   std::string countryFile;    // --cty FILE; empty when not given
+  StationChoice station;      // --power, --tx-gain, --rx-gain, --antenna, --noise, --mode,
+                              // --required-snr, --reliability: the station of the itu forecasts
 };
 
 enum class CommandLineOutcome {

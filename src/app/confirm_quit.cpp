@@ -6,7 +6,7 @@
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/screens/save_prefix_table.h"
+#include "screens/prefixdb/save_prefix_table.h"
 #include "ui/failure_notice.h"
 #include "ui/keys.h"
 #include "ui/platform/platform.h"

@@ -15,8 +15,9 @@
 #include "app/startup.h"
 #include "files/program_data_directory.h"
 #include "files/standard_descriptors.h"
-#include "geo/screens/bearing_distance.h"
 #include "prefixdb/search_country_file.h"
+#include "screens/geo/bearing_distance.h"
+#include "screens/propagation/show_path_forecast.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
   State().ituForecast = options.ituForecast;
   State().kilometres = options.kilometres;
   MenuFunctions functions = BuiltMenuFunctions();
+  functions.pathForecast = [station = ChosenStation(options.station)](bool longPath) {
+    ShowPathForecast(longPath, station);
+  };
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;

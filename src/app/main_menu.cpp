@@ -5,15 +5,15 @@
 
 #include "app/confirm_quit.h"
 #include "app/create_config_file.h"
-#include "geo/screens/bearing_distance.h"
-#include "geo/screens/grid_locator.h"
-#include "geo/screens/print_beam_heading_chart.h"
-#include "prefixdb/screens/add_records.h"
-#include "prefixdb/screens/select_record.h"
-#include "propagation/screens/show_path_forecast.h"
-#include "propagation/screens/show_radial_muf.h"
-#include "sun/screens/gray_line_tables.h"
-#include "sun/screens/sunrise_table.h"
+#include "screens/geo/bearing_distance.h"
+#include "screens/geo/grid_locator.h"
+#include "screens/geo/print_beam_heading_chart.h"
+#include "screens/prefixdb/add_records.h"
+#include "screens/prefixdb/select_record.h"
+#include "screens/propagation/show_path_forecast.h"
+#include "screens/propagation/show_radial_muf.h"
+#include "screens/sun/gray_line_tables.h"
+#include "screens/sun/sunrise_table.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"
 #include "ui/window.h"
@@ -59,7 +59,7 @@ MenuFunctions BuiltMenuFunctions() {
   functions.gridLocator = RunGridLocator;
   functions.grayLine = RunGrayLine;
   functions.sunriseTable = RunSunriseTable;
-  functions.pathForecast = ShowPathForecast;
+  functions.pathForecast = [](bool longPath) { ShowPathForecast(longPath); };
   functions.radialMuf = ShowRadialMuf;
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;

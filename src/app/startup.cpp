@@ -12,7 +12,7 @@
 #include "files/file_names.h"
 #include "files/temporary_file.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/screens/load_prefix_table.h"
+#include "screens/prefixdb/load_prefix_table.h"
 #include "ui/os_services.h"
 #include "ui/platform/platform.h"
 #include "ui/program_state.h"

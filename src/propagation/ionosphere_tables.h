@@ -42,4 +42,18 @@ inline constexpr int kCcirFieldDegree = 6;
 inline constexpr int kCcirFieldCoefficients = kCcirFieldDegree * (kCcirFieldDegree + 2);
 extern const std::array<double, kCcirFieldCoefficients> kCcirFieldGauss;
 
+// The atmospheric radio-noise coefficients of ITU-R P.372 for each month (index 0 is January),
+// as the Recommendation's programs hold them, one after another:
+// fakp (6 time blocks x 16 longitude terms x 29 latitude terms, the latitude term fastest): the
+// noise at 1 MHz as a double Fourier series of the place; fakabp (6 x 2): its straight-line
+// term in latitude; dud (5 quantities x 12 time blocks x 5 powers): the upper and lower
+// deciles and their spreads by frequency, blocks 7 ... 12 for the southern hemisphere; fam
+// (12 time blocks x 14): the frequency dependence, two polynomials of 7 terms.
+inline constexpr int kNoiseFakpOffset = 0;
+inline constexpr int kNoiseFakabpOffset = 29 * 16 * 6;
+inline constexpr int kNoiseDudOffset = kNoiseFakabpOffset + 2 * 6;
+inline constexpr int kNoiseFamOffset = kNoiseDudOffset + 5 * 12 * 5;
+inline constexpr int kNoiseNumbersPerMonth = kNoiseFamOffset + 14 * 12;
+extern const std::array<std::array<float, kNoiseNumbersPerMonth>, 12> kNoiseCoefficients;
+
 }  // namespace ionosphere

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/screens/load_prefix_table.h"
-#include "prefixdb/screens/save_prefix_table.h"
+#include "screens/prefixdb/load_prefix_table.h"
+#include "screens/prefixdb/save_prefix_table.h"
 #include "support/dialog_fixture.h"
 #include "support/station_files.h"
 

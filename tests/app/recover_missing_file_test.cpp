@@ -10,7 +10,7 @@
 #include "app/startup.h"
 #include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
-#include "prefixdb/screens/load_prefix_table.h"
+#include "screens/prefixdb/load_prefix_table.h"
 #include "support/dialog_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 set -u
 cd "$1" || exit 2
 
-# folder (its screens/ folder excluded unless named) : the folders its files may include
+# folder : the folders its files may include
 rules=(
   "src/base:base"
   "src/numtext:base numtext"
@@ -27,11 +27,11 @@ for rule in "${rules[@]}"; do
     file=${line%%:*}
     included=$(sed -E 's/.*#include "([^"]*)".*/\1/' <<<"$line")
     root=${included%%/*}
-    if [[ "$included" == */screens/* || "$allowed" != *" $root "* ]]; then
+    if [[ "$allowed" != *" $root "* ]]; then
       echo "$file includes $included"
       status=1
     fi
-  done < <(find "$folder" -path "$folder/screens" -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  done < <(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print0 |
            xargs -0 grep -H '^#include "[^"]*/' || true)
 done
 

@@ -13,7 +13,7 @@
 #include "files/safe_save.h"
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
-#include "prefixdb/screens/prefix_search.h"
+#include "screens/prefixdb/prefix_search.h"
 #include "support/scripted_session.h"
 #include "support/temp_directory.h"
 #include "ui/field_editor.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_run.h"
 #include "prefixdb/prefix_file.h"
 #include "support/prefix_tables.h"
 #include "support/temp_directory.h"
-#include "tools/calc/calc_run.h"
 
 struct CalcResult {
   int status = -1;

@@ -1,0 +1,150 @@
+#include "screens/propagation/show_radial_muf.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/calendar.h"
+#include "geo/angles.h"
+#include "geo/report_number.h"
+#include "numtext/number_text.h"
+#include "propagation/fot_tables.h"
+#include "propagation/radial_report.h"
+#include "screens/common/enter_calculation_date.h"
+#include "screens/common/location_chooser.h"
+#include "screens/common/shown_distance_unit.h"
+#include "screens/propagation/enter_solar_activity.h"
+#include "screens/propagation/forecast_screen.h"
+#include "sun/summer_time.h"
+#include "ui/keys.h"
+#include "ui/labels.h"
+#include "ui/number_field.h"
+#include "ui/printer.h"
+#include "ui/program_state.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int kHourFieldWidth = 2;
+constexpr int kHopFieldWidth = 3;
+
+// Result screen rows; the table rows are whole lines from column 1 whose first text is at 9.
+constexpr int kTitleRow = 3;
+constexpr int kLengthRow = 5;
+constexpr int kFluxRow = 7;
+constexpr int kHeadingRow = 9;
+constexpr int kHeadingColumn = 8;
+constexpr int kFirstTableRow = 11;
+constexpr int kTableColumn = 9;
+
+const std::string kHourKeys = " < Enter > Accept       (C)hange       ";
+
+// The hour field: a number whose floor is 0 ... 23; a lone "." or "-" has the value 0, so it is
+// hour 0. False after Esc.
+bool EnterHour(UtcHour& hour) {
+  const auto inRange = [](double v) { return std::floor(v) >= 0 && std::floor(v) <= 23; };
+  double value = 0;
+  if (!EnterNumber("Hours (0-23):", kHourFieldWidth, inRange, value)) return false;
+  hour = UtcHourOf(static_cast<int>(std::floor(value)));
+  return true;
+}
+
+// "Calculation Time is 09:00 UTC": Enter keeps the hour, C asks for another, Esc leaves
+// (false, escapeFlag true). Esc in the hour field shows the confirmation again.
+bool ConfirmHour(UtcHour& hour) {
+  ProgramState& state = State();
+  for (;;) {
+    state.escapeFlag = false;
+    ClearWorkArea();
+    OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
+    ShowStatus(kHourKeys + kExitLabel);
+    switch (ReadAcceptChangeOrLeave()) {
+      case AcceptAnswer::accept: ClearWorkArea(); return true;
+      case AcceptAnswer::leave: state.escapeFlag = true; return false;
+      case AcceptAnswer::change:
+        if (EnterHour(hour)) return true;
+        break;
+    }
+  }
+}
+
+// The hop number, rounded to one decimal, 1 ... MaxRadialHops; false after Esc.
+bool EnterHopNumber(float& hopNumber) {
+  const auto rounded = [](double v) { return RoundTo(static_cast<float>(v), 1); };
+  const auto accepted = [&rounded](double v) { return rounded(v) >= 1 && rounded(v) <= MaxRadialHops; };
+  const std::string prompt = "No. of Hops (1 -" + NumberInLine(MaxRadialHops) + "):";
+  double value = 0;
+  if (!EnterNumber(prompt, kHopFieldWidth, accepted, value)) return false;
+  hopNumber = rounded(value);
+  return true;
+}
+
+RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
+                           const Location& centre, float hopNumber) {
+  RadialRequest request;
+  request.centre = centre;
+  request.hopNumber = hopNumber;
+  request.hour = hour.hour;
+  request.choice = ForecastChoiceInUse();
+  request.date = date;
+  request.monthName = MonthName(MonthOf(date));
+  request.activity = activity;
+  request.unit = ShownDistanceUnit();
+  return ForecastRadial(request).report;
+}
+
+void ShowReport(const RadialReport& report) {
+  const ProgramState& state = State();
+  ClearWorkArea();
+  SetNormalColours();
+  CenterText(kTitleRow, report.titleLine);
+  CenterText(kLengthRow, report.lengthLine);
+  CenterText(kFluxRow, report.fluxLine);
+  ShowReportLine(kHeadingRow, report.headingLine, kHeadingColumn);
+  for (std::size_t i = 0; i < report.rows.size(); ++i) {
+    ShowReportLine(kFirstTableRow + static_cast<int>(i), report.rows[i], kTableColumn);
+  }
+  const std::string middle = state.printerAvailable ? "   (P)rint   " : "    ";
+  ShowStatus(kAnotherLabel + middle + kExitLabel);
+}
+
+// Waits at the result screen: true for (A)nother, false to leave (Esc, or a finished print,
+// which ends its page). A print the printer refused leaves its message and waits again.
+bool AnotherAfterResult(const RadialReport& report) {
+  for (;;) {
+    switch (ReadAnotherPrintOrLeave()) {
+      case ResultAnswer::another: return true;
+      case ResultAnswer::leave: return false;
+      case ResultAnswer::print:
+        if (PrintReportLines(RadialPrintedLines(report)) && EndReportPage()) return false;
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void ShowRadialMuf() {
+  ProgramState& state = State();
+  for (;;) {
+    SolarActivity activity;
+    EnterSolarActivity(activity);
+    if (state.escapeFlag) return;
+    CalculationDate date;
+    EnterCalculationDate(date);
+    if (state.escapeFlag) return;
+    UtcHour hour = CurrentUtcHour();
+    if (!ConfirmHour(hour)) return;
+    Location centre;
+    ChooseLocation("", ChooserMode::Single, centre);
+    if (state.escapeFlag) return;
+    float hopNumber = 1;
+    if (!EnterHopNumber(hopNumber)) continue;  // Esc: a new solar flux
+
+    ShowCalculatingWindow();
+    const RadialReport report = ComputeReport(activity, date, hour, centre, hopNumber);
+    ShowReport(report);
+    const bool another = AnotherAfterResult(report);
+    ClearWorkArea();
+    if (!another) return;
+  }
+}
