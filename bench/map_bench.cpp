@@ -2,9 +2,9 @@
 // (the file write is left out: it is the disk's time, not the map's).
 #include <benchmark/benchmark.h>
 
+#include "geo/angles.h"
 #include "calc/azimuthal_map.h"
 #include "calc/world_map.h"
-#include "geo/angles.h"
 
 namespace {
 

@@ -5,6 +5,12 @@
 #include <memory>
 
 #include "base/calendar.h"
+#include "geo/geo_constants.h"
+#include "geo/report_number.h"
+#include "numtext/number_text.h"
+#include "propagation/amateur_bands.h"
+#include "propagation/hour_labels.h"
+#include "propagation/path_forecast_report.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
@@ -12,12 +18,6 @@
 #include "calc/solar_store.h"
 #include "calc/station_arguments.h"
 #include "calc/svg_chart.h"
-#include "geo/geo_constants.h"
-#include "geo/report_number.h"
-#include "numtext/number_text.h"
-#include "propagation/amateur_bands.h"
-#include "propagation/hour_labels.h"
-#include "propagation/path_forecast_report.h"
 #include "propagation/signal_chart.h"
 
 namespace {

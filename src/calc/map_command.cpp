@@ -9,17 +9,17 @@
 
 #include "base/calendar.h"
 #include "base/text.h"
+#include "files/program_data_directory.h"
+#include "geo/angles.h"
+#include "geo/lat_lon_text.h"
+#include "geo/place_on_globe.h"
+#include "sun/sun_altitude.h"
 #include "calc/azimuthal_map.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
 #include "calc/prefix_lookup.h"
 #include "calc/world_map.h"
-#include "files/program_data_directory.h"
-#include "geo/angles.h"
-#include "geo/lat_lon_text.h"
-#include "geo/place_on_globe.h"
-#include "sun/sun_altitude.h"
 
 namespace {
 

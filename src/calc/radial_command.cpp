@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "base/calendar.h"
+#include "geo/report_number.h"
+#include "numtext/number_text.h"
+#include "propagation/radial_report.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
@@ -12,9 +15,6 @@
 #include "calc/solar_store.h"
 #include "calc/station_arguments.h"
 #include "calc/svg_chart.h"
-#include "geo/report_number.h"
-#include "numtext/number_text.h"
-#include "propagation/radial_report.h"
 #include "propagation/signal_forecast.h"
 
 namespace {

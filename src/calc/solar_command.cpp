@@ -3,14 +3,14 @@
 #include <iterator>
 #include <memory>
 
-#include "calc/calc_commands.h"
-#include "calc/calc_data_files.h"
-#include "calc/calc_output.h"
-#include "calc/solar_store.h"
 #include "files/file_names.h"
 #include "files/safe_save.h"
 #include "propagation/solar_bulletin.h"
 #include "propagation/solar_bulletin_check.h"
+#include "calc/calc_commands.h"
+#include "calc/calc_data_files.h"
+#include "calc/calc_output.h"
+#include "calc/solar_store.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // when neither --flux nor --ssn is given.
 #include <string>
 
+#include "propagation/solar_data_file.h"
 #include "calc/calc_session.h"
 #include "calc/calc_values.h"
-#include "propagation/solar_data_file.h"
 
 // Solar.dat of the data directory (its name in any letter case), as Config.dat is found.
 std::string SolarFileName(const CalcSession& session);

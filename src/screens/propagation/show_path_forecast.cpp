@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "base/calendar.h"
+#include "screens/common/enter_calculation_date.h"
+#include "screens/common/location_chooser.h"
+#include "screens/common/shown_distance_unit.h"
 #include "propagation/fot_tables.h"
 #include "propagation/hour_labels.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/signal_chart.h"
-#include "screens/common/enter_calculation_date.h"
-#include "screens/common/location_chooser.h"
-#include "screens/common/shown_distance_unit.h"
 #include "screens/propagation/enter_solar_activity.h"
 #include "screens/propagation/forecast_screen.h"
 #include "ui/keys.h"

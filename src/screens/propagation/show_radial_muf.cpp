@@ -4,14 +4,14 @@
 #include <string>
 
 #include "base/calendar.h"
+#include "screens/common/enter_calculation_date.h"
+#include "screens/common/location_chooser.h"
+#include "screens/common/shown_distance_unit.h"
 #include "geo/angles.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/fot_tables.h"
 #include "propagation/radial_report.h"
-#include "screens/common/enter_calculation_date.h"
-#include "screens/common/location_chooser.h"
-#include "screens/common/shown_distance_unit.h"
 #include "screens/propagation/enter_solar_activity.h"
 #include "screens/propagation/forecast_screen.h"
 #include "sun/summer_time.h"
