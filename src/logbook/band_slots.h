@@ -35,9 +35,8 @@ const char* ModeGroupName(ModeGroup group);
 // DIGITALVOICE are phone; every other mode is digital. No value for an empty text.
 std::optional<ModeGroup> ModeGroupOfMode(std::string_view mode);
 
-// The group of a spot: a mode word in its comment ("FT8", "CW", "SSB"), else the part of the
-// band its frequency lies in (the phone part of each band, the usual FT8 and FT4 channels, CW
-// below them). No value off the matrix's bands.
+// The group of a spot's mode as the signal forecast reads it (SpotModeOf: a mode word of the
+// comment, else the band plan's segment of the frequency). No value off the matrix's bands.
 std::optional<ModeGroup> ModeGroupOfSpot(std::string_view comment, double khz);
 
 enum class SpotNews { kNothingNew, kNewEntity, kNewBand, kNewMode };
