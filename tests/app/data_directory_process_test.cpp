@@ -140,9 +140,10 @@ TEST(ProgramsWithoutTerminal, HelpVersionAndABadOptionLeaveNothingBehind) {
 TEST(ProgramsWithoutTerminal, TarvolinRefusesACountryFileItCannotUse) {
   UserMachine machine;
   machine.root.Write("work/empty.dat", "");
-  machine.root.Write("work/binary.dat", std::string("\x7f"
-                                                    "ELF\x02\x01\x01\0\0\0:\0\0\0:",
-                                                    17));
+  constexpr char kBinary[] =
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0:\0\0\0:";  // an executable's start, colons and all
+  machine.root.Write("work/binary.dat", std::string(kBinary, sizeof kBinary - 1));
   const struct {
     const char* file;
     const char* says;
