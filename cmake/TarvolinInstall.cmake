@@ -1,6 +1,6 @@
 # cmake --install: the two programs, the starter prefix database and the maps' fallback pictures
-# under share/tarvolin, the man pages, the bash completion of tarvolin-calc, the README and the
-# licence.
+# in share/tarvolin/starter, the man pages, the bash completion of tarvolin-calc, the README and
+# the licence.
 install(TARGETS tarvolin tarvolin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A wholly static tarvolin cannot link hamlib: it hands a --rotator run to its twin, installed
 # out of the PATH.
@@ -9,9 +9,13 @@ if("-static-pie" IN_LIST tarvolin_link_options)
   install(TARGETS tarvolin-preloadable RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tarvolin)
 endif()
 
+# The installed data has a folder of its own, never the data directory: with --prefix ~/.local,
+# share/tarvolin is the user's data directory itself, and an install there once put the starter
+# over the operator's Dx.dat and Dx.BAK. The first start copies the starter from here.
+set(TARVOLIN_STARTER_DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin/starter)
 set(starter_file ${PROJECT_BINARY_DIR}/starter/Dx.dat)
 if(EXISTS ${TARVOLIN_CTY_FILE})
-  install(FILES ${starter_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin)
+  install(FILES ${starter_file} DESTINATION ${TARVOLIN_STARTER_DESTINATION})
 endif()
 
 # The maps take their pictures from xplanet-images; a copy of the two they use is installed with
@@ -19,7 +23,7 @@ endif()
 set(TARVOLIN_PICTURE_DIR /usr/share/xplanet/images CACHE PATH "Folder of earth.jpg and night.jpg, copied for the maps")
 if(EXISTS ${TARVOLIN_PICTURE_DIR}/earth.jpg AND EXISTS ${TARVOLIN_PICTURE_DIR}/night.jpg)
   install(FILES ${TARVOLIN_PICTURE_DIR}/earth.jpg ${TARVOLIN_PICTURE_DIR}/night.jpg
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvolin/images)
+          DESTINATION ${TARVOLIN_STARTER_DESTINATION}/images)
 else()
   message(STATUS "No ${TARVOLIN_PICTURE_DIR}/earth.jpg and night.jpg: the maps' pictures are not installed")
 endif()

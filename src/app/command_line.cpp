@@ -160,8 +160,9 @@ std::string HelpText() {
   }
   text += "\n" + DataDirectoryHelpText() +
           "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK,\n"
-          "and Printer.txt (the printed reports). A running Tarvolin locks the\n"
-          "directory itself, which keeps a second one out.\n"
+          "and Printer.txt (the printed reports). A running Tarvolin holds the lock\n"
+          "of Tarvolin.lock there, which keeps a second one out. The directory must\n"
+          "be yours, and writable by nobody else.\n"
           "\nExit status: 0 after the quit; 1 when the data directory cannot be used,\n"
           "another Tarvolin uses it or the terminal cannot be used; 2 for a bad command\n"
           "line; 128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"

@@ -86,12 +86,10 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   // The program's files are then plain names in its working directory.
   DataDirectory directory;
-  std::string notice;
-  if (!OpenDataDirectory(DataDirectorySourcesOf(options.dataDirectory), InstalledStarterDatabase(), directory, message,
-                         notice)) {
+  if (!OpenDataDirectory(DataDirectorySourcesOf(options.dataDirectory), InstalledStarterDatabase(), directory,
+                         message)) {
     return Fail(message, 1);
   }
-  if (!notice.empty()) std::fprintf(stderr, "tarvolin: %s\n", notice.c_str());
   // Before the lock: a run without a terminal leaves no lock file behind.
   try {
     RequireTerminal();

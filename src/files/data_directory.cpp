@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "files/file_names.h"
 
@@ -28,6 +29,23 @@ bool MakeDirectories(const std::string& path, mode_t mode) {
   if (IsDirectory(path)) return true;
   errno = ENOTDIR;
   return false;
+}
+
+// As ssh asks of its directory: the user's own, and writable by nobody else, since whoever can
+// write in it can put links there under the data files' names and have the program write
+// through them. False with one line that says how to mend it.
+bool SafeForTheUser(const std::string& path, const struct stat& info, std::string& message) {
+  const std::string named = "data directory " + path;
+  if (info.st_uid != geteuid()) {
+    message = named + " belongs to another user (uid " + std::to_string(info.st_uid) +
+              "): use a directory of your own (--dir DIR), or make it yours with chown";
+    return false;
+  }
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    message = named + " can be written by others: make it yours alone with chmod go-w " + path;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -73,15 +91,14 @@ bool PrepareDataDirectory(const DataDirectory& directory, bool& made, std::strin
   made = false;
   const std::string& path = directory.path;
   const std::string named = "data directory " + path;
-  if (directory.origin == DataDirectoryOrigin::kCurrentDirectory) return true;
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT) {
+    if (errno != ENOENT || directory.origin == DataDirectoryOrigin::kCurrentDirectory) {
       message = named + " cannot be used: " + std::strerror(errno);
       return false;
     }
-    const mode_t mode = directory.origin == DataDirectoryOrigin::kUserDataDirectory ? 0700 : 0777;
-    if (!MakeDirectories(path, mode)) {
+    // For its owner alone, as every directory made on the way.
+    if (!MakeDirectories(path, 0700) || stat(path.c_str(), &info) != 0) {
       message = named + " cannot be made: " + std::strerror(errno);
       return false;
     }
@@ -90,9 +107,11 @@ bool PrepareDataDirectory(const DataDirectory& directory, bool& made, std::strin
     message = named + " is not a directory";
     return false;
   }
-  if (faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+  // The current directory in use is taken as it is, so that a read-only one still shows its files.
+  if (directory.origin != DataDirectoryOrigin::kCurrentDirectory &&
+      faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     message = named + " cannot be written: " + std::strerror(errno);
     return false;
   }
-  return true;
+  return SafeForTheUser(path, info, message);
 }

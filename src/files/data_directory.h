@@ -27,11 +27,13 @@ struct DataDirectory {
 // ends at the user's data directory and neither XDG_DATA_HOME nor HOME gives one.
 bool ChooseDataDirectory(const DataDirectorySources& sources, DataDirectory& chosen, std::string& message);
 
-// Makes the chosen directory ready for use: a missing one is made with its parents (the user's
-// data directory readable by the user alone). A directory named by --dir or $TARVOLIN_DIR, or
-// the user's data directory, must be one the program can write in; the current directory in use
-// is taken as it is, so a read-only one still shows its files. `made` tells whether the directory
-// was made now. False with one line naming the directory ("data directory /tmp/x is not a
+// Makes the chosen directory ready for use: a missing one is made with its parents, each for
+// its owner alone (0700). A directory named by --dir or $TARVOLIN_DIR, or the user's data
+// directory, must be one the program can write in; the current directory in use is taken as it
+// is, so a read-only one still shows its files. Whichever it is, it must be the user's own and
+// writable by nobody else (as ssh asks of its directory): "data directory /srv/dx can be written
+// by others: make it yours alone with chmod go-w /srv/dx". `made` tells whether the directory was
+// made now. False with one line naming the directory ("data directory /tmp/x is not a
 // directory") when it cannot be used.
 bool PrepareDataDirectory(const DataDirectory& directory, bool& made, std::string& message);
 

@@ -1,5 +1,6 @@
 #include "files/program_data_directory.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -23,6 +24,13 @@ std::string ProgramDirectory() {
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
   if (length <= 0) return "";
   return DirectoryOf(std::string(path, static_cast<std::size_t>(length)));
+}
+
+// True when both paths lead to one directory.
+bool SameDirectory(const std::string& first, const std::string& second) {
+  struct stat a {};
+  struct stat b {};
+  return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 }  // namespace
@@ -56,20 +64,27 @@ std::string InstalledStarterDatabase() {
 }
 
 bool OpenDataDirectory(const DataDirectorySources& sources, const std::string& starterDatabase,
-                       DataDirectory& directory, std::string& message, std::string& notice) {
+                       DataDirectory& directory, std::string& message, FileLayer& files) {
   bool made = false;
   if (!ChooseDataDirectory(sources, directory, message) || !PrepareDataDirectory(directory, made, message)) {
+    return false;
+  }
+  if (!starterDatabase.empty() && SameDirectory(directory.path, DirectoryOf(starterDatabase))) {
+    message = "data directory " + directory.path +
+              " is the folder of the installed starter database, which an install writes over: use another (--dir DIR)";
     return false;
   }
   const std::vector<std::string> database = {kPrefixFileName, BackupName(kPrefixFileName, "BAK")};
   const bool firstUse =
       made || (directory.origin == DataDirectoryOrigin::kUserDataDirectory && !HoldsAnyOf(directory.path, database));
-  if (firstUse && !starterDatabase.empty()) {
-    SaveOutcome outcome;
-    CopyFileSafely(starterDatabase, directory.path + "/" + kPrefixFileName, outcome);
-    if (!outcome.saved) notice = "the starter prefix database was not copied: " + outcome.message;
-  }
-  return true;
+  if (!firstUse || starterDatabase.empty()) return true;
+  const std::string target = directory.path + "/" + kPrefixFileName;
+  SaveOutcome outcome;
+  CopyFileSafely(starterDatabase, target, outcome, files);
+  if (outcome.saved) return true;
+  message = "could not copy the starter database " + starterDatabase + " to " + target + ": " + outcome.reason;
+  if (made) rmdir(directory.path.c_str());
+  return false;
 }
 
 std::string DataFilePath(const std::string& directory, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/data_directory.h"
+#include "files/file_layer.h"
 
 // "Dx.dat", "Dx.BAK", "Config.dat" and "Config.BAK": any of them (in any case) marks a directory in use.
 std::vector<std::string> ProgramDataFiles();
@@ -14,21 +15,25 @@ std::vector<std::string> ProgramDataFiles();
 // current directory, the program's data files.
 DataDirectorySources DataDirectorySourcesOf(const std::string& dirOption);
 
-// A file or folder of the installed data, <bindir>/../share/tarvolin/name seen from the running
-// program; empty when the program's own path cannot be read.
+// A file or folder of the installed data, <bindir>/../share/tarvolin/starter/name seen from the
+// running program (a folder of its own, which no data directory is); empty when the program's
+// own path cannot be read.
 std::string InstalledDataPath(const std::string& name);
 
-// The starter prefix database beside the running program: installed, <bindir>/../share/tarvolin/Dx.dat;
+// The starter prefix database beside the running program: installed, <bindir>/../share/tarvolin/starter/Dx.dat;
 // in the build tree, starter/Dx.dat beside the program. Empty when there is none.
 std::string InstalledStarterDatabase();
 
 // Chooses and prepares the data directory. The user's data directory, when it holds no prefix
 // database nor its backup, and a directory made now for --dir or $TARVOLIN_DIR get a copy of
-// the starter database (when there is one); an existing directory is otherwise left as it is. False with
-// one line naming the directory when it cannot be used. A starter copy that fails is no
-// reason to stop (the program's recovery then asks for the file): its line goes to `notice`.
+// the starter database (when there is one); an existing directory is otherwise left as it is.
+// False with one line naming the directory when it cannot be used, when it is the folder the
+// starter database is installed in (an install would write over its files), or when the
+// starter cannot be copied there: "could not copy the starter database /usr/share/tarvolin/
+// starter/Dx.dat to /mnt/dx/Dx.dat: No space left on device" (a directory made now is then
+// removed again, so that the next start is a first one too).
 bool OpenDataDirectory(const DataDirectorySources& sources, const std::string& starterDatabase,
-                       DataDirectory& directory, std::string& message, std::string& notice);
+                       DataDirectory& directory, std::string& message, FileLayer& files = SystemFileLayer());
 
 // A path to the data file `name` of the directory, in the spelling of an existing file; the
 // bare name in the current directory.

@@ -1,6 +1,7 @@
 #include "files/safe_save.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,26 +66,28 @@ void KeepMode(FileLayer& files, int fd, mode_t mode) {
 }
 
 // Writes contents to a new temporary file beside name, gives it the permissions and the times
-// when they are given, and flushes it to the disk; temporary is its name. On failure the file
-// is removed again and errno tells why.
-bool WriteFlushedFile(FileLayer& files, const std::string& name, const std::string& contents,
-                      const struct timespec* times, const mode_t* mode, std::string& temporary) {
+// when they are given, and flushes it to the disk; temporary is its name. The file stays open,
+// and so locked as in use, until the caller has renamed it into place (CloseTemporary): another
+// program's clearing of leftovers never takes a file whose writer still holds it. -1 on failure,
+// with the file removed again and errno telling why.
+int WriteFlushedFile(FileLayer& files, const std::string& name, const std::string& contents,
+                     const struct timespec* times, const mode_t* mode, std::string& temporary) {
   const int fd = CreateTemporaryFile(files, name, mode != nullptr ? (*mode & 0777) : kNewFileMode, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   bool written = WriteAll(files, fd, contents.data(), contents.size());
   if (written && mode != nullptr) KeepMode(files, fd, *mode);
   written = written && (times == nullptr || files.Futimens(fd, times) == 0) && files.Fsync(fd) == 0;
   if (!written) {
+    UnlinkQuietly(files, temporary);  // before the close, which gives up the lock
     CloseQuietly(files, fd);
-    UnlinkQuietly(files, temporary);
-    return false;
+    return -1;
   }
-  if (files.Close(fd) != 0) {
-    UnlinkQuietly(files, temporary);
-    return false;
-  }
-  return true;
+  return fd;
 }
+
+// Lets go of a temporary file once it is in place or removed. Its data were flushed before, so
+// what the close says changes nothing.
+void CloseTemporary(FileLayer& files, int fd) { CloseQuietly(files, fd); }
 
 // Makes the renames in the directory durable.
 bool SyncDirectory(FileLayer& files, const std::string& directory) {
@@ -129,21 +132,42 @@ Previous LookAtPrevious(FileLayer& files, const std::string& path, bool checkFil
   return Previous::kFile;
 }
 
-void Fail(SaveOutcome& outcome, const std::string& what) {
-  outcome.saved = false;
-  outcome.message = what + ": " + std::strerror(errno);
-}
-
 void FailWith(SaveOutcome& outcome, const std::string& what, const std::string& reason) {
   outcome.saved = false;
+  outcome.reason = reason;
   outcome.message = what + ": " + reason;
 }
+
+void Fail(SaveOutcome& outcome, const std::string& what) { FailWith(outcome, what, std::strerror(errno)); }
 
 // True when the file system has no second names for a file, so the old file has to be moved.
 bool WithoutHardLinks(int error) {
   return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
          error == ENOSYS;
 }
+
+// A file locked as in use (flock) for as long as this lives, so that a second name made for it
+// beside a data file is never taken for a killed save's leftover. Best effort: a file that
+// cannot be opened stays unlocked. Not through the FileLayer: it changes nothing on the disk.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::string& path) {
+    if (path.empty()) return;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~HeldFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 // Where the file system has no hard links: the previous backup is moved aside, the previous
 // file becomes the backup, the new file takes its name. Every step is undone when a later one
@@ -182,6 +206,10 @@ bool MovePreviousFile(FileLayer& files, const std::string& name, const std::stri
 bool ReplacePreviousFile(FileLayer& files, const std::string& name, const std::string& backupName,
                          const std::string& temporary, bool backupExists) {
   UnlinkQuietly(files, AsideNameFor(backupName));  // left behind by a move that was killed
+  // The second names below are the files' own: locked, they are in use to another program's
+  // clearing of leftovers, as the temporary file is.
+  const HeldFile heldFile(name);
+  const HeldFile heldBackup(backupExists ? backupName : std::string());
   std::string aside;
   if (backupExists && !LinkUnderTemporaryName(files, backupName, backupName, aside)) {
     return WithoutHardLinks(errno) && MovePreviousFile(files, name, backupName, temporary, backupExists);
@@ -231,11 +259,12 @@ bool PlaceFirstFile(FileLayer& files, const std::string& name, const std::string
     if (files.Stat(temporary.c_str(), &written) != 0) return false;
     const struct timespec times[2] = {written.st_atim, written.st_mtim};
     std::string backupTemporary;
-    if (!WriteFlushedFile(files, backupName, contents, times, nullptr, backupTemporary)) return false;
-    if (files.Rename(backupTemporary.c_str(), backupName.c_str()) != 0) {
-      UnlinkQuietly(files, backupTemporary);
-      return false;
-    }
+    const int fd = WriteFlushedFile(files, backupName, contents, times, nullptr, backupTemporary);
+    if (fd < 0) return false;
+    const bool placed = files.Rename(backupTemporary.c_str(), backupName.c_str()) == 0;
+    if (!placed) UnlinkQuietly(files, backupTemporary);
+    CloseTemporary(files, fd);
+    if (!placed) return false;
   }
   auto removeBackupCopy = [&] {
     if (makeBackupCopy) UnlinkQuietly(files, backupName);
@@ -271,7 +300,8 @@ void SaveFileSafely(const std::string& name, const std::string& backupName, cons
 
   const mode_t* keptMode = previous == Previous::kFile ? &previousInfo.st_mode : nullptr;
   std::string temporary;
-  if (!WriteFlushedFile(files, name, contents, nullptr, keptMode, temporary)) return Fail(outcome, what);
+  const int fd = WriteFlushedFile(files, name, contents, nullptr, keptMode, temporary);
+  if (fd < 0) return Fail(outcome, what);
 
   bool placed = false;
   if (rule == BackupRule::kNone) {
@@ -282,10 +312,9 @@ void SaveFileSafely(const std::string& name, const std::string& backupName, cons
     placed = PlaceFirstFile(files, name, backupName, temporary, contents,
                             rule == BackupRule::kPreviousOrCopy && backup == Previous::kNone);
   }
-  if (!placed) {
-    UnlinkQuietly(files, temporary);
-    return Fail(outcome, what);
-  }
+  if (!placed) UnlinkQuietly(files, temporary);
+  CloseTemporary(files, fd);
+  if (!placed) return Fail(outcome, what);
   outcome.saved = true;
 }
 
@@ -472,14 +501,15 @@ bool CopyData(FileLayer& files, int in, int out, std::uint64_t count, std::uint6
 }
 
 // Writes the copy under a new temporary name beside destination: the bytes, the source's
-// permissions and date, flushed to the disk. On failure the temporary file is removed and
-// reason says why.
-bool WriteCopy(FileLayer& files, const std::string& source, int in, const struct stat& info, std::uint64_t count,
-               const std::string& destination, std::string& temporary, std::string& reason) {
+// permissions and date, flushed to the disk. The copy stays open (locked as in use) until the
+// caller has put it in place; -1 on failure, with the temporary file removed and reason saying
+// why.
+int WriteCopy(FileLayer& files, const std::string& source, int in, const struct stat& info, std::uint64_t count,
+              const std::string& destination, std::string& temporary, std::string& reason) {
   const int out = CreateTemporaryFile(files, destination, info.st_mode & 0777, temporary);
   if (out < 0) {
     reason = std::strerror(errno);
-    return false;
+    return -1;
   }
   KeepMode(files, out, info.st_mode);
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
@@ -492,13 +522,11 @@ bool WriteCopy(FileLayer& files, const std::string& source, int in, const struct
   } else if (written) {
     written = files.Futimens(out, times) == 0 && files.Fsync(out) == 0;
   }
-  if (!written && reason.empty()) reason = std::strerror(errno);
-  if (files.Close(out) != 0 && written) {
-    written = false;
-    reason = std::strerror(errno);
-  }
-  if (!written) UnlinkQuietly(files, temporary);
-  return written;
+  if (written) return out;
+  if (reason.empty()) reason = std::strerror(errno);
+  UnlinkQuietly(files, temporary);
+  CloseQuietly(files, out);
+  return -1;
 }
 }  // namespace
 
@@ -523,18 +551,21 @@ void CopyFileSafely(const std::string& source, const std::string& destination, S
   RemoveLeftoverTemporaries(destination);
   std::string reason;
   std::string temporary;
-  const bool written = WriteCopy(files, BaseNameOf(source), in, info, count, destination, temporary, reason);
+  const int out = WriteCopy(files, BaseNameOf(source), in, info, count, destination, temporary, reason);
   CloseQuietly(files, in);
-  if (!written) return FailWith(outcome, what, reason);
+  if (out < 0) return FailWith(outcome, what, reason);
   if (files.Rename(temporary.c_str(), destination.c_str()) != 0) {
     UnlinkQuietly(files, temporary);
+    CloseTemporary(files, out);
     return Fail(outcome, what);
   }
   if (!SyncDirectory(files, DirectoryOf(destination))) {
     // Not known to be on the disk: the copy is taken back rather than reported as made.
     RenameQuietly(files, destination, temporary);
     UnlinkQuietly(files, temporary);
+    CloseTemporary(files, out);
     return Fail(outcome, what);
   }
+  CloseTemporary(files, out);
   outcome.saved = true;
 }

@@ -24,6 +24,7 @@ enum class BackupRule {
 struct SaveOutcome {
   bool saved = false;
   std::string message;  // on failure: "Could not save Dx.dat: No space left on device"
+  std::string reason;   // the part after the file's name: "No space left on device"
 };
 
 // Replaces the file `name` (in the current directory unless it holds a path) by `contents`,

@@ -19,10 +19,6 @@ namespace {
 using ionosphere::kCcirFieldDegree;
 
 constexpr double kPoleMargin = 1e-6;  // radians kept from a pole, where 1/cos(phi) is undefined
-constexpr double kNtPerGauss = 1e5;
-
-// Index of g(n, m) in the coefficient list; h(n, m) follows it when m > 0.
-constexpr int CoefficientIndex(int n, int m) { return n * n - 1 + (m == 0 ? 0 : 2 * m - 1); }
 
 using LegendreTable = std::array<std::array<double, kCcirFieldDegree + 1>, kCcirFieldDegree + 1>;  // [n][m]
 
@@ -62,7 +58,7 @@ CcirField CcirFieldAt(double latitude, double eastLongitude, double heightKm) {
     ratioPower *= ratio;
     double sumDown = 0, sumNorth = 0, sumEast = 0;
     for (int m = 0; m <= n; ++m) {
-      const int i = CoefficientIndex(n, m);
+      const int i = ionosphere::FieldCoefficientIndex(n, m);
       const double g = ionosphere::kCcirFieldGauss[std::size_t(i)];
       const double h = m == 0 ? 0.0 : ionosphere::kCcirFieldGauss[std::size_t(i + 1)];
       const double c = std::cos(m * eastLongitude);
@@ -80,6 +76,6 @@ CcirField CcirFieldAt(double latitude, double eastLongitude, double heightKm) {
   field.totalGauss = std::hypot(horizontal, down);
   field.dip = std::atan2(down, horizontal);
   field.modifiedDip = ModifiedDip(field.dip, latitude);
-  field.gyrofrequency = Gyrofrequency(field.totalGauss * kNtPerGauss);
+  field.gyrofrequency = Gyrofrequency(field.totalGauss * kNanoteslaPerGauss);
   return field;
 }

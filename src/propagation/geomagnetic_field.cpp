@@ -18,10 +18,6 @@ using ionosphere::kFieldDegree;
 constexpr double kPoleMargin = 1e-6;        // radians kept from a pole, where 1/sin(theta) is undefined
 constexpr double kYearsOfTrustedDrift = 5;  // the yearly change applied at most this long past its span
 constexpr double kMhzPerGauss = 2.8;        // electron gyrofrequency per gauss
-constexpr double kNtPerGauss = 1e5;
-
-// Index of g(n, m) in the coefficient list; h(n, m) follows it when m > 0.
-constexpr int CoefficientIndex(int n, int m) { return n * n - 1 + (m == 0 ? 0 : 2 * m - 1); }
 
 using LegendreTable = std::array<std::array<double, kFieldDegree + 1>, kFieldDegree + 1>;  // [n][m]
 
@@ -73,7 +69,7 @@ MagneticField FieldAt(double latitude, double eastLongitude, double heightKm, do
     ratioPower *= ratio;
     double sumR = 0, sumT = 0, sumP = 0;
     for (int m = 0; m <= n; ++m) {
-      const int i = CoefficientIndex(n, m);
+      const int i = ionosphere::FieldCoefficientIndex(n, m);
       const double g = ionosphere::FieldMain[i] + years * ionosphere::FieldYearlyChange[i];
       const double h = m == 0 ? 0.0 : ionosphere::FieldMain[i + 1] + years * ionosphere::FieldYearlyChange[i + 1];
       const double c = std::cos(m * eastLongitude);
@@ -101,4 +97,4 @@ double ModifiedDip(double dip, double latitude) {
   return std::atan(dip / root);
 }
 
-double Gyrofrequency(double totalFieldNt) { return kMhzPerGauss * totalFieldNt / kNtPerGauss; }
+double Gyrofrequency(double totalFieldNt) { return kMhzPerGauss * totalFieldNt / kNanoteslaPerGauss; }

@@ -29,6 +29,7 @@ double ModifiedDip(double dip, double latitude);
 
 // Electron gyrofrequency, MHz, for a total field in nT: 2.8 MHz per gauss (1 gauss = 1e5 nT).
 double Gyrofrequency(double totalFieldNt);
+inline constexpr double kNanoteslaPerGauss = 1e5;
 
 // The height of the F2 layer at which the maps' field is taken, km.
 inline constexpr double kMapFieldHeightKm = 300;

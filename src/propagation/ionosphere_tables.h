@@ -25,6 +25,9 @@ extern const std::array<std::array<float, kCcirNumbersPerMonth>, 12> CcirCoeffic
 // The field model: Schmidt semi-normalised Gauss coefficients in nT to degree 13, in the
 // order n = 1 ... 13, m = 0 ... n, g(n, m) then h(n, m) when m > 0; the yearly change in nT a
 // year in the same order (zero beyond degree 8).
+// Index of g(n, m) in either field model's list; h(n, m) follows it when m > 0.
+inline constexpr int FieldCoefficientIndex(int n, int m) { return n * n - 1 + (m == 0 ? 0 : 2 * m - 1); }
+
 inline constexpr int kFieldDegree = 13;
 inline constexpr int kFieldCoefficients = kFieldDegree * (kFieldDegree + 2);
 extern const double FieldReferenceRadius;   // km

@@ -160,7 +160,7 @@ TEST_F(Faults, AHugeSparseDatabaseGetsNoBackupAtTheQuitAndAWindowSaysWhy) {
   EXPECT_SHOWS(*terminal, "Dx.dat is larger than 64 MiB");
   terminal->Keys({"Enter"});
   ASSERT_EQ(terminal->WaitForExit(), 0) << ScreenMessage(*terminal);
-  EXPECT_EQ(data.Names(), (std::set<std::string>{"Config.BAK", "Config.dat", "Dx.dat"}));
+  EXPECT_EQ(data.Names(), (std::set<std::string>{"Config.BAK", "Config.dat", "Dx.dat", "Tarvolin.lock"}));
   struct stat database {};
   ASSERT_EQ(stat(data.Path("Dx.dat").c_str(), &database), 0);
   EXPECT_EQ(database.st_size, off_t{5} << 30);

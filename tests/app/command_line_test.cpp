@@ -74,7 +74,7 @@ TEST(CommandLine, HelpListsEveryOptionTheRuleAndTheExitStatuses) {
   for (const char* part :
        {"Usage: tarvolin [OPTION]...", "--dir DIR", "--model MODEL", "--km", "-h, --help", "--version", "$TARVOLIN_DIR",
         "(empty counts as unset)", "${XDG_DATA_HOME:-~/.local/share}/tarvolin", "starter prefix database", "Config.BAK",
-        "locks the\ndirectory", "Exit status: 0", "2 for a bad command\nline"}) {
+        "of Tarvolin.lock there", "writable by nobody else", "Exit status: 0", "2 for a bad command\nline"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
   for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {

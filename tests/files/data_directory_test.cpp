@@ -92,6 +92,10 @@ TEST(DataDirectory, PreparingMakesAMissingDirectoryAndRefusesWhatCannotBeUsed) {
   EXPECT_TRUE(PrepareDataDirectory(named, made, message)) << message;
   EXPECT_TRUE(made);
   EXPECT_TRUE(std::filesystem::is_directory(named.path));
+  for (const std::string& madeNow : {base.Path("new"), named.path}) {
+    ASSERT_EQ(stat(madeNow.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << madeNow << ": a directory made for --dir is its owner's alone too";
+  }
 
   base.Write("file", "x");
   struct Refused {
@@ -109,6 +113,42 @@ TEST(DataDirectory, PreparingMakesAMissingDirectoryAndRefusesWhatCannotBeUsed) {
     EXPECT_EQ(message, r.message);
   }
   EXPECT_FALSE(std::filesystem::exists("/proc/tarvolin"));
+}
+
+// Another user made the directory 0777 and linked Printer.txt to root's file, and root used it
+// without a word. As ssh does for its directory, one that others can write, or that is not the
+// user's own, is refused with a line that says how to mend it; the current directory in use too.
+TEST(DataDirectory, ADirectoryOthersCanWriteOrOfAnotherUserIsRefused) {
+  for (const DataDirectoryOrigin origin : {DataDirectoryOrigin::kOption, DataDirectoryOrigin::kUserDataDirectory,
+                                           DataDirectoryOrigin::kCurrentDirectory}) {
+    for (const mode_t mode : {0777, 0770, 0757, 1777}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(origin)) + " mode " + std::to_string(mode));
+      TempDirectory base;
+      chmod(base.Path("").c_str(), mode);
+      std::string message;
+      bool made = true;
+      EXPECT_FALSE(PrepareDataDirectory({base.Path(""), origin}, made, message));
+      EXPECT_EQ(message, "data directory " + base.Path("") + " can be written by others: make it yours alone with " +
+                             "chmod go-w " + base.Path(""));
+      EXPECT_FALSE(made);
+    }
+  }
+  TempDirectory mine;
+  chmod(mine.Path("").c_str(), 0755);
+  std::string message;
+  bool made = false;
+  EXPECT_TRUE(PrepareDataDirectory({mine.Path(""), DataDirectoryOrigin::kOption}, made, message)) << message;
+
+  if (geteuid() != 0) GTEST_SKIP() << "the directory of another user needs root, to give one away (chown)";
+  TempDirectory others;
+  ASSERT_EQ(chown(others.Path("").c_str(), 65534, 65534), 0);
+  chmod(others.Path("").c_str(), 0755);
+  for (const DataDirectoryOrigin origin : {DataDirectoryOrigin::kEnvironment, DataDirectoryOrigin::kCurrentDirectory}) {
+    EXPECT_FALSE(PrepareDataDirectory({others.Path(""), origin}, made, message));
+    EXPECT_EQ(message, "data directory " + others.Path("") +
+                           " belongs to another user (uid 65534): use a directory of your own (--dir DIR), or make it "
+                           "yours with chown");
+  }
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "files/directory_lock.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "support/temp_directory.h"
 
@@ -50,7 +56,7 @@ void EndProgram(pid_t child) {
 }
 }  // namespace
 
-// flock locks of two descriptors exclude each other even in one process, as in two programs.
+// The locks of two opens exclude each other even in one process, as in two programs.
 TEST(DirectoryLock, ASecondTakerIsRefusedUntilTheFirstLetsGo) {
   TempDirectory dir;
   DirectoryLock first;
@@ -61,7 +67,10 @@ TEST(DirectoryLock, ASecondTakerIsRefusedUntilTheFirstLetsGo) {
   EXPECT_FALSE(second.Held());
   EXPECT_EQ(message, "another Tarvolin is using the data files in " + dir.Path("") + " (" + FullName(dir.Path("")) +
                          " is locked)");
-  EXPECT_EQ(dir.Names(), std::set<std::string>{});  // nothing is made in the directory
+  EXPECT_EQ(dir.Names(), std::set<std::string>{kLockFileName});
+  struct stat info {};
+  ASSERT_EQ(lstat(dir.Path(kLockFileName).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u) << "for its owner alone";
   first.Release();
   EXPECT_TRUE(second.Take(dir.Path(""), message)) << message;
 }
@@ -78,17 +87,22 @@ TEST(DirectoryLock, IsReleasedWhenItsHolderIsKilled) {
   EXPECT_TRUE(mine.Take(dir.Path(""), message)) << message;
 }
 
-// A directory made writable, or read-only, between two starts once let the second program in:
-// the two locked different things. The first program here holds the lock while the directory
-// is read-only for it, or while it is writable; the second comes after the change.
+// A change of the directory's permissions between two starts once let the second program in:
+// the two locked different things. Once the lock file is there, it is the one lock whatever
+// the directory's permissions.
 TEST(DirectoryLock, HoldsAcrossAChangeOfTheDirectorysPermissions) {
   for (const bool readOnlyFirst : {true, false}) {
     SCOPED_TRACE(readOnlyFirst ? "read-only, then writable" : "writable, then read-only");
     TempDirectory dir;
-    chmod(dir.Path("").c_str(), readOnlyFirst ? 0555 : 0777);
-    const pid_t first = HoldInAnotherProgram(dir.Path(""), true);
+    {
+      DirectoryLock made;
+      std::string message;
+      ASSERT_TRUE(made.Take(dir.Path(""), message)) << message;
+    }
+    chmod(dir.Path("").c_str(), readOnlyFirst ? 0500 : 0700);
+    const pid_t first = HoldInAnotherProgram(dir.Path(""), false);
     ASSERT_GT(first, 0);
-    chmod(dir.Path("").c_str(), readOnlyFirst ? 0777 : 0555);
+    chmod(dir.Path("").c_str(), readOnlyFirst ? 0700 : 0500);
     DirectoryLock second;
     std::string message;
     EXPECT_FALSE(second.Take(dir.Path(""), message));
@@ -99,6 +113,87 @@ TEST(DirectoryLock, HoldsAcrossAChangeOfTheDirectorysPermissions) {
   }
 }
 
+// A read-only directory without a lock file, where none can be made, still keeps a second
+// program out: its directory is locked instead. As root, whom permissions do not stop, both
+// programs run as another user.
+TEST(DirectoryLock, AReadOnlyDirectoryWithoutALockFileIsLockedItself) {
+  TempDirectory dir;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir.Path("").c_str(), 65534, 65534), 0);
+  }
+  chmod(dir.Path("").c_str(), 0500);
+  const pid_t first = HoldInAnotherProgram(dir.Path(""), true);
+  ASSERT_GT(first, 0);
+  EXPECT_LT(HoldInAnotherProgram(dir.Path(""), true), 0) << "a second program was let in";
+  EndProgram(first);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{});
+  chmod(dir.Path("").c_str(), 0700);
+}
+
+// Anyone who could read the directory could once lock its owner out (flock -n DIR sleep 60).
+// Another user can neither hold the directory against the owner nor open the lock file.
+TEST(DirectoryLock, AnotherUserWhoCanReadTheDirectoryCannotKeepTheOwnerOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to run a holder as another user (nobody)";
+  TempDirectory dir;
+  chmod(dir.Path("").c_str(), 0755);
+  {
+    DirectoryLock made;  // the lock file of an earlier run
+    std::string message;
+    ASSERT_TRUE(made.Take(dir.Path(""), message)) << message;
+  }
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t intruder = fork();
+  if (intruder == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+    const int directory = open(dir.Path("").c_str(), O_RDONLY | O_DIRECTORY);
+    const bool holds = directory >= 0 && flock(directory, LOCK_EX | LOCK_NB) == 0;
+    const bool opensLockFile = open(dir.Path(kLockFileName).c_str(), O_RDONLY) >= 0;
+    const char said = holds && !opensLockFile ? 'y' : 'n';
+    [[maybe_unused]] ssize_t ignored = write(ready[1], &said, 1);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  char said = '?';
+  ASSERT_EQ(read(ready[0], &said, 1), 1);
+  close(ready[0]);
+  EXPECT_EQ(said, 'y') << "the other user holds the directory and cannot open the lock file";
+  DirectoryLock owner;
+  std::string message;
+  EXPECT_TRUE(owner.Take(dir.Path(""), message)) << message;
+  EndProgram(intruder);
+}
+
+// tarvolin-calc's writers: none beside a running tarvolin, and one saving at a time; the next
+// waits for it rather than being refused.
+TEST(DirectoryLock, WritersWaitForEachOtherButNeverRunBesideTheProgram) {
+  TempDirectory dir;
+  std::string message;
+  {
+    DirectoryLock program;
+    ASSERT_TRUE(program.Take(dir.Path(""), message)) << message;
+    DirectoryLock writer;
+    EXPECT_FALSE(writer.TakeForSave(dir.Path(""), message));
+    EXPECT_EQ(message, "another Tarvolin is using the data files in " + dir.Path("") + " (" + FullName(dir.Path("")) +
+                           " is locked)");
+  }
+  DirectoryLock first;
+  ASSERT_TRUE(first.TakeForSave(dir.Path(""), message)) << message;
+  DirectoryLock program;
+  EXPECT_FALSE(program.Take(dir.Path(""), message)) << "the program started beside a writer";
+  std::atomic<bool> taken{false};
+  std::thread second([&] {
+    DirectoryLock next;
+    std::string said;
+    taken = next.TakeForSave(dir.Path(""), said);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(taken) << "the second writer did not wait for the first";
+  first.Release();
+  second.join();
+  EXPECT_TRUE(taken);
+}
 // The same directory reached through a link is the same lock.
 TEST(DirectoryLock, ADirectoryReachedThroughALinkIsTheSameLock) {
   TempDirectory dir;

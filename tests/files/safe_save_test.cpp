@@ -554,6 +554,48 @@ TEST(RemoveLeftoverTemporaries, RemovesOnlyTheProgramsOwnLeftovers) {
 }
 
 namespace {
+// Another program that clears the leftovers of killed saves of a name just before each rename
+// this one makes, as a second writer of the same file would at the start of its save.
+class ClearedBeforeEachRename : public FileLayer {
+ public:
+  explicit ClearedBeforeEachRename(std::vector<std::string> names) : names_(std::move(names)) {}
+  int Rename(const char* from, const char* to) override {
+    for (const std::string& name : names_) RemoveLeftoverTemporaries(name);
+    return FileLayer::Rename(from, to);
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
+}  // namespace
+
+// A temporary file stays locked until it is in place: once it was closed (and so unlocked)
+// before its rename, and a second writer's clearing took it ("Could not save Solar.dat: No
+// such file or directory").
+TEST(SaveFileSafely, AWriterStillHoldsItsTemporaryFileWhenAnotherClearsLeftovers) {
+  for (const BackupRule rule : {BackupRule::kNone, BackupRule::kPreviousFile, BackupRule::kPreviousOrCopy}) {
+    for (const bool withPrevious : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(rule)) + (withPrevious ? " over a file" : " first file"));
+      TempDirectory dir;
+      if (withPrevious) dir.Write("Solar.dat", "old");
+      ClearedBeforeEachRename other({dir.Path("Solar.dat"), dir.Path("Solar.BAK")});
+      SaveOutcome outcome;
+      SaveFileSafely(dir.Path("Solar.dat"), dir.Path("Solar.BAK"), "new", rule, outcome, other);
+      EXPECT_TRUE(outcome.saved) << outcome.message;
+      EXPECT_EQ(dir.Read("Solar.dat"), "new");
+      EXPECT_TRUE(dir.NamesEndingWith(".new").empty());
+    }
+  }
+  TempDirectory dir;
+  dir.Write("Dx.dat", "table");
+  ClearedBeforeEachRename other({dir.Path("Dx.BAK")});
+  SaveOutcome outcome;
+  CopyFileSafely(dir.Path("Dx.dat"), dir.Path("Dx.BAK"), outcome, other);
+  EXPECT_TRUE(outcome.saved) << outcome.message;
+  EXPECT_EQ(dir.Read("Dx.BAK"), "table");
+}
+
+namespace {
 // A file of `length` bytes with 4 KiB of data at each of the offsets and holes everywhere else.
 void WriteSparseFile(const std::string& path, off_t length, const std::vector<off_t>& dataAt) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -17,8 +17,8 @@ version=$("$build/tarvolin" --version)
 # One version: the package's changelog names the project's.
 package=$(sed -n '1s/^tarvolin (\([^)]*\)-[0-9]*).*/\1/p' "$source_dir/debian/changelog")
 [ "tarvolin $package" = "$version" ] || fail "debian/changelog names $package, tarvolin --version says $version"
-for file in bin/tarvolin bin/tarvolin-calc share/tarvolin/Dx.dat share/tarvolin/images/earth.jpg \
-            share/tarvolin/images/night.jpg share/man/man1/tarvolin.1 share/man/man1/tarvolin-calc.1 \
+for file in bin/tarvolin bin/tarvolin-calc share/tarvolin/starter/Dx.dat share/tarvolin/starter/images/earth.jpg \
+            share/tarvolin/starter/images/night.jpg share/man/man1/tarvolin.1 share/man/man1/tarvolin-calc.1 \
             share/bash-completion/completions/tarvolin-calc share/doc/tarvolin/README.md share/doc/tarvolin/LICENSE; do
   [ -f "$prefix/$file" ] || fail "$file not installed"
 done
@@ -30,7 +30,7 @@ done
 # An installed tarvolin reaches the rotator: a static one through its twin in libexec.
 rotator_error=$("$prefix/bin/tarvolin" --rotator 1 --dir "$work/rotator" </dev/null 2>&1 >/dev/null || true)
 case "$rotator_error" in *"--rotator needs"*) fail "installed tarvolin --rotator: $rotator_error" ;; esac
-cmp -s "$prefix/share/tarvolin/Dx.dat" "$build/starter/Dx.dat" || fail "installed Dx.dat is not the starter database"
+cmp -s "$prefix/share/tarvolin/starter/Dx.dat" "$build/starter/Dx.dat" || fail "installed Dx.dat is not the starter database"
 
 # The installed programs, in an empty directory with a home of their own.
 mkdir "$work/home" "$work/cwd"
@@ -44,7 +44,7 @@ expected=$("$build/tarvolin-calc" bearing FN20 JO01)
 grep -q "^S/P Bearing" <<<"$expected" || fail "bearing FN20 JO01 printed: $expected"
 # The first command that needs the database gets the installed starter copy.
 "$prefix/bin/tarvolin-calc" bearing FN20 @G | grep -q "^To: England" || fail "installed @G"
-cmp -s "$HOME/.local/share/tarvolin/Dx.dat" "$prefix/share/tarvolin/Dx.dat" || fail "the starter database was not copied"
+cmp -s "$HOME/.local/share/tarvolin/Dx.dat" "$prefix/share/tarvolin/starter/Dx.dat" || fail "the starter database was not copied"
 # The maps fall back on the installed pictures when the shared ones are not there.
 "$prefix/bin/tarvolin-calc" map --date 06-21 --year 2023 --time 20:00 --width 200 --pictures "$work/none" \
   --svg "$work/plain.svg" >/dev/null 2>"$work/err" || fail "map with --pictures of a missing folder"

@@ -1,6 +1,9 @@
 #include "tools/calc/calc_data_files.h"
 
+#include <sys/stat.h>
+
 #include "files/config_file.h"
+#include "files/file_names.h"
 #include "files/program_data_directory.h"
 #include "prefixdb/prefix_file.h"
 
@@ -8,11 +11,9 @@ const std::string& DataDirectoryOf(const CalcSession& session) {
   if (session.dataDirectory.empty()) {
     DataDirectory directory;
     std::string message;
-    std::string notice;
-    if (!OpenDataDirectory(session.dataSources, session.starterDatabase, directory, message, notice)) {
+    if (!OpenDataDirectory(session.dataSources, session.starterDatabase, directory, message)) {
       throw CommandFailure(message);
     }
-    if (!notice.empty() && session.err != nullptr) *session.err << "tarvolin-calc: " << notice << '\n';
     session.dataDirectory = directory.path;
   }
   return session.dataDirectory;
@@ -24,4 +25,16 @@ std::string PrefixDatabaseFile(const CalcSession& session) {
 
 std::string HomeStationFile(const CalcSession& session) {
   return session.configPath.empty() ? DataFilePath(DataDirectoryOf(session), kConfigFileName) : session.configPath;
+}
+
+void LockForSave(const std::string& directory, DirectoryLock& lock) {
+  std::string message;
+  if (!lock.TakeForSave(directory, message)) throw CommandFailure(message);
+}
+
+void LockForSaveOf(const std::string& file, DirectoryLock& lock) {
+  // The directory of the name, where a tarvolin using the file runs (a link may lead elsewhere).
+  const std::string directory = DirectoryOf(file);
+  struct stat info {};
+  if (lstat((directory + "/" + kLockFileName).c_str(), &info) == 0) LockForSave(directory, lock);
 }

@@ -4,6 +4,7 @@
 // names it.
 #include <string>
 
+#include "files/directory_lock.h"
 #include "tools/calc/calc_session.h"
 
 // The data directory, chosen and prepared on the first call. CommandFailure (status 1) naming
@@ -15,3 +16,13 @@ std::string PrefixDatabaseFile(const CalcSession& session);
 
 // --config, or Config.dat of the data directory (its name in any letter case).
 std::string HomeStationFile(const CalcSession& session);
+
+// Takes the lock of a writer (DirectoryLock::TakeForSave) on the directory, for the read, merge
+// and save of one of its files. CommandFailure (status 1) beside a running tarvolin: "another
+// Tarvolin is using the data files in ... (... is locked)".
+void LockForSave(const std::string& directory, DirectoryLock& lock);
+
+// The same for a file a command names (import-cty's DX.DAT): the lock of the directory the name
+// is in, when a Tarvolin has used that directory (it holds the lock file). A directory that
+// never was a data directory gets no lock file.
+void LockForSaveOf(const std::string& file, DirectoryLock& lock);

@@ -5,6 +5,7 @@
 #include "prefixdb/cty_import.h"
 #include "prefixdb/prefix_file.h"
 #include "tools/calc/calc_commands.h"
+#include "tools/calc/calc_data_files.h"
 #include "tools/calc/calc_output.h"
 
 namespace {
@@ -29,6 +30,9 @@ void RunImport(const ImportArguments& arguments, const CalcSession& session) {
   SaveTarget target;
   SaveOutcome outcome;
   const OutputRule rule = arguments.force ? OutputRule::kReplaceKeepingBackup : OutputRule::kNewOnly;
+  // A database replaced under a running tarvolin would be lost to its next save.
+  DirectoryLock lock;
+  if (PlaceOfOutput(arguments.prefixFile) == OutputPlace::kFile) LockForSaveOf(arguments.prefixFile, lock);
   switch (WriteOutputFile(arguments.prefixFile, bytes, rule, *session.out, target, outcome)) {
     case OutputWrite::kToStandardOutput: return;  // the database is the standard output
     case OutputWrite::kExists:

@@ -267,7 +267,7 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
   command
       ->add_option("--pictures", arguments->pictures,
                    "Folder of the day and night pictures earth.jpg and night.jpg (default " +
-                       std::string(kPictureDirectory) + ", else the copy installed in share/tarvolin/" +
+                       std::string(kPictureDirectory) + ", else the copy installed in share/tarvolin/starter/" +
                        kInstalledPictures + ")")
       ->type_name("DIR");
   command->callback([arguments, azimuthal, &session] {

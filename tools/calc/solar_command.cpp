@@ -7,6 +7,7 @@
 #include "files/safe_save.h"
 #include "propagation/solar_bulletin.h"
 #include "tools/calc/calc_commands.h"
+#include "tools/calc/calc_data_files.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/solar_store.h"
 
@@ -84,8 +85,8 @@ void ShowKept(const SolarData& data, const CalcSession& session) {
 }
 
 void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
-  const SolarData kept = LoadSolarData(session);
   if (arguments.file.empty()) {
+    const SolarData kept = LoadSolarData(session);
     if (!kept.flux && !kept.aIndex && !kept.kIndex) {
       throw CommandFailure(
           "no solar data kept here: tarvolin-calc solar FILE (or - for stdin) reads NOAA's "
@@ -103,11 +104,16 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   }
   if (!bulletin.flux)
     throw InputError("FILE: the bulletin gives no solar flux; " + std::string(kSolarFileName) + " is unchanged");
-  const SolarData merged = MergeSolarBulletin(kept, bulletin);
+  // The read, the merge and the save are one step: a second writer waits for it, so that what
+  // one bulletin gives is never lost to another read at the same time.
+  DirectoryLock lock;
+  LockForSave(DataDirectoryOf(session), lock);
+  const SolarData merged = MergeSolarBulletin(LoadSolarData(session), bulletin);
   // A linked Solar.dat is saved through to its file, with the backup beside that file.
   const SaveTarget target = SaveTargetOf(SolarFileName(session));
   SaveOutcome outcome;
   SaveFileSafely(target.file, target.backup, EncodeSolarFile(merged), BackupRule::kPreviousFile, outcome);
+  lock.Release();  // before the output, which a reader may keep waiting
   if (!outcome.saved) throw CommandFailure(outcome.message);
   ShowKept(merged, session);
 }

@@ -1,5 +1,8 @@
 #include "ui/platform/printer_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -14,9 +17,19 @@ PrintResult PrinterFile::PrintPageBreak(const std::string& pageBreak) { return A
 
 PrintResult PrinterFile::Append(const std::string& bytes) {
   if (file_ == nullptr) {
+    // Never through a link: one planted under the name would have the report appended to
+    // whatever file it leads to. Nor waiting on a pipe that has no reader.
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ELOOP) return {false, path_ + " is a link, which is never followed"};
+    if (fd < 0) return Failure(errno);
     // Binary mode: the CR LF and the page-break bytes go in unchanged.
-    file_ = std::fopen(path_.c_str(), "ab");
-    if (file_ == nullptr) return Failure(errno);
+    file_ = ::fdopen(fd, "ab");
+    if (file_ == nullptr) {
+      const int error = errno;
+      ::close(fd);
+      return Failure(error);
+    }
   }
   errno = 0;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();

@@ -340,6 +340,16 @@ TEST(CalcSolar, ALinkedSolarFileIsSavedThroughToItsFile) {
   EXPECT_TRUE(std::filesystem::is_symlink(directory.Path("Solar.dat")));
   EXPECT_EQ(directory.Read("kept/solar.txt"),
             "\"flux\",\"163\",\"2023-06-14\"\r\n\"a\",\"12\",\"2023-06-14\"\r\n\"k\",\"2.67\",\"2023-06-14\"\r\n");
+  // The next save keeps the previous file as the backup beside the file, named after it, as for
+  // Dx.dat.
+  std::string later = kAlert;
+  later.replace(later.find("14 June follow"), 7, "15 June");
+  ASSERT_EQ(RunCalcWith({"solar", "-"}, later).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(directory.Path("Solar.dat")));
+  EXPECT_FALSE(directory.Exists("Solar.BAK"));
+  EXPECT_EQ(directory.Read("kept/solar.BAK"),
+            "\"flux\",\"163\",\"2023-06-14\"\r\n\"a\",\"12\",\"2023-06-14\"\r\n\"k\",\"2.67\",\"2023-06-14\"\r\n");
+  EXPECT_NE(directory.Read("kept/solar.txt").find("2023-06-15"), std::string::npos);
 }
 
 TEST(CalcSolar, OldOrMissingSolarDataIsSaid) {

@@ -118,3 +118,27 @@ TEST_F(PrinterFileTest, OpensAgainOnceTheCauseIsGone) {
 }
 
 }  // namespace
+
+namespace {
+// Another user linked Printer.txt to root's file, which grew by every report root printed. A
+// link under the name is never followed, and a pipe without a reader never waits.
+TEST_F(PrinterFileTest, ALinkOrAPipeUnderTheNameIsRefused) {
+  const std::string victim = Path("secret");
+  std::ofstream(victim, std::ios::binary) << "root's own";
+  for (const std::string& target : {victim, Path("none")}) {
+    std::filesystem::remove(Path("Printer.txt"));
+    std::filesystem::create_symlink(target, Path("Printer.txt"));
+    PrinterFile printer(Path("Printer.txt"));
+    const PrintResult result = printer.PrintLine("Beam Heading Table");
+    EXPECT_FALSE(result.ok) << target;
+    EXPECT_EQ(result.message, Path("Printer.txt") + " is a link, which is never followed");
+  }
+  EXPECT_EQ(Contents(victim), "root's own");
+  EXPECT_FALSE(std::filesystem::exists(Path("none")));
+
+  std::filesystem::remove(Path("Printer.txt"));
+  ASSERT_EQ(mkfifo(Path("Printer.txt").c_str(), 0600), 0);
+  PrinterFile printer(Path("Printer.txt"));
+  EXPECT_FALSE(printer.PrintLine("Beam Heading Table").ok);
+}
+}  // namespace
