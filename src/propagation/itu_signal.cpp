@@ -123,19 +123,26 @@ ControlLayer LayerAt(const SignalPath& path, const ItuControlPoint& cp, float ho
   return at;
 }
 
+// The geometry of a mode of `hops` hops reflected at heightKm: its elevation, its incidence at
+// 110 km and its slant range; false below the lowest elevation.
+bool ModeGeometry(const SignalPath& path, SignalLayer layer, int hops, double heightKm, SignalMode& mode) {
+  mode.layer = layer;
+  mode.hops = hops;
+  const double hopKm = path.lengthKm / hops;
+  mode.elevation = Elevation(hopKm, heightKm);
+  if (mode.elevation < kLowestElevation) return false;
+  mode.incidence = Incidence(mode.elevation, kELayerHeightKm);
+  mode.slantKm = SlantRange(hops, hopKm, mode.elevation);
+  return true;
+}
+
 void AddEModes(const SignalPath& path, float hour, double foE, SignalHour& out) {
   if (path.muf.eHopCount == 0) return;
   const int lowest = int(std::ceil(path.lengthKm / itu::kLongestEHopKm - 1e-9));
   for (int hops = std::max(lowest, 1); hops <= std::max(lowest, 1) + kExtraModes && out.modeCount < 3; ++hops) {
     SignalMode mode;
-    mode.layer = SignalLayer::kE;
-    mode.hops = hops;
-    const double hopKm = path.lengthKm / hops;
-    mode.elevation = Elevation(hopKm, kELayerHeightKm);
-    if (mode.elevation < kLowestElevation) continue;
-    mode.incidence = Incidence(mode.elevation, kELayerHeightKm);
-    mode.slantKm = SlantRange(hops, hopKm, mode.elevation);
-    mode.muf = BasicMufE(foE, hopKm);
+    if (!ModeGeometry(path, SignalLayer::kE, hops, kELayerHeightKm, mode)) continue;
+    mode.muf = BasicMufE(foE, path.lengthKm / hops);
     AddPenetrationPoints(path, path.muf.sun, hour, mode);
     out.modes[std::size_t(out.modeCount++)] = mode;
   }
@@ -184,13 +191,8 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
     // lowest foF2, at most 500 km.
     const double height = std::min(1490 / layers[lowestFoF2]->layer.m3000 - 176, 500.0);
     SignalMode mode;
-    mode.layer = SignalLayer::kF2;
-    mode.hops = hops;
+    if (!ModeGeometry(path, SignalLayer::kF2, hops, height, mode)) continue;
     const double hopKm = path.lengthKm / hops;
-    mode.elevation = Elevation(hopKm, height);
-    if (mode.elevation < kLowestElevation) continue;
-    mode.incidence = Incidence(mode.elevation, kELayerHeightKm);
-    mode.slantKm = SlantRange(hops, hopKm, mode.elevation);
     if (hops == lowest) {
       mode.muf = out.muf.f2Muf;
     } else {
@@ -412,9 +414,10 @@ SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, dou
   if (path.lengthKm > kShortMethodUpToKm && hour.longHops > 0) {
     const double longField = LongPathField(path, hour, f);
     if (path.lengthKm > kLongMethodFromKm || !std::isfinite(field)) {
-      // Beyond 9,000 km P.533's long-path field, but never stronger than the hops' own field
-      // with their absorption and above-MUF losses, which the long-path method leaves out.
-      if (!std::isfinite(field) || longField <= field) {
+      // Beyond 9,000 km P.533's long-path field, but below the MUF never stronger than the
+      // hops' own field with their absorption, which the long-path method leaves out; above
+      // it the long-path method's own fall beyond fM holds.
+      if (!std::isfinite(field) || longField <= field || f > hour.muf.muf) {
         field = longField;
         figures.mode = std::to_string(hour.longHops) + "F2";
         figures.elevation = hour.longElevation;

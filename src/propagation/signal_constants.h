@@ -12,12 +12,13 @@ inline constexpr int kMostF2Hops = 8;
 inline constexpr double kScreeningFactor = 1.05;
 // The loss at each ground reflection, dB (P.533 section 5.2.1: Lg = 2 dB).
 inline constexpr double kGroundLossPerReflection = 2;
-// Lz, the losses "not otherwise included", dB (P.533: 9.14 dB).
-inline constexpr double kOtherLosses = 9.14;
-// A factor on P.533's absorption Li. 1 follows the Recommendation; VOACAP's D-layer absorption
-// is stronger, and 1.5 was the best choice on the reference months 1 and 7 (the low bands'
-// signal and the LUF; docs/forecast-model.md).
-inline constexpr double kAbsorptionScale = 1.5;
+// Lz, the losses "not otherwise included", dB. P.533 takes 9.14 dB, and its field then stands
+// some 6 dB above VOACAP's on the reference circuits; 16 dB was the best choice on the
+// reference months 1 and 7 (docs/forecast-model.md).
+inline constexpr double kOtherLosses = 16;
+// A factor on P.533's absorption Li; 1 follows the Recommendation, and with Lz above it was
+// also the best choice on the reference months (1.5 and 2 were better with P.533's Lz).
+inline constexpr double kAbsorptionScale = 1;
 // The loss above a mode's basic MUF: kAboveMufStep + kAboveMufSlope (f / MUF - 1), at most
 // kAboveMufCeiling, dB. P.533 rises by 70 dB per unit of f / MUF - 1 from 8 dB to at most 80 dB
 // on paths beyond 3,000 km (more gently on shorter ones); VOACAP's median falls far faster

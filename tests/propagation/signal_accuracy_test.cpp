@@ -126,14 +126,16 @@ TEST(SignalAccuracy, MeetsTheTargetsOnMonthsTheConstantsWereNotChosenOn) {
   Print("all rows", all);
   // The aims are F1 0.78, balanced accuracy 0.90, |REL| 0.07, SNR 5 dB and LUF 1.2 MHz. The
   // bounds below are what the model reaches on both halves (docs/forecast-model.md), so that a
-  // change that loses ground fails; only the balanced accuracy reaches its aim.
+  // change that loses ground fails: F1, the balanced accuracy and |REL| reach their aims on
+  // both, the LUF on the months the constants were chosen on, the SNR on neither.
   for (const Figures& f : {tuning, check}) {
-    EXPECT_GE(f.f1, 0.74);
+    EXPECT_GE(f.f1, 0.78);
     EXPECT_GE(f.balanced, 0.90);
-    EXPECT_LE(f.meanRelError, 0.09);
-    EXPECT_LE(f.medianSnrError, 13.5);
-    EXPECT_LE(f.medianLufError, 2.5);
+    EXPECT_LE(f.meanRelError, 0.07);
+    EXPECT_LE(f.medianSnrError, 11.5);
+    EXPECT_LE(f.medianLufError, 1.8);
   }
+  EXPECT_LE(tuning.medianLufError, 1.2);
 }
 
 }  // namespace

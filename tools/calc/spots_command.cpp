@@ -338,7 +338,9 @@ void AddSpotsCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<SpotsArguments>();
   CLI::App* command = app.add_subcommand(
       "spots", "DX-cluster spots from stdin, each with its entity, path from home, band and open or closed");
-  command->add_option("--model", arguments->model, kModelHelp);
+  command->add_option("--model", arguments->model,
+                      "Forecast model: itu (CCIR maps, ITU-R basic MUF and signal, the default) or classic (the "
+                      "program's own formulas)");
   command->add_option("--flux", arguments->flux, kFluxHelp);
   command->add_option("--ssn", arguments->sunspots, kSsnHelp);
   command->add_option("--band", arguments->bands, "Keep only spots on these bands: 20m,15m");

@@ -1,14 +1,19 @@
 #include "tools/calc/station_arguments.h"
 
+#include <cctype>
+
 #include "propagation/station_options.h"
 #include "tools/calc/calc_session.h"
 
 void AddStationOptions(CLI::App& command, const std::shared_ptr<StationArguments>& arguments) {
   for (const StationOptionHelp& row : kStationOptionHelp) {
     const std::string name = row.name;
+    // The calculator's help lines begin with a capital, the full-screen program's do not.
+    std::string help = row.help;
+    if (!help.empty()) help[0] = char(std::toupper(static_cast<unsigned char>(help[0])));
     command
         .add_option_function<std::string>(
-            name, [arguments, name](const std::string& value) { arguments->values[name] = value; }, row.help)
+            name, [arguments, name](const std::string& value) { arguments->values[name] = value; }, help)
         ->type_name(row.valueName);
   }
 }
