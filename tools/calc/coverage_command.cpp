@@ -17,8 +17,8 @@
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
 #include "tools/calc/coverage_picture.h"
-#include "tools/calc/map_svg_parts.h"
 #include "tools/calc/map_pictures.h"
+#include "tools/calc/map_svg_parts.h"
 #include "tools/calc/solar_store.h"
 #include "tools/calc/station_arguments.h"
 #include "tools/calc/world_map.h"
@@ -38,6 +38,7 @@ struct CoverageArguments {
   std::string step = "2";
   std::string flux, sunspots, date, year, width;
   std::string svgPath, pngPath;
+  std::string pictures;  // --pictures
   bool azimuthal = false, entries = false, sheet = false;
   std::shared_ptr<StationArguments> station = std::make_shared<StationArguments>();
 };
@@ -62,8 +63,8 @@ std::vector<float> ReadHours(const std::string& text) {
   const std::size_t dash = text.find('-');
   double first = -1, last = -1;
   if (dash == std::string::npos || !ReadNumber(text.substr(0, dash), first) ||
-      !ReadNumber(text.substr(dash + 1), last) || first != std::floor(first) || last != std::floor(last) ||
-      first < 0 || last > 23 || first > last) {
+      !ReadNumber(text.substr(dash + 1), last) || first != std::floor(first) || last != std::floor(last) || first < 0 ||
+      last > 23 || first > last) {
     throw InputError("--hours: expected whole UTC hours H1-H2 from 0 to 23, H1 not after H2, got \"" + text + "\"");
   }
   std::vector<float> hours;
@@ -179,8 +180,8 @@ std::string TitleOf(const CoverageRun& run) {
 }
 
 // One hour's map, drawn as `map` draws it, shaded by the value.
-DrawnMap DrawHour(const CoverageArguments& arguments, const CalcSession& session, const CoverageRun& run, const CoverageHour& hour,
-                  const MapPictures& pictures, MapScene scene, int width) {
+DrawnMap DrawHour(const CoverageArguments& arguments, const CalcSession& session, const CoverageRun& run,
+                  const CoverageHour& hour, const MapPictures& pictures, MapScene scene, int width) {
   const CalcDate& date = run.day.date;
   scene.moment = MapMomentText(run.day.year, date.month, date.day, hour.hour);
   scene.subsolar = SubsolarPoint(SunPosition(float(date.dayOfYear)), hour.hour);
@@ -193,8 +194,8 @@ DrawnMap DrawHour(const CoverageArguments& arguments, const CalcSession& session
 }
 
 // The maps of every hour side by side, each with its hour above it, and one legend.
-DrawnMap DrawSheet(const CoverageArguments& arguments, const CalcSession& session, const CoverageRun& run, const MapPictures& pictures,
-                   const MapScene& scene, int width) {
+DrawnMap DrawSheet(const CoverageArguments& arguments, const CalcSession& session, const CoverageRun& run,
+                   const MapPictures& pictures, const MapScene& scene, int width) {
   std::ostringstream svg;
   const int count = int(run.forecast.hours.size());
   const int columns = std::min(count, kSheetColumns), rows = (count + kSheetColumns - 1) / kSheetColumns;
@@ -220,8 +221,8 @@ DrawnMap DrawSheet(const CoverageArguments& arguments, const CalcSession& sessio
       << NumberText(totalWidth) << " " << NumberText(totalHeight)
       << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << NumberText(totalWidth / 2) << "\" y=\"20\" text-anchor=\"middle\" font-size=\"15\">"
-      << scene.title << "</text>\n<text x=\"" << NumberText(totalWidth / 2)
-      << "\" y=\"37\" text-anchor=\"middle\">" << sheet.moment << "</text>\n";
+      << scene.title << "</text>\n<text x=\"" << NumberText(totalWidth / 2) << "\" y=\"37\" text-anchor=\"middle\">"
+      << sheet.moment << "</text>\n";
   for (int i = 0; i < count; ++i) {
     std::string inner = maps[std::size_t(i)].svg;
     inner.erase(0, inner.find("<svg"));
@@ -242,8 +243,8 @@ void WriteSummary(std::ostream& out, const CoverageRun& run, const std::vector<s
   const CoverageGrid& grid = run.forecast.grid;
   std::vector<std::string> lines;
   for (const std::string& file : written) lines.push_back("Written: " + file);
-  lines.push_back(TitleOf(run) + ", " + NumberText(grid.step) + " degree grid of " +
-                  std::to_string(grid.PointCount()) + " points");
+  lines.push_back(TitleOf(run) + ", " + NumberText(grid.step) + " degree grid of " + std::to_string(grid.PointCount()) +
+                  " points");
   for (const CoverageHour& hour : run.forecast.hours) {
     std::size_t open = 0;
     for (std::size_t p = 0; p < grid.PointCount(); ++p) {
@@ -280,9 +281,10 @@ void RunCoverage(const CoverageArguments& arguments, const CalcSession& session)
   run.day = ReadDay(arguments.date, arguments.year, session.today);
   const bool sheet = arguments.sheet && hours.size() > 1;
   const bool pictures = !arguments.svgPath.empty() || !arguments.pngPath.empty();
-  const int width = arguments.width.empty()
-                        ? (sheet ? kSheetWidth : arguments.azimuthal ? kAzimuthalWidth : kWorldWidth)
-                        : ReadPixels("--width", arguments.width, kSmallestWidth, kLargestWidth);
+  const int width = arguments.width.empty() ? (sheet                 ? kSheetWidth
+                                               : arguments.azimuthal ? kAzimuthalWidth
+                                                                     : kWorldWidth)
+                                            : ReadPixels("--width", arguments.width, kSmallestWidth, kLargestWidth);
   run.station = ReadStation(*arguments.station);
   run.flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
 
@@ -302,7 +304,7 @@ void RunCoverage(const CoverageArguments& arguments, const CalcSession& session)
     scene.title = TitleOf(run);
     scene.home = GeoPoint{run.from.place.latitude, run.from.place.longitude};
     scene.legend = LegendOf(run.scale, run.value, ValueName(run.value));
-    const MapPictures shading = ChooseMapPictures("", width, session, scene);
+    const MapPictures shading = ChooseMapPictures(arguments.pictures, width, session, scene);
     auto write = [&](const std::string& path, const std::string& contents) {
       toStandardOutput = WriteFileWhole(path, contents, session) || toStandardOutput;
       written.push_back(path);
@@ -335,7 +337,8 @@ void AddCoverageCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<CoverageArguments>();
   arguments->date = DateText(session.today);
   CLI::App* command = app.add_subcommand(
-      "coverage", "Where a band is open from FROM: the itu model's REL, SNR or MUF over a world grid, as maps or values");
+      "coverage",
+      "Where a band is open from FROM: the itu model's REL, SNR or MUF over a world grid, as maps or values");
   command->add_option("FROM", arguments->from, "The transmitter's LOCATION (default home)");
   command->add_option("--band", arguments->band, "The band: 160m ... 10m, or its lower edge in MHz")->required();
   CLI::Option* time = command->add_option("--time", arguments->time, "UTC time HH:MM; the current hour by default");
@@ -350,12 +353,17 @@ void AddCoverageCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--year", arguments->year, kYearHelp);
   command->add_option("--svg", arguments->svgPath, "Draw the map into this SVG file (with --hours FILE-HH.svg)")
       ->type_name("PATH");
-  command->add_option("--png", arguments->pngPath, "Draw the map's picture into this PNG file (with --hours FILE-HH.png)")
+  command
+      ->add_option("--png", arguments->pngPath, "Draw the map's picture into this PNG file (with --hours FILE-HH.png)")
       ->type_name("PATH");
   command->add_option("--width", arguments->width, "Picture width in pixels, 200 ... 4096");
   command->add_flag("--azimuthal", arguments->azimuthal, "The great-circle map centred on FROM instead of the world");
   command->add_flag("--entries", arguments->entries, "Mark the database's places");
   command->add_flag("--sheet", arguments->sheet, "With --hours: one picture of small maps instead of one a hour");
+  command
+      ->add_option("--pictures", arguments->pictures,
+                   "Folder of the day and night pictures earth.jpg and night.jpg, as map takes it")
+      ->type_name("DIR");
   AddStationOptions(*command, arguments->station);
   command->callback([arguments, &session] { RunCoverage(*arguments, session); });
 }
