@@ -11,6 +11,7 @@
 #include "numtext/number_text.h"
 #include "tools/calc/map_svg_parts.h"
 #include "tools/calc/svg_elements.h"
+#include "tools/calc/svg_raster.h"
 
 namespace {
 
@@ -110,7 +111,9 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, Dista
 DrawnMap DrawAzimuthalMap(const MapScene& scene, const MapPictures& pictures, const GeoPoint& centre,
                           DistanceUnit rings, int width, const PixelTint& tint) {
   DrawnMap map;
-  map.png = EncodePng(PaintMap(width, width, pictures, scene.subsolar, AzimuthalMapPixels(centre, width), tint));
-  map.svg = AzimuthalMapSvg(scene, centre, rings, width, map.png);
+  const std::string picture =
+      EncodePng(PaintMap(width, width, pictures, scene.subsolar, AzimuthalMapPixels(centre, width), tint));
+  map.svg = AzimuthalMapSvg(scene, centre, rings, width, picture);
+  map.png = RasteriseSvg(map.svg);
   return map;
 }

@@ -21,6 +21,7 @@
 #include "tools/calc/map_svg_parts.h"
 #include "tools/calc/solar_store.h"
 #include "tools/calc/station_arguments.h"
+#include "tools/calc/svg_raster.h"
 #include "tools/calc/world_map.h"
 
 namespace {
@@ -235,7 +236,7 @@ DrawnMap DrawSheet(const CoverageArguments& arguments, const CalcSession& sessio
   svg << legend.str() << "</svg>\n";
   DrawnMap drawn;
   drawn.svg = svg.str();
-  drawn.png = maps[0].png;  // without a rasteriser, the first hour's picture
+  drawn.png = RasteriseSvg(drawn.svg);
   return drawn;
 }
 

@@ -118,8 +118,8 @@ PixelTint CoverageTint(const CoverageForecast& forecast, const CoverageHour& hou
   return [&grid, &hour, value, band, scale, wraps](const GeoPoint& point, unsigned char* rgb) {
     constexpr double kDegreesPerRadian = 180 / 3.14159265;
     const int row = NearestIndex(point.latitude * kDegreesPerRadian, grid.step, grid.firstRow, grid.rowCount, false);
-    const int column = NearestIndex(-point.longitude * kDegreesPerRadian, grid.step, grid.firstColumn,
-                                    grid.columnCount, wraps);
+    const int column =
+        NearestIndex(-point.longitude * kDegreesPerRadian, grid.step, grid.firstColumn, grid.columnCount, wraps);
     const auto v =
         CoverageValueAt(hour, value, band, std::size_t(row) * std::size_t(grid.columnCount) + std::size_t(column));
     if (!v) return;

@@ -16,8 +16,8 @@
 #include "tools/calc/calc_commands.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/calc_values.h"
-#include "tools/calc/prefix_lookup.h"
 #include "tools/calc/map_pictures.h"
+#include "tools/calc/prefix_lookup.h"
 #include "tools/calc/world_map.h"
 
 namespace {
@@ -218,8 +218,7 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--time", arguments->time, "UTC time HH:MM; the current time by default");
   command->add_option("--year", arguments->year, "Year; the current one by default");
   command->add_option("--svg", arguments->svgPath, "The SVG file to write (default map.svg)")->type_name("PATH");
-  command->add_option("--png", arguments->pngPath, "Also write the map's picture, without its lines, as PNG")
-      ->type_name("PATH");
+  command->add_option("--png", arguments->pngPath, "Also write the map as PNG, drawn from its SVG")->type_name("PATH");
   command->add_option("--width", arguments->width,
                       "Picture width in pixels, 200 ... 4096 (default 1024; with --azimuthal 720)");
   CLI::Option* path =

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "base/calendar.h"
-#include "files/program_data_directory.h"
 #include "base/text.h"
+#include "files/program_data_directory.h"
 #include "geo/place_on_globe.h"
 #include "tools/calc/calc_output.h"
 #include "tools/calc/prefix_lookup.h"
@@ -56,4 +56,3 @@ std::vector<MapEntry> ReadMapEntries(const CalcSession& session, const GeoPoint&
   }
   return entries;
 }
-

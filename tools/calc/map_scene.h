@@ -50,7 +50,7 @@ struct MapScene {
   MapLegend legend;  // drawn below the map when it has steps
 };
 
-// A map as written: the SVG document and the PNG picture it holds.
+// A map as written: the SVG document, and the same document drawn as a PNG picture.
 struct DrawnMap {
   std::string svg;
   std::string png;

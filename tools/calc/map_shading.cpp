@@ -86,8 +86,8 @@ bool LoadMapPictures(const std::string& directory, int minimumWidth, MapPictures
   return true;
 }
 
-RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar,
-                  const PixelPlace& place, const PixelTint& tint) {
+RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar, const PixelPlace& place,
+                  const PixelTint& tint) {
   RgbImage image;
   image.width = width;
   image.height = height;

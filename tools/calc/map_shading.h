@@ -31,5 +31,5 @@ using PixelTint = std::function<void(const GeoPoint& point, unsigned char* rgb)>
 
 // A width x height picture of the Earth under the sun at `subsolar`; pixels without a point are white.
 // and with a tint, the tint laid over every pixel with a point.
-RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar,
-                  const PixelPlace& place, const PixelTint& tint = {});
+RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar, const PixelPlace& place,
+                  const PixelTint& tint = {});

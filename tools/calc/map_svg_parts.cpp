@@ -150,7 +150,7 @@ void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProject
   }
   if (scene.home) {
     if (const auto at = Placed(project, *scene.home)) {
-      Circle(svg, "id=\"home\"", *at, 5, "fill=\"#e74c3c\" stroke=\"white\" stroke-width=\"2\"");
+      Circle(svg, "id=\"home\"", *at, 5, "fill=\"white\" stroke=\"#e74c3c\" stroke-width=\"2.5\"");
     }
   }
   if (scene.entries.empty()) return;

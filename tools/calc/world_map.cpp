@@ -7,6 +7,7 @@
 #include "geo/geo_constants.h"
 #include "tools/calc/map_svg_parts.h"
 #include "tools/calc/svg_elements.h"
+#include "tools/calc/svg_raster.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ std::string WorldMapSvg(const MapScene& scene, int width, int height, const std:
 DrawnMap DrawWorldMap(const MapScene& scene, const MapPictures& pictures, int width, const PixelTint& tint) {
   const int height = width / 2;
   DrawnMap map;
-  map.png = EncodePng(PaintMap(width, height, pictures, scene.subsolar, WorldMapPixels(width, height), tint));
-  map.svg = WorldMapSvg(scene, width, height, map.png);
+  const std::string picture =
+      EncodePng(PaintMap(width, height, pictures, scene.subsolar, WorldMapPixels(width, height), tint));
+  map.svg = WorldMapSvg(scene, width, height, picture);
+  map.png = RasteriseSvg(map.svg);
   return map;
 }
