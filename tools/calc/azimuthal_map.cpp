@@ -11,7 +11,6 @@
 #include "numtext/number_text.h"
 #include "tools/calc/map_svg_parts.h"
 #include "tools/calc/svg_elements.h"
-#include "tools/calc/svg_raster.h"
 
 namespace {
 
@@ -114,6 +113,5 @@ DrawnMap DrawAzimuthalMap(const MapScene& scene, const MapPictures& pictures, co
   const std::string picture =
       EncodePng(PaintMap(width, width, pictures, scene.subsolar, AzimuthalMapPixels(centre, width), tint));
   map.svg = AzimuthalMapSvg(scene, centre, rings, width, picture);
-  map.png = RasteriseSvg(map.svg);
   return map;
 }

@@ -236,7 +236,6 @@ DrawnMap DrawSheet(const CoverageArguments& arguments, const CalcSession& sessio
   svg << legend.str() << "</svg>\n";
   DrawnMap drawn;
   drawn.svg = svg.str();
-  drawn.png = RasteriseSvg(drawn.svg);
   return drawn;
 }
 
@@ -310,17 +309,16 @@ void RunCoverage(const CoverageArguments& arguments, const CalcSession& session)
       toStandardOutput = WriteFileWhole(path, contents, session) || toStandardOutput;
       written.push_back(path);
     };
-    std::vector<std::pair<std::string, DrawnMap>> maps;  // by the file's hour suffix
     if (sheet || hours.size() == 1) {
-      maps.emplace_back("", sheet ? DrawSheet(arguments, session, run, shading, scene, width)
-                                  : DrawHour(arguments, session, run, run.forecast.hours[0], shading, scene, width));
-      if (!arguments.svgPath.empty()) write(arguments.svgPath, maps[0].second.svg);
-      if (!arguments.pngPath.empty()) write(arguments.pngPath, maps[0].second.png);
+      const DrawnMap map = sheet ? DrawSheet(arguments, session, run, shading, scene, width)
+                                 : DrawHour(arguments, session, run, run.forecast.hours[0], shading, scene, width);
+      if (!arguments.svgPath.empty()) write(arguments.svgPath, map.svg);
+      if (!arguments.pngPath.empty()) write(arguments.pngPath, RasteriseSvg(map.svg));
     } else {
       for (const CoverageHour& hour : run.forecast.hours) {
         const DrawnMap map = DrawHour(arguments, session, run, hour, shading, scene, width);
         if (!arguments.svgPath.empty()) write(HourFile(arguments.svgPath, hour.hour), map.svg);
-        if (!arguments.pngPath.empty()) write(HourFile(arguments.pngPath, hour.hour), map.png);
+        if (!arguments.pngPath.empty()) write(HourFile(arguments.pngPath, hour.hour), RasteriseSvg(map.svg));
       }
     }
   }

@@ -18,6 +18,7 @@
 #include "tools/calc/calc_values.h"
 #include "tools/calc/map_pictures.h"
 #include "tools/calc/prefix_lookup.h"
+#include "tools/calc/svg_raster.h"
 #include "tools/calc/world_map.h"
 
 namespace {
@@ -203,7 +204,7 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   }
   bool toStandardOutput = WriteFileWhole(arguments.svgPath, map.svg, session);
   if (!arguments.pngPath.empty())
-    toStandardOutput = WriteFileWhole(arguments.pngPath, map.png, session) || toStandardOutput;
+    toStandardOutput = WriteFileWhole(arguments.pngPath, RasteriseSvg(map.svg), session) || toStandardOutput;
 
   if (!toStandardOutput) WriteMapReport(arguments, session, moment, centre, scene, width, height, pictures.fromFiles);
 }

@@ -50,10 +50,9 @@ struct MapScene {
   MapLegend legend;  // drawn below the map when it has steps
 };
 
-// A map as written: the SVG document, and the same document drawn as a PNG picture.
+// A map as written: the SVG document (its PNG is the same document drawn, RasteriseSvg).
 struct DrawnMap {
   std::string svg;
-  std::string png;
 };
 
 // Fills the scene's terminator and band edge from its subsolar point.

@@ -7,7 +7,6 @@
 #include "geo/geo_constants.h"
 #include "tools/calc/map_svg_parts.h"
 #include "tools/calc/svg_elements.h"
-#include "tools/calc/svg_raster.h"
 
 namespace {
 
@@ -71,6 +70,5 @@ DrawnMap DrawWorldMap(const MapScene& scene, const MapPictures& pictures, int wi
   const std::string picture =
       EncodePng(PaintMap(width, height, pictures, scene.subsolar, WorldMapPixels(width, height), tint));
   map.svg = WorldMapSvg(scene, width, height, picture);
-  map.png = RasteriseSvg(map.svg);
   return map;
 }
