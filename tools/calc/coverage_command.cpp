@@ -171,7 +171,11 @@ void WriteGridJson(std::ostream& out, const CoverageRun& run, const std::string&
                   {"bandMhz", AmateurBands[std::size_t(run.band)]},
                   {"value", column},
                   {"step", grid.step},
-                  {"scale", {{"low", run.scale.low}, {"high", run.scale.high}, {"step", run.scale.step}}},
+                  {"scale",
+                   {{"low", run.scale.low},
+                    {"high", run.scale.high},
+                    {"step", run.scale.step},
+                    {"openBelow", run.scale.openBelow}}},
                   {"hours", hours}});
 }
 

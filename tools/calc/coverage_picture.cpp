@@ -87,8 +87,12 @@ CoverageScale ScaleOf(const CoverageForecast& forecast, CoverageValue value, int
       }
     }
   }
-  if (!std::isfinite(lowest)) return {0, 1, 1};
+  if (!std::isfinite(lowest)) return {0, 1, 1, false};
   CoverageScale scale;
+  if (value == CoverageValue::kSnr && highest - lowest > kSnrScaleSpan) {
+    lowest = highest - kSnrScaleSpan;
+    scale.openBelow = true;
+  }
   scale.step = RoundStep((highest - lowest) / 10);
   for (;;) {
     scale.low = std::floor(lowest / scale.step) * scale.step;
@@ -107,6 +111,7 @@ MapLegend LegendOf(const CoverageScale& scale, CoverageValue value, const std::s
     legend.steps.push_back({HexColour(StepColour(i, steps)), NumberText(scale.low + scale.step * i)});
   }
   legend.steps.back().label += " ... " + NumberText(scale.high);
+  if (scale.openBelow) legend.steps.front().label = "< " + NumberText(scale.low + scale.step);
   if (value != CoverageValue::kMuf) legend.none = "no mode";
   return legend;
 }

@@ -108,6 +108,9 @@ TEST(CalcCoverage, TheLegendsScaleCoversTheValuesDrawn) {
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json document = nlohmann::json::parse(run.out);
     const double low = document["scale"]["low"], high = document["scale"]["high"];
+    // An open first step takes every SNR under it; the span above it is the SNR's own.
+    const bool openBelow = document["scale"]["openBelow"];
+    EXPECT_EQ(openBelow, value == "snr");  // 80 m by day lies hundreds of dB under 80 m by night
     const std::string column = value == "snr" ? "snr_dbhz" : value;
     ASSERT_EQ(document["hours"].size(), 2u);
     int values = 0;
@@ -115,7 +118,9 @@ TEST(CalcCoverage, TheLegendsScaleCoversTheValuesDrawn) {
       for (const auto& point : hour["points"]) {
         if (point[column].is_null()) continue;
         const double v = point[column];
-        EXPECT_GE(v, low - 0.05);
+        if (!openBelow) {
+          EXPECT_GE(v, low - 0.05);
+        }
         EXPECT_LE(v, high + 0.05);
         ++values;
       }
@@ -123,6 +128,9 @@ TEST(CalcCoverage, TheLegendsScaleCoversTheValuesDrawn) {
     EXPECT_GT(values, 100);
     if (value == "rel") {
       EXPECT_EQ(high, 1);
+    }
+    if (openBelow) {
+      EXPECT_LE(high - low, 60 + double(document["scale"]["step"]));
     }
   }
 }
