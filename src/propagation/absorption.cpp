@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geo/geo_constants.h"
+
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180;
+constexpr double kDegree = geo::kPi / 180;
 
 // ATnoon by |latitude| 0, 2.5, ... 70 degrees, for the month groups of kNoonGroupOfMonth.
 // clang-format off

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "geo/geo_constants.h"
 #include "geo/great_circle.h"
 #include "propagation/absorption.h"
+#include "propagation/auroral_loss.h"
 #include "propagation/basic_muf.h"
 #include "propagation/ccir_field.h"
 #include "propagation/ccir_maps.h"
@@ -21,7 +23,7 @@ namespace {
 using namespace signal_constants;
 
 constexpr double kR = itu::kEarthRadiusKm;
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = geo::kPi;  // the program's own decimal value
 constexpr double kHalfPi = kPi / 2;
 
 double Db(double power) { return 10 * std::log10(power); }
@@ -136,6 +138,17 @@ bool ModeGeometry(const SignalPath& path, SignalLayer layer, int hops, double he
   return true;
 }
 
+// P.533's Lh of a mode at an hour: the mean over the path's auroral points.
+double AuroralLossOf(const SignalPath& path, float hour, double hopKm) {
+  if (path.auroralPointCount == 0) return 0;
+  double sum = 0;
+  for (int i = 0; i < path.auroralPointCount; ++i) {
+    sum += AuroralLossDb(path.auroralGeomagneticLatitude[std::size_t(i)], path.auroralLatitude[std::size_t(i)],
+                         path.muf.month, double(hour) + path.midLongitudeHours, hopKm);
+  }
+  return sum / path.auroralPointCount;
+}
+
 void AddEModes(const SignalPath& path, float hour, double foE, SignalHour& out) {
   if (path.muf.eHopCount == 0) return;
   const int lowest = int(std::ceil(path.lengthKm / itu::kLongestEHopKm - 1e-9));
@@ -143,6 +156,7 @@ void AddEModes(const SignalPath& path, float hour, double foE, SignalHour& out) 
     SignalMode mode;
     if (!ModeGeometry(path, SignalLayer::kE, hops, kELayerHeightKm, mode)) continue;
     mode.muf = BasicMufE(foE, path.lengthKm / hops);
+    mode.auroralLoss = AuroralLossOf(path, hour, path.lengthKm / hops);
     AddPenetrationPoints(path, path.muf.sun, hour, mode);
     out.modes[std::size_t(out.modeCount++)] = mode;
   }
@@ -204,6 +218,7 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
     }
     // An F2 mode on a path the E layer can carry is screened below 1.05 foE sec(i110).
     if (path.muf.eHopCount > 0) mode.screening = kScreeningFactor * foE / std::cos(mode.incidence);
+    mode.auroralLoss = AuroralLossOf(path, hour, hopKm);
     AddPenetrationPoints(path, path.muf.sun, hour, mode);
     if (out.modeCount < int(out.modes.size())) out.modes[std::size_t(out.modeCount++)] = mode;
     ++added;
@@ -285,7 +300,8 @@ ModeSignal ShortPathField(const SignalPath& path, const SignalHour& hour, double
     const double li = AbsorptionOfMode(path, mode, f);
     const double lm = AboveMufLoss(f, mode.muf);
     const double lg = kGroundLossPerReflection * (mode.hops - 1);
-    const double lb = 32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + kOtherLosses;
+    const double lb =
+        32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + mode.auroralLoss + kOtherLosses;
     const double gt = AntennaGainDbi(path.station, true, mode.elevation, f);
     const double field = 136.6 + pt + gt + 20 * std::log10(f) - lb;
     // The receiving antenna's gain at this mode's elevation, carried in the field so that the
@@ -357,6 +373,15 @@ SignalPath PrepareSignalPath(float txLatitude, float txLongitude, float pathAngl
     path.rxNoiseAt1Mhz[block] = AtmosphericNoiseAt1Mhz(path.muf.month, block, rx.latitude, eastLongitude);
   }
   path.rxLongitudeHours = eastLongitude / kPi * 12;
+  const GeoPoint middle = PointAlong(path, path.lengthKm / 2);
+  path.midLongitudeHours = -double(middle.longitude) / kPi * 12;
+  std::array<double, 3> auroralKm = {path.lengthKm / 2, kAuroralPointFromEndKm, path.lengthKm - kAuroralPointFromEndKm};
+  path.auroralPointCount = path.lengthKm <= 2 * kAuroralPointFromEndKm ? 1 : 3;
+  for (int i = 0; i < path.auroralPointCount; ++i) {
+    const GeoPoint point = PointAlong(path, auroralKm[std::size_t(i)]);
+    path.auroralLatitude[std::size_t(i)] = point.latitude;
+    path.auroralGeomagneticLatitude[std::size_t(i)] = GeomagneticLatitudeOf(point.latitude, point.longitude);
+  }
   path.dayLowestMuf = std::numeric_limits<double>::infinity();
   for (int h = 0; h < 24; ++h) {
     const double muf = EvaluateItuPathAtHour(path.muf, float(h)).f2Muf;

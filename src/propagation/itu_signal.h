@@ -24,14 +24,18 @@ struct SignalPath {
   float txLatitude = 0, txLongitude = 0, bearing = 0;
   float rxLatitude = 0, rxLongitude = 0;
   double lengthKm = 0;
-  double sunspotNumber = 0;                    // capped at 160, as P.533 takes it
-  double longitudinalGyrofrequency = 0;        // fL at 100 km, MHz, the mean over the control points
-  double gyrofrequency = 0;                    // fH at 300 km, the mean over the control points
-  bool highLatitude = false;                   // a control point at 60 degrees geomagnetic or more
-  double rxNoiseAt1Mhz[6] = {};                // the receiver's atmospheric noise of each time block
-  double rxLongitudeHours = 0;                 // local mean time minus UTC at the receiver
+  double sunspotNumber = 0;              // capped at 160, as P.533 takes it
+  double longitudinalGyrofrequency = 0;  // fL at 100 km, MHz, the mean over the control points
+  double gyrofrequency = 0;              // fH at 300 km, the mean over the control points
+  bool highLatitude = false;             // a control point at 60 degrees geomagnetic or more
+  double rxNoiseAt1Mhz[6] = {};          // the receiver's atmospheric noise of each time block
+  double rxLongitudeHours = 0;           // local mean time minus UTC at the receiver
+  double midLongitudeHours = 0;          // the same at the midpoint
+  // The points of the auroral losses: the midpoint, and on paths over 2,000 km the points
+  // 1,000 km from each end (P.533 section 5.2.1).
+  int auroralPointCount = 0;
+  std::array<double, 3> auroralLatitude{}, auroralGeomagneticLatitude{};
   double dayLowestMuf = 0, dayHighestMuf = 0;  // the F2 MUF's lowest and highest of the day
-  double longPathK = 1.2;                      // unused below 7,000 km
   double wxyShare = 0;                         // the share of north-south in the path's course
   Station station;
 };
@@ -50,6 +54,7 @@ struct SignalMode {
   double muf = 0;                       // the mode's basic MUF
   double incidence = 0;                 // the angle of incidence at 110 km
   double screening = 0;                 // the E layer's screening frequency of an F2 mode, 0 for none
+  double auroralLoss = 0;               // Lh, dB
   int points = 0;                       // penetration points of the absorption
   std::array<double, 16> absorption{};  // ATnoon F(chi) / F(chi noon) at each
   std::array<double, 16> foE{};         // foE at each

@@ -5,11 +5,12 @@
 #include <array>
 #include <cmath>
 
+#include "geo/geo_constants.h"
 #include "propagation/ionosphere_tables.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = geo::kPi;  // the program's own decimal value
 constexpr int kLatitudeTerms = 29;
 constexpr int kLongitudeTerms = 15;  // sine terms; the 16th row is the constant
 constexpr int kTimeBlocks = 6;

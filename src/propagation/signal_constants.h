@@ -1,10 +1,11 @@
 #pragma once
 // Constants of the signal method (ITU-R P.533, P.842), each with where it comes from.
+#include "geo/geo_constants.h"
 
 namespace signal_constants {
 
 // Modes below 3 degrees of elevation are not used (P.533 section 5.1).
-inline constexpr double kLowestElevation = 3 * 3.14159265358979 / 180;
+inline constexpr double kLowestElevation = 3 * geo::kPi / 180;
 // F2 modes: the lowest order and up to three more, at most 8 hops; E modes: up to three.
 inline constexpr int kExtraModes = 3;
 inline constexpr int kMostF2Hops = 8;
@@ -41,6 +42,9 @@ inline constexpr double kLongPathOtherLosses = -0.17;
 // A further loss of the long-path field, dB; 0 follows the Recommendation (with the hops'
 // field as its ceiling, see itu_signal.h, nothing more was needed on the reference months).
 inline constexpr double kLongPathExtraLoss = 0;
+// The auroral losses Lh are read at the midpoint and, on paths over 2,000 km, at the points
+// 1,000 km from each end (P.533 section 5.2.1).
+inline constexpr double kAuroralPointFromEndKm = 1000;
 // The height at which the absorption's field is read, km (P.533: 100 km).
 inline constexpr double kAbsorptionHeightKm = 100;
 // The signal's hour-to-hour decile deviations, dB (P.842 Table 1: 5 dB up, 8 dB down).
@@ -48,6 +52,6 @@ inline constexpr double kHourUpperDecile = 5;
 inline constexpr double kHourLowerDecile = 8;
 // P.842 Table 2 takes larger day-to-day deciles where a control point lies at 60 degrees
 // geomagnetic latitude or more.
-inline constexpr double kHighGeomagneticLatitude = 60 * 3.14159265358979 / 180;
+inline constexpr double kHighGeomagneticLatitude = 60 * geo::kPi / 180;
 
 }  // namespace signal_constants

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geo/geo_constants.h"
 #include "numtext/number_text.h"
 #include "propagation/path_forecast.h"
 
@@ -81,7 +82,7 @@ std::array<SignalFigures, 36> ComputeRadialSignal(int year, float centreLatitude
                                                   float pathAngle, float hour, int month, float dayOfYear,
                                                   float sunspotNumber, float band, const Station& station) {
   std::array<SignalFigures, 36> figures{};
-  constexpr double kTenDegrees = 3.14159265358979 / 18;
+  constexpr double kTenDegrees = geo::kPi / 18;
   for (std::size_t i = 0; i < figures.size(); ++i) {
     const SignalPath path =
         PrepareSignalPath(centreLatitude, centreLongitude, pathAngle, float(kTenDegrees * double(i)),

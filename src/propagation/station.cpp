@@ -5,6 +5,8 @@
 #include <cmath>
 #include <complex>
 
+#include "geo/geo_constants.h"
+
 namespace {
 
 constexpr StationMode kModes[] = {StationMode::kSsb, StationMode::kCw, StationMode::kFt8, StationMode::kRtty,
@@ -16,7 +18,7 @@ constexpr double kDipoleGainDbi = 2.15;
 constexpr double kGroundPermittivity = 13;
 constexpr double kGroundConductivity = 0.005;  // S/m
 constexpr double kSpeedOfLight = 299.792458;   // metres per microsecond: wavelength = c / f(MHz)
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = geo::kPi;               // the program's own decimal value
 constexpr double kLowestGainDbi = -30;
 
 }  // namespace

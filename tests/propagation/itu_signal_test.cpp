@@ -7,6 +7,7 @@
 
 #include "geo/angles.h"
 #include "geo/great_circle.h"
+#include "propagation/auroral_loss.h"
 #include "propagation/itu_signal.h"
 #include "propagation/radio_noise.h"
 #include "propagation/signal_forecast.h"
@@ -155,6 +156,35 @@ TEST(ItuSignal, LongPathsGiveFiguresAndADamagedPathNone) {
   EXPECT_FALSE(damaged.valid);
   EXPECT_FALSE(EvaluateSignal(damaged, PrepareSignalHour(damaged, 3), 14).hasMode);
   EXPECT_FALSE(ComputeSignalForecast(damaged).valid);
+}
+
+// P.533 Table 2 by geomagnetic latitude, season, mid-path local time and hop length.
+TEST(AuroralLoss, TheTableByLatitudeSeasonHourAndHop) {
+  constexpr double kDegree = 3.14159265358979 / 180;
+  struct Case {
+    double geomagnetic, latitude;
+    int month;
+    double localHour, hopKm, loss;
+  };
+  // At the middles of the cells the table's own values.
+  const Case cases[] = {
+      {65, 50, 1, 8.5, 1000, 14.0},    // 62.5 ... 67.5 degrees, winter, 07-10 h, up to 2,500 km
+      {65, 50, 1, 8.5, 3000, 5.9},     // the same over a longer hop
+      {65, 50, 7, 8.5, 1000, 9.0},     // northern summer
+      {-65, -50, 1, 8.5, 1000, 9.0},   // southern summer in January
+      {80, 70, 4, 23.5, 1000, 3.3},    // 77.5 and more, equinox, 22-01 h
+      {45, 40, 12, 14.5, 1000, 0.1},   // 42.5 ... 47.5, winter, 13-16 h
+      {42, 40, 12, 14.5, 1000, 0.0},   // below 42.5 degrees: none
+      {67.5, 50, 1, 8.5, 1000, 13.4},  // between two rows, half of each
+      {65, 50, 1, 10, 1000, 8.8},      // between two columns, half of each
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(AuroralLossDb(c.geomagnetic * kDegree, c.latitude * kDegree, c.month, c.localHour, c.hopKm), c.loss,
+                1e-6)
+        << c.geomagnetic << " " << c.month << " " << c.localHour;
+  }
+  // The geomagnetic pole's own place is at 90 degrees (to the rounding of the pole's constants).
+  EXPECT_NEAR(GeomagneticLatitudeOf(std::asin(0.9792), 1.2043), 3.14159265358979 / 2, 0.01);
 }
 
 }  // namespace

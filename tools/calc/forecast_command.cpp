@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/calendar.h"
+#include "geo/geo_constants.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/amateur_bands.h"
@@ -78,7 +79,7 @@ double ModeBandwidthSnr(const SignalFigures& figures, const Station& station) {
   return figures.snrDbHz - 10 * std::log10(ModeNeedOf(station.mode).bandwidthHz);
 }
 
-double Degrees(double radians) { return radians * 180 / 3.14159265358979; }
+double Degrees(double radians) { return radians * 180 / geo::kPi; }
 
 void WriteSignalCsv(std::ostream& out, const SignalForecast& signal) {
   WriteCsvRow(out, {"utc_hour", "band_mhz", "band", "muf", "fot", "luf_mhz", "snr_dbhz", "snr_db", "rel", "open",
