@@ -73,22 +73,19 @@ std::vector<float> ReadHours(const std::string& text) {
   return hours;
 }
 
-const char* ValueName(CoverageValue value) {
-  switch (value) {
-    case CoverageValue::kRel: return "REL";
-    case CoverageValue::kSnr: return "SNR (dB-Hz)";
-    case CoverageValue::kMuf: return "MUF (MHz)";
-  }
-  return "REL";
-}
+// The value's name in titles and legends, and its column in CSV and JSON.
+struct ValueTexts {
+  const char* name;
+  const char* column;
+};
 
-const char* ValueColumn(CoverageValue value) {
+ValueTexts TextsOf(CoverageValue value) {
   switch (value) {
-    case CoverageValue::kRel: return "rel";
-    case CoverageValue::kSnr: return "snr_dbhz";
-    case CoverageValue::kMuf: return "muf";
+    case CoverageValue::kRel: return {"REL", "rel"};
+    case CoverageValue::kSnr: return {"SNR (dB-Hz)", "snr_dbhz"};
+    case CoverageValue::kMuf: return {"MUF (MHz)", "muf"};
   }
-  return "rel";
+  return {"REL", "rel"};
 }
 
 std::string HourText(float hour) {
@@ -125,7 +122,7 @@ std::string FieldOf(const std::optional<float>& v, CoverageValue value) {
 void WriteGridCsv(std::ostream& out, const CoverageRun& run) {
   const CoverageGrid& grid = run.forecast.grid;
   const bool several = run.forecast.hours.size() > 1;
-  std::vector<std::string> header = {"lat", "lon_east", "lon_west", ValueColumn(run.value)};
+  std::vector<std::string> header = {"lat", "lon_east", "lon_west", TextsOf(run.value).column};
   if (several) header.insert(header.begin(), "utc_hour");
   WriteCsvRow(out, header);
   for (const CoverageHour& hour : run.forecast.hours) {
@@ -145,7 +142,7 @@ void WriteGridCsv(std::ostream& out, const CoverageRun& run) {
 void WriteGridJson(std::ostream& out, const CoverageRun& run, const std::string& title) {
   const CoverageGrid& grid = run.forecast.grid;
   CalcJson hours = CalcJson::array();
-  const std::string column = ValueColumn(run.value);
+  const std::string column = TextsOf(run.value).column;
   for (const CoverageHour& hour : run.forecast.hours) {
     CalcJson points = CalcJson::array();
     for (int r = 0; r < grid.rowCount; ++r) {
@@ -180,7 +177,7 @@ void WriteGridJson(std::ostream& out, const CoverageRun& run, const std::string&
 }
 
 std::string TitleOf(const CoverageRun& run) {
-  return std::string(ValueName(run.value)) + " on " + AmateurBandNames[std::size_t(run.band)] + " from " +
+  return std::string(TextsOf(run.value).name) + " on " + AmateurBandNames[std::size_t(run.band)] + " from " +
          PlaceText(run.from.place) + ", model itu";
 }
 
@@ -307,7 +304,7 @@ void RunCoverage(const CoverageArguments& arguments, const CalcSession& session)
     MapScene scene;
     scene.title = TitleOf(run);
     scene.home = GeoPoint{run.from.place.latitude, run.from.place.longitude};
-    scene.legend = LegendOf(run.scale, run.value, ValueName(run.value));
+    scene.legend = LegendOf(run.scale, run.value, TextsOf(run.value).name);
     const MapPictures shading = ChooseMapPictures(arguments.pictures, width, session, scene);
     auto write = [&](const std::string& path, const std::string& contents) {
       toStandardOutput = WriteFileWhole(path, contents, session) || toStandardOutput;
