@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "numtext/number_text.h"
+#include "propagation/coverage_chart.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ double RoundStep(double least) {
     if (m * power >= least * (1 - 1e-9)) return m * power;
   }
   return 10 * power;
-}
-
-// The grid index nearest to a coordinate: wrapped round the world when the columns close it,
-// else held at the edge.
-int NearestIndex(double degrees, double step, int first, int count, bool wraps) {
-  int index = int(std::lround(degrees / step)) - first;
-  if (wraps) return ((index % count) + count) % count;
-  return std::clamp(index, 0, count - 1);
 }
 
 }  // namespace
@@ -119,14 +112,8 @@ MapLegend LegendOf(const CoverageScale& scale, CoverageValue value, const std::s
 PixelTint CoverageTint(const CoverageForecast& forecast, const CoverageHour& hour, CoverageValue value, int band,
                        const CoverageScale& scale) {
   const CoverageGrid& grid = forecast.grid;
-  const bool wraps = std::fabs(grid.columnCount * grid.step - 360) < 1e-6;
-  return [&grid, &hour, value, band, scale, wraps](const GeoPoint& point, unsigned char* rgb) {
-    constexpr double kDegreesPerRadian = 180 / 3.14159265;
-    const int row = NearestIndex(point.latitude * kDegreesPerRadian, grid.step, grid.firstRow, grid.rowCount, false);
-    const int column =
-        NearestIndex(-point.longitude * kDegreesPerRadian, grid.step, grid.firstColumn, grid.columnCount, wraps);
-    const auto v =
-        CoverageValueAt(hour, value, band, std::size_t(row) * std::size_t(grid.columnCount) + std::size_t(column));
+  return [&grid, &hour, value, band, scale](const GeoPoint& point, unsigned char* rgb) {
+    const auto v = CoverageValueAt(hour, value, band, NearestCoveragePoint(grid, point));
     if (!v) return;
     const int steps = scale.Steps();
     const int step = std::clamp(int(std::floor((*v - scale.low) / scale.step)), 0, steps - 1);
