@@ -16,6 +16,7 @@
 #include "files/program_data_directory.h"
 #include "geo/screens/bearing_distance.h"
 #include "propagation/screens/show_path_forecast.h"
+#include "propagation/screens/show_radial_muf.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   functions.pathForecast = [station = ChosenStation(options.station)](bool longPath) {
     ShowPathForecast(longPath, station);
   };
+  functions.radialMuf = [station = ChosenStation(options.station)] { ShowRadialMuf(station); };
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;

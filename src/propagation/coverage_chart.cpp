@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geo/geo_constants.h"
+#include "numtext/number_text.h"
 
 namespace {
 
@@ -62,4 +63,18 @@ std::vector<std::string> CoverageChartRows(const CoverageForecast& forecast, std
   const int c = std::clamp(int((east + 180) / (360.0 / kCoverageChartColumns)), 0, kCoverageChartColumns - 1);
   rows[std::size_t(r)][std::size_t(c)] = 'H';
   return rows;
+}
+
+std::vector<std::string> CoverageChartPage(const CoverageForecast& forecast, std::size_t hour, int band,
+                                           const Station& station, const GeoPoint& subsolar, const GeoPoint& home,
+                                           const CoverageChartTitle& title) {
+  const std::string hourText = std::string(title.hour < 10 ? "0" : "") + std::to_string(title.hour);
+  std::vector<std::string> page = {std::string("REL on ") + AmateurBandNames[std::size_t(band)] + " from " +
+                                   title.centre + ", " + title.date + ", " + hourText + " UTC, model itu"};
+  for (std::string& row : CoverageChartRows(forecast, hour, band, station, subsolar, home)) {
+    page.push_back(std::move(row));
+  }
+  const std::string percent = NumberText(std::nearbyint(station.reliability * 100));
+  page.push_back("# open (REL " + percent + " % or more)   + marginal   . closed   H home   * terminator");
+  return page;
 }

@@ -27,3 +27,17 @@ std::size_t NearestCoveragePoint(const CoverageGrid& grid, const GeoPoint& place
 // home at (txLatitude, txLongitude) radians, west positive.
 std::vector<std::string> CoverageChartRows(const CoverageForecast& forecast, std::size_t hour, int band,
                                            const Station& station, const GeoPoint& subsolar, const GeoPoint& home);
+
+// What a page of the character map names: the centre's text, the date ("Mar 20, 2027") and
+// the UTC hour.
+struct CoverageChartTitle {
+  std::string centre;
+  std::string date;
+  int hour = 0;
+};
+
+// The page the screen shows and the printer prints: a title line naming the value, the band, the
+// centre, the date, the hour and the model, the map's rows, and a key to the shades.
+std::vector<std::string> CoverageChartPage(const CoverageForecast& forecast, std::size_t hour, int band,
+                                           const Station& station, const GeoPoint& subsolar, const GeoPoint& home,
+                                           const CoverageChartTitle& title);
