@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "geo/angles.h"
+#include "propagation/coverage_chart.h"
 #include "propagation/coverage_grid.h"
+#include "sun/sun_times.h"
 
 namespace {
 
@@ -51,5 +53,28 @@ void BM_Coverage24HoursAllCores(benchmark::State& state) {
   state.counters["threads"] = cores;
 }
 BENCHMARK(BM_Coverage24HoursAllCores)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The screen's map: (M) and an hour key compute that hour's nine bands on a 5 degree grid on
+// every core (argument: the threads; 0 for every core); every key builds one page.
+void BM_CoverageScreenMapHourKey(benchmark::State& state) {
+  const CoverageRequest request = BostonInMarch();
+  const int cores = state.range(0) > 0 ? int(state.range(0)) : int(std::max(1u, std::thread::hardware_concurrency()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputeCoverage(request, MakeCoverageGrid(5), {15}, FirstBands(9), cores));
+  }
+}
+BENCHMARK(BM_CoverageScreenMapHourKey)->Arg(0)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CoverageScreenMapStepKey(benchmark::State& state) {
+  const CoverageRequest request = BostonInMarch();
+  const CoverageForecast forecast = ComputeCoverage(request, MakeCoverageGrid(5), {15}, FirstBands(9), 4);
+  const GeoPoint subsolar = SubsolarPoint(SunPosition(75), 15);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CoverageChartPage(forecast, 0, 4, request.station, subsolar,
+                                               {request.txLatitude, request.txLongitude},
+                                               {"42.36 N., 71.06 W.", "Mar 16, 2027", 15}));
+  }
+}
+BENCHMARK(BM_CoverageScreenMapStepKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

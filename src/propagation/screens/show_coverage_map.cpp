@@ -7,7 +7,6 @@
 
 #include "base/calendar.h"
 #include "propagation/coverage_chart.h"
-#include "propagation/screens/forecast_screen.h"
 #include "sun/sun_times.h"
 #include "ui/keys.h"
 #include "ui/printer.h"
@@ -16,8 +15,8 @@
 
 namespace {
 
-// A 5 degree grid: finer than a cell (4.7 x 9 degrees), and the 24 hours in a fraction of a
-// second on a few cores.
+// A 5 degree grid: about a cell (4.7 x 9 degrees), and one hour's nine bands in tens of
+// milliseconds on a few cores.
 constexpr double kScreenGridStep = 5;
 constexpr int kTitleRow = 1;
 constexpr int kFirstMapRow = 2;
@@ -29,6 +28,7 @@ const std::string kMapKeysWithoutPrinter = " <-/-> Hour   Up/Down Band   < ESC >
 
 enum class MapAnswer { kEarlier, kLater, kHigherBand, kLowerBand, kPrint, kBack };
 
+// The page of one hour's forecast (its only hour).
 std::vector<std::string> PageOf(const CoverageMapRequest& request, const CoverageForecast& forecast, int hour,
                                 int band) {
   const GeoPoint subsolar = SubsolarPoint(SunPosition(request.date.dayOfYear), float(hour));
@@ -36,7 +36,7 @@ std::vector<std::string> PageOf(const CoverageMapRequest& request, const Coverag
   const CoverageChartTitle title = {
       PlaceText(request.centre),
       MonthName(month) + " " + std::to_string(int(request.date.day)) + ", " + std::to_string(request.year), hour};
-  return CoverageChartPage(forecast, std::size_t(hour), band, request.station, subsolar,
+  return CoverageChartPage(forecast, 0, band, request.station, subsolar,
                            {request.centre.latitude, request.centre.longitude}, title);
 }
 
@@ -52,18 +52,23 @@ void ShowPage(const std::vector<std::string>& page) {
 }  // namespace
 
 void ShowCoverageMap(const CoverageMapRequest& request) {
-  ShowCalculatingWindow();
   CoverageRequest core;
   core.txLatitude = request.centre.latitude;
   core.txLongitude = request.centre.longitude;
   core.conditions = {request.year, MonthOf(request.date), request.date.dayOfYear, request.activity.sunspotNumber};
   core.station = request.station;
-  std::vector<float> hours;
   std::vector<int> bands;
-  for (int h = 0; h < 24; ++h) hours.push_back(float(h));
   for (int b = 0; b < int(AmateurBands.size()); ++b) bands.push_back(b);
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-  const CoverageForecast forecast = ComputeCoverage(core, MakeCoverageGrid(kScreenGridStep), hours, bands, cores);
+  const CoverageGrid grid = MakeCoverageGrid(kScreenGridStep);
+  // Each hour's nine bands on every core when the hour is first shown, kept for the band keys
+  // and for coming back to it.
+  std::vector<CoverageForecast> byHour(24);
+  const auto forecastAt = [&](int hour) -> const CoverageForecast& {
+    CoverageForecast& kept = byHour[std::size_t(hour)];
+    if (kept.hours.empty()) kept = ComputeCoverage(core, grid, {float(hour)}, bands, cores);
+    return kept;
+  };
 
   int hour = std::clamp(request.hour, 0, 23);
   int band = kFirstBand;
@@ -74,7 +79,7 @@ void ShowCoverageMap(const CoverageMapRequest& request) {
                                                {OrdinaryKey(kKeyEscape), MapAnswer::kBack}};
   if (State().printerAvailable) answers.push_back({OrdinaryKey('P'), MapAnswer::kPrint});
   for (;;) {
-    const std::vector<std::string> page = PageOf(request, forecast, hour, band);
+    const std::vector<std::string> page = PageOf(request, forecastAt(hour), hour, band);
     ShowPage(page);
     switch (ReadAnswer(answers)) {
       case MapAnswer::kEarlier: hour = (hour + 23) % 24; break;

@@ -15,7 +15,6 @@ struct CoverageMapRequest {
   Station station;
 };
 
-// Computes the 24 hours of every band (the calculating window shows meanwhile), then shows 20 m
-// at the request's hour: Left and Right step the hour, Up and Down the band, (P)rint prints the
-// page, Esc returns.
+// Shows 20 m at the request's hour: Left and Right step the hour, Up and Down the band, (P)rint
+// prints the page, Esc returns. An hour's bands are computed when it is first shown.
 void ShowCoverageMap(const CoverageMapRequest& request);
