@@ -185,3 +185,41 @@ TEST(CalcCoverage, BadInputGetsOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title of an SVG chart: its first text at font size 15.
+std::string ChartTitle(const std::string& document) {
+  const SvgDocument svg = ParseSvgDocument(document);
+  for (const SvgElement& e : svg.elements) {
+    if (e.name == "text" && e.attributes.count("font-size") && e.attributes.at("font-size") == "15") return e.text;
+  }
+  return "";
+}
+
+TEST(CalcCharts, TitlesNameTheEndsTheDateAndTheModel) {
+  TempDirectory directory;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string title;
+  } cases[] = {
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--model", "itu", "--date", "2023-03-16", "--svg",
+        directory.Path("f.svg")},
+       "Short path MUF and FOT from 34.00 N., 118.00 W. to 51.50 N., .10 W., Mar 16, 2023, flux 150, model itu"},
+      {{"radial", "34,118", "--flux", "150", "--date", "2023-03-16", "--hour", "15", "--hops", "2", "--svg",
+        directory.Path("f.svg")},
+       "2 Hop Radial MUF for 15:00 UTC on Mar 16, 2023 from 34.00 N., 118.00 W., model classic"},
+      {{"coverage", "34,118", "--band", "15m", "--date", "2023-03-16", "--time", "15:00", "--flux", "150", "--step",
+        "10", "--svg", directory.Path("f.svg"), "--pictures", directory.Path("none")},
+       "REL on 15 m from 34.00 N., 118.00 W., model itu"},
+  };
+  for (const auto& c : cases) {
+    const CalcResult run = RunCalcWith(c.arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ChartTitle(directory.Read("f.svg")), c.title);
+  }
+  // The maps give the date and the hour on the line under the title.
+  EXPECT_NE(directory.Read("f.svg").find("Mar 16, 2023 at 15:00 UTC"), std::string::npos);
+}
+
+}  // namespace
