@@ -20,6 +20,16 @@ struct ContextRelease {
   void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
 
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the leak checker: fontconfig keeps its configuration and font caches for the life of the
+// process (freed only at FcFini, which pango never calls), so they are not the program's leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
+namespace {
+
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
