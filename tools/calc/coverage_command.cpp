@@ -217,14 +217,8 @@ DrawnMap DrawSheet(const CoverageArguments& arguments, const CalcSession& sessio
   MapScene sheet = scene;
   sheet.moment = MapMomentText(run.day.year, run.day.date.month, run.day.date.day, run.forecast.hours.front().hour) +
                  " to " + HourText(run.forecast.hours.back().hour) + ":00 UTC";
-  const double top = 48, totalWidth = cellWidth * columns, totalHeight = top + cellHeight * rows + 60;
-  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
-      << NumberText(totalWidth) << "\" height=\"" << NumberText(totalHeight) << "\" viewBox=\"0 0 "
-      << NumberText(totalWidth) << " " << NumberText(totalHeight)
-      << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-      << "<text x=\"" << NumberText(totalWidth / 2) << "\" y=\"20\" text-anchor=\"middle\" font-size=\"15\">"
-      << scene.title << "</text>\n<text x=\"" << NumberText(totalWidth / 2) << "\" y=\"37\" text-anchor=\"middle\">"
-      << sheet.moment << "</text>\n";
+  const double top = kMapTitleHeight, totalWidth = cellWidth * columns, totalHeight = top + cellHeight * rows + 60;
+  BeginMapSvg(svg, totalWidth, totalHeight, sheet);
   for (int i = 0; i < count; ++i) {
     std::string inner = maps[std::size_t(i)].svg;
     inner.erase(0, inner.find("<svg"));
