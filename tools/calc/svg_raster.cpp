@@ -22,7 +22,17 @@ struct ContextRelease {
 
 }  // namespace
 
+// g++ says ASan is on with __SANITIZE_ADDRESS__, clang with __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVOLIN_ADDRESS_SANITIZER
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
+#define TARVOLIN_ADDRESS_SANITIZER
+#endif
+
+#ifdef TARVOLIN_ADDRESS_SANITIZER
 // Under the leak checker: fontconfig keeps its configuration and font caches for the life of the
 // process (freed only at FcFini, which pango never calls), so they are not the program's leaks.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
