@@ -64,7 +64,7 @@ struct SpotReport {
   float muf = 0;
   bool open = false;
   std::optional<SpotSignal> signal;  // the itu model's judgement
-  std::optional<bool> needed;  // with --needed, for a spot with an entity
+  std::optional<bool> needed;        // with --needed, for a spot with an entity
 };
 
 bool HasEntity(const SpotReport& report) { return report.resolution.outcome == CallOutcome::kEntity; }
