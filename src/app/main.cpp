@@ -18,6 +18,7 @@
 #include "prefixdb/search_country_file.h"
 #include "screens/geo/bearing_distance.h"
 #include "screens/propagation/show_path_forecast.h"
+#include "screens/propagation/show_radial_muf.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   functions.pathForecast = [station = ChosenStation(options.station)](bool longPath) {
     ShowPathForecast(longPath, station);
   };
+  functions.radialMuf = [station = ChosenStation(options.station)] { ShowRadialMuf(station); };
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;
