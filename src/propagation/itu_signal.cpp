@@ -207,7 +207,9 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
     SignalMode mode;
     if (!ModeGeometry(path, SignalLayer::kF2, hops, height, mode)) continue;
     const double hopKm = path.lengthKm / hops;
-    if (hops == lowest) {
+    // The lowest mode the elevation allows carries the path's F2 MUF, the MUF the forecast
+    // shows, so that a band's above-MUF loss starts where the shown MUF says it does.
+    if (added == 0) {
       mode.muf = out.muf.f2Muf;
     } else {
       mode.muf = std::numeric_limits<double>::infinity();
@@ -437,12 +439,15 @@ SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, dou
     figures.elevation = mode.elevation;
   }
   if (path.lengthKm > kShortMethodUpToKm && hour.longHops > 0) {
-    const double longField = LongPathField(path, hour, f);
+    // P.533's long-path field, never stronger than the hops' own field with their absorption
+    // and above-MUF loss, which the long-path method leaves out (its own fall starts only at
+    // fM, well above the MUF). The bound holds at every frequency, so that a band does not
+    // gain strength as the MUF falls below it.
+    double longField = LongPathField(path, hour, f);
+    const bool longIsWeaker = !std::isfinite(field) || longField <= field;
+    if (!longIsWeaker) longField = field;
     if (path.lengthKm > kLongMethodFromKm || !std::isfinite(field)) {
-      // Beyond 9,000 km P.533's long-path field, but below the MUF never stronger than the
-      // hops' own field with their absorption, which the long-path method leaves out; above
-      // it the long-path method's own fall beyond fM holds.
-      if (!std::isfinite(field) || longField <= field || f > hour.muf.muf) {
+      if (longIsWeaker) {
         field = longField;
         figures.mode = std::to_string(hour.longHops) + "F2";
         figures.elevation = hour.longElevation;
