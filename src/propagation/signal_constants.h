@@ -22,11 +22,12 @@ inline constexpr double kOtherLosses = 16;
 inline constexpr double kAbsorptionScale = 1;
 // The loss above a mode's basic MUF: kAboveMufStep + kAboveMufSlope (f / MUF - 1), at most
 // kAboveMufCeiling, dB. P.533 rises by 70 dB per unit of f / MUF - 1 from 8 dB to at most 80 dB
-// on paths beyond 3,000 km (more gently on shorter ones); VOACAP's median falls far faster
-// above the MUF (100 dB and more at three times the MUF), and a rise of 200 dB per unit to
-// 110 dB was the best choice on the reference months.
+// on paths beyond 3,000 km (more gently on shorter ones). VOACAP's median falls far deeper
+// above the MUF (100 dB and more at three times the MUF): P.533's slope with a ceiling of
+// 110 dB was the best choice on the reference months, with the hops' field bounding the
+// long-path field at every frequency (docs/forecast-model.md).
 inline constexpr double kAboveMufStep = 8;
-inline constexpr double kAboveMufSlope = 200;
+inline constexpr double kAboveMufSlope = 70;
 inline constexpr double kAboveMufCeiling = 110;
 // The short-path method alone up to 7,000 km, the long-path method alone beyond 9,000 km
 // (P.533 sections 5.2 to 5.4).
