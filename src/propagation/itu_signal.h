@@ -55,6 +55,7 @@ struct SignalMode {
   double incidence = 0;                 // the angle of incidence at 110 km
   double screening = 0;                 // the E layer's screening frequency of an F2 mode, 0 for none
   double auroralLoss = 0;               // Lh, dB
+  double fadeLoss = 0;                  // dB, below the lowest elevation or beyond the layer's dmax
   int points = 0;                       // penetration points of the absorption
   std::array<double, 16> absorption{};  // ATnoon F(chi) / F(chi noon) at each
   std::array<double, 16> foE{};         // foE at each

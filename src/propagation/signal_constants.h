@@ -29,6 +29,17 @@ inline constexpr double kAbsorptionScale = 1;
 inline constexpr double kAboveMufStep = 8;
 inline constexpr double kAboveMufSlope = 70;
 inline constexpr double kAboveMufCeiling = 110;
+// A mode just below the lowest elevation, or an F2 mode whose hops are a little longer than
+// the layer's dmax at the hour, fades out: 30 dB per degree below 3 degrees, 200 dB per unit
+// of hop / dmax - 1, dropped at 60 dB. (P.533 drops such a mode at once; fading it is this
+// program's choice, so that the field does not step from one hour to the next when the
+// reflection height or dmax passes the limit.)
+inline constexpr double kFadeSlopePerRadian = 30 * 180 / geo::kPi;
+inline constexpr double kBeyondReachSlope = 200;
+inline constexpr double kFadeCeiling = 60;
+// The F2 reflection height is read at the control point of the lower foF2; within this many
+// MHz of each other two points' heights are mixed (this program's choice, see itu_signal.cpp).
+inline constexpr double kHeightBlendMhz = 1;
 // The short-path method alone up to 7,000 km, the long-path method alone beyond 9,000 km
 // (P.533 sections 5.2 to 5.4).
 inline constexpr double kShortMethodUpToKm = 7000;
