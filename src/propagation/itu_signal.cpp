@@ -212,6 +212,7 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
   // one step.
   const int fewestByLength = std::max(1, int(std::ceil(path.lengthKm / itu::kHopModesUpToKm - 1e-9)));
   int added = 0;
+  bool carriesShownMuf = false;
   for (int hops = std::min(fewestByLength, lowest); hops <= kMostF2Hops && added <= kExtraModes; ++hops) {
     const PointSet set = PointsForHops(path.muf, hops);
     const ControlLayer* layers[2] = {};
@@ -226,9 +227,10 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
       mode.fadeLoss += std::max(0.0, kBeyondReachSlope * (hopKm / dmax - 1));
       if (mode.fadeLoss >= kFadeCeiling) continue;
     }
-    // The lowest mode the elevation allows carries the path's F2 MUF, the MUF the forecast
-    // shows, so that a band's above-MUF loss starts where the shown MUF says it does.
-    if (added == 0 && hops >= lowest) {
+    // The lowest mode the layer and the elevation fully allow carries the path's F2 MUF, the
+    // MUF the forecast shows, so that a band's above-MUF loss starts where the shown MUF says.
+    if (!carriesShownMuf && mode.fadeLoss == 0 && hops >= lowest) {
+      carriesShownMuf = true;
       mode.muf = out.muf.f2Muf;
     } else {
       mode.muf = std::numeric_limits<double>::infinity();
