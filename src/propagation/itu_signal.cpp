@@ -248,10 +248,9 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
   }
 }
 
-// P.533 section 5.3: the lower reference frequency fL from the sun at the 90 km penetration
-// points of hops of up to 3,000 km, at least its night value sqrt(D / 3000).
-double LowerReference(const SignalPath& path, float hour) {
-  const int hops = std::max(1, int(std::ceil(path.lengthKm / kLongReferenceHopKm - 1e-9)));
+// P.533 section 5.3: the lower reference frequency fL by day from the sun at the 90 km
+// penetration points of `hops` equal hops.
+double DayLowerReference(const SignalPath& path, float hour, int hops) {
   const double hopKm = path.lengthKm / hops;
   const double elevation = Elevation(hopKm, kLongReflectionHeightKm);
   const double incidence = Incidence(elevation, kLongPenetrationHeightKm);
@@ -264,9 +263,20 @@ double LowerReference(const SignalPath& path, float hour) {
     }
   }
   const double slant = SlantRange(hops, hopKm, elevation);
-  const double day =
-      5.3 * std::sqrt((1 + 0.009 * path.sunspotNumber) * sum / (std::cos(incidence) * std::log(9.5e6 / slant))) -
-      path.gyrofrequency;
+  return 5.3 * std::sqrt((1 + 0.009 * path.sunspotNumber) * sum / (std::cos(incidence) * std::log(9.5e6 / slant))) -
+         path.gyrofrequency;
+}
+
+// fL over hops of up to 3,000 km, at least its night value sqrt(D / 3000). P.533 takes the
+// fewest such hops, and its sum over their points then steps each time the length passes a
+// multiple of 3,000 km (at 9,000 km, where the long-path method takes over); the program runs
+// straight from the value of n hops at n times 3,000 km to that of n + 1 at the next multiple.
+double LowerReference(const SignalPath& path, float hour) {
+  const double share = path.lengthKm / kLongReferenceHopKm;
+  const int hops = std::max(1, int(std::floor(share)));
+  const double fraction = std::clamp(share - hops, 0.0, 1.0);
+  double day = DayLowerReference(path, hour, hops);
+  if (fraction > 0) day += fraction * (DayLowerReference(path, hour, hops + 1) - day);
   return std::max(day, std::sqrt(path.lengthKm / 3000));
 }
 
@@ -286,13 +296,15 @@ void PrepareLongPath(const SignalPath& path, float hour, SignalHour& out) {
   out.lowerReference = LowerReference(path, hour);
 }
 
-// The loss of a mode above its basic MUF: a step, then a straight rise in f / MUF - 1, up to a
-// ceiling (P.533's form of section 5.2.1, its constants chosen on the reference months; see
-// signal_constants.h).
+// The loss of a mode above its basic MUF: P.533's step, reached over the first
+// kAboveMufStepWidth of f / MUF - 1 so that a band the MUF passes does not jump by it, and a
+// straight rise in f / MUF - 1 up to a ceiling (P.533's form of section 5.2.1, its constants
+// chosen on the reference months; see signal_constants.h).
 double AboveMufLoss(double f, double muf) {
   if (f <= muf) return 0;
   const double over = f / std::max(muf, 0.1) - 1;
-  return std::min(kAboveMufStep + kAboveMufSlope * over, kAboveMufCeiling);
+  const double step = kAboveMufStep * std::min(over / kAboveMufStepWidth, 1.0);
+  return std::min(step + kAboveMufSlope * over, kAboveMufCeiling);
 }
 
 double AbsorptionOfMode(const SignalPath& path, const SignalMode& mode, double f) {

@@ -27,6 +27,9 @@ inline constexpr double kAbsorptionScale = 1;
 // 110 dB was the best choice on the reference months, with the hops' field bounding the
 // long-path field at every frequency (docs/forecast-model.md).
 inline constexpr double kAboveMufStep = 8;
+// The step is reached over this share above the MUF rather than at once (this program's
+// choice: the field then moves smoothly as the MUF passes a band).
+inline constexpr double kAboveMufStepWidth = 0.05;
 inline constexpr double kAboveMufSlope = 70;
 inline constexpr double kAboveMufCeiling = 110;
 // A mode just below the lowest elevation, or an F2 mode whose hops are a little longer than
