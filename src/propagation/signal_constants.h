@@ -23,14 +23,15 @@ inline constexpr double kAbsorptionScale = 1;
 // The loss above a mode's basic MUF: kAboveMufStep + kAboveMufSlope (f / MUF - 1), at most
 // kAboveMufCeiling, dB. P.533 rises by 70 dB per unit of f / MUF - 1 from 8 dB to at most 80 dB
 // on paths beyond 3,000 km (more gently on shorter ones). VOACAP's median falls far deeper
-// above the MUF (100 dB and more at three times the MUF): P.533's slope with a ceiling of
-// 110 dB was the best choice on the reference months, with the hops' field bounding the
-// long-path field at every frequency (docs/forecast-model.md).
+// above the MUF (100 dB and more at three times the MUF). With the hops' field bounding the
+// long-path field at every frequency, 70 dB per unit fitted the reference months best but left
+// a band 30 % above the MUF of a short path at REL 0.3; 130 dB per unit to 110 dB is the
+// gentlest rise tried that keeps such a band below REL 0.1 (docs/forecast-model.md).
 inline constexpr double kAboveMufStep = 8;
 // The step is reached over this share above the MUF rather than at once (this program's
 // choice: the field then moves smoothly as the MUF passes a band).
 inline constexpr double kAboveMufStepWidth = 0.05;
-inline constexpr double kAboveMufSlope = 70;
+inline constexpr double kAboveMufSlope = 130;
 inline constexpr double kAboveMufCeiling = 110;
 // A mode just below the lowest elevation, or an F2 mode whose hops are a little longer than
 // the layer's dmax at the hour, fades out: 30 dB per degree below 3 degrees, 200 dB per unit
