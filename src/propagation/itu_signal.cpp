@@ -335,8 +335,8 @@ ModeSignal ShortPathField(const SignalPath& path, const SignalHour& hour, double
     const double li = AbsorptionOfMode(path, mode, f);
     const double lm = AboveMufLoss(f, mode.muf);
     const double lg = kGroundLossPerReflection * (mode.hops - 1);
-    const double lb =
-        32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + mode.auroralLoss + mode.fadeLoss + kOtherLosses;
+    const double lb = 32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + mode.auroralLoss +
+                      mode.fadeLoss + kOtherLosses;
     const double gt = AntennaGainDbi(path.station, true, mode.elevation, f);
     const double field = 136.6 + pt + gt + 20 * std::log10(f) - lb;
     // The receiving antenna's gain at this mode's elevation, carried in the field so that the

@@ -5,8 +5,11 @@
 // lowest usable frequency.
 //
 // Up to 7,000 km the field is the power sum of the modes (P.533 section 5.2); beyond 9,000 km
-// P.533's long-path field (section 5.3), but never above the modes' own field, whose absorption
-// and above-MUF losses the long-path method does not count; between, the two are blended.
+// P.533's long-path field (section 5.3), but at no frequency above the modes' own field, whose
+// absorption and above-MUF losses the long-path method does not count; between, the two are
+// blended. The lowest mode in full use carries the MUF the forecast shows, and modes at the
+// edge of what the elevation and the layer allow fade rather than vanish, so that a band moves
+// smoothly from hour to hour while the MUF passes it.
 //
 // Angles are radians; latitude north positive, longitude WEST positive. Hours UTC, frequencies
 // MHz, lengths km, powers dBW.

@@ -24,9 +24,9 @@ struct Circuit {
 // From 1,900 km to 17,000 km: short paths, the blend between 7,000 and 9,000 km, long paths,
 // across the equator and near the auroral zone.
 constexpr Circuit kCircuits[] = {
-    {"Berlin-Madrid", 52.52, -13.40, 40.42, 3.70},     {"New York-London", 40.71, 74.01, 51.51, 0.13},
-    {"Boston-Moscow", 42.36, 71.06, 55.75, -37.62},    {"Johannesburg-Rio", -26.20, -28.05, -22.91, 43.17},
-    {"London-Tokyo", 51.51, 0.13, 35.68, -139.76},     {"Boston-Tokyo", 42.36, 71.06, 35.68, -139.76},
+    {"Berlin-Madrid", 52.52, -13.40, 40.42, 3.70},          {"New York-London", 40.71, 74.01, 51.51, 0.13},
+    {"Boston-Moscow", 42.36, 71.06, 55.75, -37.62},         {"Johannesburg-Rio", -26.20, -28.05, -22.91, 43.17},
+    {"London-Tokyo", 51.51, 0.13, 35.68, -139.76},          {"Boston-Tokyo", 42.36, 71.06, 35.68, -139.76},
     {"Los Angeles-Sydney", 34.05, 118.24, -33.87, -151.21}, {"London-Sydney", 51.51, 0.13, -33.87, -151.21},
 };
 constexpr int kMonths[] = {1, 4, 7, 10};
@@ -68,8 +68,8 @@ TEST(SignalConsistency, ABandTheMufHasLeftIsNeverStrongerThanWhenBelowIt) {
               const double f = AmateurBands[b];
               if (f < 1.25 * above.muf || f > below.muf || !below.figures.hasMode) continue;
               SCOPED_TRACE(std::string(c.name) + " month " + std::to_string(month) + " SSN " +
-                           std::to_string(int(ssn)) + " " + std::to_string(h) + " UTC against " +
-                           std::to_string(next) + " UTC, " + std::to_string(f) + " MHz");
+                           std::to_string(int(ssn)) + " " + std::to_string(h) + " UTC against " + std::to_string(next) +
+                           " UTC, " + std::to_string(f) + " MHz");
               if (!above.figures.hasMode) continue;
               EXPECT_LT(above.figures.snrDbHz, below.figures.snrDbHz);
               EXPECT_LE(above.figures.reliability, below.figures.reliability);
@@ -103,8 +103,8 @@ TEST(SignalConsistency, TheSnrMovesSmoothlyBetweenQuarterHoursUnderTheMuf) {
             if (std::max(a.figures.snrDbHz, n.figures.snrDbHz) < 0) continue;
             const double step = std::fabs(a.figures.snrDbHz - n.figures.snrDbHz);
             worst = std::max(worst, step);
-            EXPECT_LE(step, 13) << c.name << " month " << month << " SSN " << ssn << " at " << q / 4.0 << " UTC, "
-                                << f << " MHz";
+            EXPECT_LE(step, 13) << c.name << " month " << month << " SSN " << ssn << " at " << q / 4.0 << " UTC, " << f
+                                << " MHz";
           }
         }
       }
