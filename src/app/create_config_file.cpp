@@ -1,5 +1,6 @@
 #include "app/create_config_file.h"
 
+#include <optional>
 #include <vector>
 
 #include "screens/common/enter_lat_lon.h"
@@ -38,11 +39,11 @@ bool AskPrinter(Config& config, bool& hasPrinter) {
     state.pageBreak.clear();
     return true;
   }
-  std::string code;
-  FieldEditor("Printer FormFeed Code (ASCII):", code, "-.1234567890", 5);
-  if (state.escapeFlag) return false;
-  config.formFeedCode = code;
-  state.pageBreak = PageBreakFromCode(code);  // a printer becomes available only at the next start
+  const std::optional<std::string> code = FieldEditor("Printer FormFeed Code (ASCII):", "-.1234567890", 5);
+  state.escapeFlag = !code.has_value();
+  if (!code) return false;
+  config.formFeedCode = *code;
+  state.pageBreak = PageBreakFromCode(*code);  // a printer becomes available only at the next start
   return true;
 }
 

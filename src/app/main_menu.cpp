@@ -99,7 +99,7 @@ void RunFileUtilities(const MenuFunctions& run) {
     ClearWorkArea();
     state.escapeFlag = false;
     const int choice = PopupMenu(" FILE UTILITIES ", FileUtilityItems, 3, kSubmenuRow);
-    if (state.escapeFlag) return;
+    if (choice == 0) return;
     switch (choice) {
       case 1: RunIfThere(run.addRecords); break;
       case 2: RunIfThere(run.selectRecords); break;

@@ -1,5 +1,6 @@
 #include "screens/common/enter_calculation_date.h"
 
+#include <optional>
 #include <string>
 
 #include "base/calendar.h"
@@ -46,11 +47,11 @@ void EnterCalculationDate(CalculationDate& date) {
       ClearWorkArea();
       return;
     }
-    int newMonth = 0;
-    if (!EnterWholeNumber("Mon (1-12):", kDateFieldWidth, 1, 12, newMonth)) continue;
-    month = newMonth;
+    const std::optional<int> newMonth = EnterWholeNumber("Mon (1-12):", kDateFieldWidth, 1, 12);
+    if (!newMonth) continue;
+    month = *newMonth;
     const int days = DaysInMonth(month, state.currentYear);
-    EnterWholeNumber("DAY (1 -" + BlankAndDigits(days) + "):", kDateFieldWidth, 1, days, day);
+    day = EnterWholeNumber("DAY (1 -" + BlankAndDigits(days) + "):", kDateFieldWidth, 1, days).value_or(day);
   }
 }
 

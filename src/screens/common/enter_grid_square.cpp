@@ -15,7 +15,8 @@ void EnterGridSquare(std::string& gridSquare, float& latitude, float& longitude)
   ProgramState& state = State();
   const int width = state.sixDigitGrid ? 6 : 4;
   for (;;) {
-    FieldEditor("Grid Square...", gridSquare, kGridSquareCharacters, width);
+    gridSquare = FieldEditor("Grid Square...", kGridSquareCharacters, width).value_or("");
+    state.escapeFlag = gridSquare.empty();
     if (state.escapeFlag) return;
     if (const std::optional<GeoPoint> centre = TypedGridSquareCentre(gridSquare, state.sixDigitGrid)) {
       latitude = centre->latitude;

@@ -1,6 +1,9 @@
 #include "screens/common/enter_lat_lon.h"
 
+#include <optional>
+
 #include "geo/angles.h"
+#include "ui/program_state.h"
 #include "ui/labels.h"
 #include "ui/number_field.h"
 #include "ui/window.h"
@@ -9,11 +12,11 @@ namespace {
 
 // One coordinate in degrees within -limit ... limit, held as a 32-bit value; false after Esc.
 bool EnterDegrees(const std::string& prompt, int width, double limit, float& degrees) {
-  double value = 0;
-  if (!EnterNumber(
-          prompt, width, [limit](double v) { return v >= -limit && v <= limit; }, value))
-    return false;
-  degrees = static_cast<float>(value);
+  const std::optional<double> value =
+      EnterNumber(prompt, width, [limit](double v) { return v >= -limit && v <= limit; });
+  State().escapeFlag = !value.has_value();
+  if (!value) return false;
+  degrees = static_cast<float>(*value);
   return true;
 }
 

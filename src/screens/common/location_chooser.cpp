@@ -62,6 +62,7 @@ LocationSource ChooseLocation(const std::string& title, ChooserMode mode, Locati
   for (;;) {
     state.escapeFlag = false;
     int choice = PopupMenu(title, ways, count, kChooserMenuRow);
+    state.escapeFlag = choice == 0;
     if (state.escapeFlag) {
       ClearWorkArea();
       return LocationSource::None;

@@ -83,6 +83,7 @@ void RunGridLocator() {
   for (;;) {
     state.escapeFlag = false;
     const int choice = PopupMenu(" TARGET LOCATION ", LocationItems, 5, kMenuRow);
+    state.escapeFlag = choice == 0;
     if (state.escapeFlag) return;
     Target target;
     const WayEnd end = ObtainTarget(static_cast<LocationSource>(choice), target);

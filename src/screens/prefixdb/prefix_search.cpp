@@ -1,6 +1,7 @@
 // SearchPrefix: ask for a prefix or a call sign, offer each match in turn, then say how it ended.
 #include "screens/prefixdb/prefix_search.h"
 
+#include <optional>
 #include <vector>
 
 #include "geo/place_on_globe.h"
@@ -79,9 +80,10 @@ void SearchPrefix(float& latitude, float& longitude, std::string& country, std::
     state.escapeFlag = false;
     country.clear();
     prefix.clear();
-    std::string typed;
-    FieldEditor(kPrefixLabel, typed, kPrefixCharacters, kPrefixFieldWidth);
-    if (state.escapeFlag) return;
+    const std::optional<std::string> entered = FieldEditor(kPrefixLabel, kPrefixCharacters, kPrefixFieldWidth);
+    state.escapeFlag = !entered.has_value();
+    if (!entered) return;
+    const std::string& typed = *entered;
 
     OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
     const std::vector<int> matches = MatchingEntries(table, typed);

@@ -5,7 +5,6 @@
 
 #include "ui/field_editor.h"
 #include "ui/number_field.h"
-#include "ui/program_state.h"
 #include "ui/window.h"
 
 namespace {
@@ -14,15 +13,12 @@ constexpr int kFluxFieldWidth = 3;
 
 }  // namespace
 
-void EnterSolarActivity(SolarActivity& activity) {
-  double value = 0;
-  std::string typed;
+std::optional<SolarActivity> EnterSolarActivity() {
   const auto accepted = [](double v) { return IsAcceptedFlux(static_cast<float>(std::floor(v))); };
-  if (!EnterNumber("Solar Flux (65 to 350):", kFluxFieldWidth, accepted, value, typed)) {
-    State().escapeFlag = true;
+  const std::optional<TypedNumber> flux = EnterTypedNumber("Solar Flux (65 to 350):", kFluxFieldWidth, accepted);
+  if (!flux) {
     ClearWorkArea();
-    return;
+    return std::nullopt;
   }
-  activity.fluxText = Trim(typed);
-  activity.sunspotNumber = SunspotFromFlux(static_cast<float>(std::floor(value)));
+  return SolarActivity{Trim(flux->text), SunspotFromFlux(static_cast<float>(std::floor(flux->value)))};
 }

@@ -1,5 +1,6 @@
 #include "screens/propagation/show_path_forecast.h"
 
+#include <optional>
 #include <vector>
 
 #include "base/calendar.h"
@@ -168,8 +169,9 @@ void ShowPathForecast(bool longPath, const Station& station) {
   ProgramState& state = State();
   int reportsOnPage = 1;
   for (;;) {
-    SolarActivity activity;
-    EnterSolarActivity(activity);
+    const std::optional<SolarActivity> entered = EnterSolarActivity();
+    state.escapeFlag = !entered.has_value();
+    const SolarActivity activity = entered.value_or(SolarActivity{});
     if (state.escapeFlag) {
       ClearWorkArea();
       return;

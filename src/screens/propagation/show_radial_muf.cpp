@@ -1,5 +1,6 @@
 #include "screens/propagation/show_radial_muf.h"
 
+#include <optional>
 #include <cmath>
 #include <string>
 
@@ -42,9 +43,9 @@ const std::string kHourKeys = " < Enter > Accept       (C)hange       ";
 // hour 0. False after Esc.
 bool EnterHour(UtcHour& hour) {
   const auto inRange = [](double v) { return std::floor(v) >= 0 && std::floor(v) <= 23; };
-  double value = 0;
-  if (!EnterNumber("Hours (0-23):", kHourFieldWidth, inRange, value)) return false;
-  hour = UtcHourOf(static_cast<int>(std::floor(value)));
+  const std::optional<double> value = EnterNumber("Hours (0-23):", kHourFieldWidth, inRange);
+  if (!value) return false;
+  hour = UtcHourOf(static_cast<int>(std::floor(*value)));
   return true;
 }
 
@@ -72,9 +73,9 @@ bool EnterHopNumber(float& hopNumber) {
   const auto rounded = [](double v) { return RoundTo(static_cast<float>(v), 1); };
   const auto accepted = [&rounded](double v) { return rounded(v) >= 1 && rounded(v) <= MaxRadialHops; };
   const std::string prompt = "No. of Hops (1 -" + NumberInLine(MaxRadialHops) + "):";
-  double value = 0;
-  if (!EnterNumber(prompt, kHopFieldWidth, accepted, value)) return false;
-  hopNumber = rounded(value);
+  const std::optional<double> value = EnterNumber(prompt, kHopFieldWidth, accepted);
+  if (!value) return false;
+  hopNumber = rounded(*value);
   return true;
 }
 
@@ -126,8 +127,9 @@ bool AnotherAfterResult(const RadialReport& report) {
 void ShowRadialMuf() {
   ProgramState& state = State();
   for (;;) {
-    SolarActivity activity;
-    EnterSolarActivity(activity);
+    const std::optional<SolarActivity> entered = EnterSolarActivity();
+    state.escapeFlag = !entered.has_value();
+    const SolarActivity activity = entered.value_or(SolarActivity{});
     if (state.escapeFlag) return;
     CalculationDate date;
     EnterCalculationDate(date);

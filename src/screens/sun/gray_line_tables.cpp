@@ -117,6 +117,7 @@ void RunGrayLine() {
     state.escapeFlag = false;
     ClearWorkArea();
     const int choice = PopupMenu(" GRAY LINE ", GrayLineItems, 2, kMenuRow);
+    state.escapeFlag = choice == 0;
     if (state.escapeFlag) return;
     ShowTable(choice == 2 ? report.sunsetTable : report.sunriseTable);
   }

@@ -1,5 +1,6 @@
 #include "screens/sun/sunrise_table.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,9 @@ void RunSunriseTable() {
     ShowTable(table);
     if (!WaitAtTable(table)) break;
     ClearWorkArea();
-    int month = 0;
-    if (!EnterWholeNumber("Month (1-12):", kMonthFieldWidth, 1, 12, month)) break;
-    state.currentMonth = month;
+    const std::optional<int> month = EnterWholeNumber("Month (1-12):", kMonthFieldWidth, 1, 12);
+    if (!month) break;
+    state.currentMonth = *month;
   }
   state.escapeFlag = true;
   state.currentMonth = ThePlatform().Today().month;

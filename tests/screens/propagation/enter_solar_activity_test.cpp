@@ -27,9 +27,9 @@ TEST(EnterSolarActivity, AcceptsOnly65To350AndChoosesTheTable) {
     SCOPED_TRACE(c.entries.back());
     DialogFixture f;
     f.TypeEntries(c.entries);
-    SolarActivity activity;
-    EnterSolarActivity(activity);
-    EXPECT_FALSE(State().escapeFlag);
+    const std::optional<SolarActivity> entered = EnterSolarActivity();
+    ASSERT_TRUE(entered.has_value());
+    const SolarActivity& activity = *entered;
     EXPECT_EQ(activity.fluxText, c.fluxText);
     EXPECT_EQ(activity.sunspotNumber, c.sunspotNumber);
     EXPECT_EQ(&SelectFotTable(activity.sunspotNumber), c.table);
@@ -42,8 +42,7 @@ TEST(EnterSolarActivity, FieldHoldsThreeCharacters) {
   DialogFixture f;
   f.session.platform.AddTyped("1500");
   f.session.platform.AddKey(kEnterKey);
-  SolarActivity activity;
-  EnterSolarActivity(activity);
+  const SolarActivity activity = EnterSolarActivity().value();
   EXPECT_EQ(activity.fluxText, "150");
   EXPECT_EQ(activity.sunspotNumber, 104);
   EXPECT_EQ(f.session.platform.BeepCount(), 1);
@@ -53,11 +52,9 @@ TEST(EnterSolarActivity, EscKeepsTheResultAndTheTableInUse) {
   DialogFixture f;
   f.TypeEntries({"300"});
   f.session.platform.AddKeys({"7", kEscapeKey});
-  SolarActivity activity;
-  EnterSolarActivity(activity);
+  const SolarActivity activity = EnterSolarActivity().value();
   ASSERT_EQ(&SelectFotTable(activity.sunspotNumber), &HighFotTable);
-  EnterSolarActivity(activity);
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_FALSE(EnterSolarActivity().has_value());
   EXPECT_EQ(activity.fluxText, "300");
   EXPECT_EQ(activity.sunspotNumber, 248);
   EXPECT_EQ(&SelectFotTable(activity.sunspotNumber), &HighFotTable);
