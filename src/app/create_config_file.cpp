@@ -68,13 +68,12 @@ void ShowSummary(const Config& config, bool hasPrinter) {
 
 void CreateConfigFile() {
   ProgramState& state = State();
-  float latitude = 0;
-  float longitude = 0;
-  EnterLatLon(latitude, longitude);
-  if (state.escapeFlag) return;
+  const std::optional<GeoPoint> home = EnterLatLon();
+  state.escapeFlag = !home.has_value();
+  if (!home) return;
 
   Config config;
-  const LatLonText texts = FormatLatLon(latitude, longitude);
+  const LatLonText texts = FormatLatLon(home->latitude, home->longitude);
   config.latitudeText = texts.latitude;
   config.longitudeText = texts.longitude;
 

@@ -1,5 +1,7 @@
 #include "screens/prefixdb/select_record.h"
 
+#include <optional>
+
 #include "screens/prefixdb/record_browser.h"
 #include "screens/prefixdb/record_editor.h"
 #include "ui/program_state.h"
@@ -7,9 +9,10 @@
 void RunSelectRecord() {
   bool continueSearch = false;
   do {
-    int picked = 0;
-    BrowseRecords(picked);
-    if (State().escapeFlag) return;
+    const std::optional<int> browsed = BrowseRecords();
+    State().escapeFlag = !browsed.has_value();
+    if (!browsed) return;
+    int picked = *browsed;
     bool addMode = false;
     EditRecord(addMode, picked, continueSearch);
   } while (continueSearch);

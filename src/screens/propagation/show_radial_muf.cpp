@@ -50,17 +50,15 @@ bool EnterHour(UtcHour& hour) {
 }
 
 // "Calculation Time is 09:00 UTC": Enter keeps the hour, C asks for another, Esc leaves
-// (false, escapeFlag true). Esc in the hour field shows the confirmation again.
+// (false). Esc in the hour field shows the confirmation again.
 bool ConfirmHour(UtcHour& hour) {
-  ProgramState& state = State();
   for (;;) {
-    state.escapeFlag = false;
     ClearWorkArea();
     OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
     ShowStatus(kHourKeys + kExitLabel);
     switch (ReadAcceptChangeOrLeave()) {
       case AcceptAnswer::accept: ClearWorkArea(); return true;
-      case AcceptAnswer::leave: state.escapeFlag = true; return false;
+      case AcceptAnswer::leave: return false;
       case AcceptAnswer::change:
         if (EnterHour(hour)) return true;
         break;
@@ -125,25 +123,20 @@ bool AnotherAfterResult(const RadialReport& report) {
 }  // namespace
 
 void ShowRadialMuf() {
-  ProgramState& state = State();
   for (;;) {
-    const std::optional<SolarActivity> entered = EnterSolarActivity();
-    state.escapeFlag = !entered.has_value();
-    const SolarActivity activity = entered.value_or(SolarActivity{});
-    if (state.escapeFlag) return;
-    CalculationDate date;
-    EnterCalculationDate(date);
-    if (state.escapeFlag) return;
+    const std::optional<SolarActivity> activity = EnterSolarActivity();
+    if (!activity) return;
+    const std::optional<CalculationDate> date = EnterCalculationDate();
+    if (!date) return;
     UtcHour hour = CurrentUtcHour();
     if (!ConfirmHour(hour)) return;
-    Location centre;
-    ChooseLocation("", ChooserMode::Single, centre);
-    if (state.escapeFlag) return;
+    const std::optional<ChosenLocation> centre = ChooseLocation("", ChooserMode::Single);
+    if (!centre) return;
     float hopNumber = 1;
     if (!EnterHopNumber(hopNumber)) continue;  // Esc: a new solar flux
 
     ShowCalculatingWindow();
-    const RadialReport report = ComputeReport(activity, date, hour, centre, hopNumber);
+    const RadialReport report = ComputeReport(*activity, *date, hour, centre->place, hopNumber);
     ShowReport(report);
     const bool another = AnotherAfterResult(report);
     ClearWorkArea();

@@ -78,11 +78,10 @@ bool WaitAtTable(const SunriseTableReport& table) {
 void RunSunriseTable() {
   ProgramState& state = State();
   for (;;) {
-    Location place;
-    ChooseLocation("", ChooserMode::Single, place);
-    if (state.escapeFlag) return;
+    const std::optional<ChosenLocation> chosen = ChooseLocation("", ChooserMode::Single);
+    if (!chosen) return;
     ClearWorkArea();
-    const SunriseTableReport table = ComputeTable(state.currentMonth, place);
+    const SunriseTableReport table = ComputeTable(state.currentMonth, chosen->place);
     ShowTable(table);
     if (!WaitAtTable(table)) break;
     ClearWorkArea();
@@ -90,6 +89,5 @@ void RunSunriseTable() {
     if (!month) break;
     state.currentMonth = *month;
   }
-  state.escapeFlag = true;
   state.currentMonth = ThePlatform().Today().month;
 }
