@@ -4,16 +4,11 @@
 
 #include "screens/prefixdb/record_browser.h"
 #include "screens/prefixdb/record_editor.h"
-#include "ui/program_state.h"
 
 void RunSelectRecord() {
-  bool continueSearch = false;
-  do {
-    const std::optional<int> browsed = BrowseRecords();
-    State().escapeFlag = !browsed.has_value();
-    if (!browsed) return;
-    int picked = *browsed;
-    bool addMode = false;
-    EditRecord(addMode, picked, continueSearch);
-  } while (continueSearch);
+  for (;;) {
+    const std::optional<int> picked = BrowseRecords();
+    if (!picked) return;
+    if (EditRecord(false, *picked) != RecordEditEnd::continueSearch) return;
+  }
 }
