@@ -27,24 +27,23 @@ char AskKey(int left, int right, const std::string& question, const std::string&
   return ReadAnswer(keys);
 }
 
-// Step 3: false when the dialog ends here. hasPrinter tells what the summary shows.
-bool AskPrinter(Config& config, bool& hasPrinter) {
+// Step 3: finished when the dialog goes on. hasPrinter tells what the summary shows.
+SetupEnd AskPrinter(Config& config, bool& hasPrinter) {
   const char answer = AskKey(20, 60, "Do you have a printer (Y/N)?", "YN");
-  if (answer == 0) return false;
+  if (answer == 0) return SetupEnd::stopped;
   ProgramState& state = State();
   hasPrinter = answer == 'Y';
   if (!hasPrinter) {
     config.formFeedCode.clear();
     state.printerAvailable = false;
     state.pageBreak.clear();
-    return true;
+    return SetupEnd::finished;
   }
   const std::optional<std::string> code = FieldEditor("Printer FormFeed Code (ASCII):", "-.1234567890", 5);
-  state.escapeFlag = !code.has_value();
-  if (!code) return false;
+  if (!code) return SetupEnd::left;
   config.formFeedCode = *code;
   state.pageBreak = PageBreakFromCode(*code);  // a printer becomes available only at the next start
-  return true;
+  return SetupEnd::finished;
 }
 
 const char* SummerTimeText(const std::string& rule) {
@@ -66,11 +65,10 @@ void ShowSummary(const Config& config, bool hasPrinter) {
 }
 }  // namespace
 
-void CreateConfigFile() {
+SetupEnd CreateConfigFile() {
   ProgramState& state = State();
   const std::optional<GeoPoint> home = EnterLatLon();
-  state.escapeFlag = !home.has_value();
-  if (!home) return;
+  if (!home) return SetupEnd::left;
 
   Config config;
   const LatLonText texts = FormatLatLon(home->latitude, home->longitude);
@@ -78,25 +76,24 @@ void CreateConfigFile() {
   config.longitudeText = texts.longitude;
 
   bool hasPrinter = false;
-  if (!AskPrinter(config, hasPrinter)) return;
+  const SetupEnd printerEnd = AskPrinter(config, hasPrinter);
+  if (printerEnd != SetupEnd::finished) return printerEnd;
 
   const char rule = AskKey(15, 65, "Summer Time Change (U=USA, E=Europe, N=None)", "ENU");
-  if (rule == 0) return;
+  if (rule == 0) return SetupEnd::stopped;
   config.summerTimeRule = std::string(1, rule);
   state.summerTimeRule = config.summerTimeRule;
 
   const char digits = AskKey(15, 65, " (4) or (6) digit Grid Squares ", "46");
-  if (digits == 0) return;
+  if (digits == 0) return SetupEnd::stopped;
   config.gridDigits = std::string(1, digits);
 
   ShowSummary(config, hasPrinter);
   const bool accepted = ReadAnswer<bool>({{OrdinaryKey(kKeyEscape), false}, {OrdinaryKey(kKeyEnter), true}});
   ClearWorkArea();
-  if (!accepted) {
-    state.escapeFlag = true;
-    return;
-  }
+  if (!accepted) return SetupEnd::left;
   SaveOutcome outcome;
   WriteConfigFile(config, outcome);
   if (!outcome.saved) ShowFileFailure(outcome.message);
+  return SetupEnd::finished;
 }
