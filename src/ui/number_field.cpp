@@ -1,8 +1,8 @@
 #include "ui/number_field.h"
 
+#include <utility>
 #include "numtext/number_text.h"
 #include "ui/field_editor.h"
-#include <utility>
 
 #include "ui/keys.h"
 

@@ -1,8 +1,8 @@
 #include "screens/geo/grid_locator.h"
 
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "screens/common/another_or_exit.h"
 #include "screens/common/browse_for_place.h"

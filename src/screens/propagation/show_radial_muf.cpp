@@ -1,7 +1,7 @@
 #include "screens/propagation/show_radial_muf.h"
 
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/calendar.h"

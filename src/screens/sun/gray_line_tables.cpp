@@ -1,7 +1,7 @@
 #include "screens/sun/gray_line_tables.h"
 
-#include <optional>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
