@@ -30,20 +30,20 @@ char AskKey(int left, int right, const std::string& question, const std::string&
 // Step 3: finished when the dialog goes on. hasPrinter tells what the summary shows.
 SetupEnd AskPrinter(Config& config, bool& hasPrinter) {
   const char answer = AskKey(20, 60, "Do you have a printer (Y/N)?", "YN");
-  if (answer == 0) return SetupEnd::stopped;
+  if (answer == 0) return SetupEnd::Stopped;
   ProgramState& state = State();
   hasPrinter = answer == 'Y';
   if (!hasPrinter) {
     config.formFeedCode.clear();
     state.printerAvailable = false;
     state.pageBreak.clear();
-    return SetupEnd::finished;
+    return SetupEnd::Finished;
   }
   const std::optional<std::string> code = FieldEditor("Printer FormFeed Code (ASCII):", "-.1234567890", 5);
-  if (!code) return SetupEnd::left;
+  if (!code) return SetupEnd::Left;
   config.formFeedCode = *code;
   state.pageBreak = PageBreakFromCode(*code);  // a printer becomes available only at the next start
-  return SetupEnd::finished;
+  return SetupEnd::Finished;
 }
 
 const char* SummerTimeText(const std::string& rule) {
@@ -68,7 +68,7 @@ void ShowSummary(const Config& config, bool hasPrinter) {
 SetupEnd CreateConfigFile() {
   ProgramState& state = State();
   const std::optional<GeoPoint> home = EnterLatLon();
-  if (!home) return SetupEnd::left;
+  if (!home) return SetupEnd::Left;
 
   Config config;
   const LatLonText texts = FormatLatLon(home->latitude, home->longitude);
@@ -77,23 +77,23 @@ SetupEnd CreateConfigFile() {
 
   bool hasPrinter = false;
   const SetupEnd printerEnd = AskPrinter(config, hasPrinter);
-  if (printerEnd != SetupEnd::finished) return printerEnd;
+  if (printerEnd != SetupEnd::Finished) return printerEnd;
 
   const char rule = AskKey(15, 65, "Summer Time Change (U=USA, E=Europe, N=None)", "ENU");
-  if (rule == 0) return SetupEnd::stopped;
+  if (rule == 0) return SetupEnd::Stopped;
   config.summerTimeRule = std::string(1, rule);
   state.summerTimeRule = config.summerTimeRule;
 
   const char digits = AskKey(15, 65, " (4) or (6) digit Grid Squares ", "46");
-  if (digits == 0) return SetupEnd::stopped;
+  if (digits == 0) return SetupEnd::Stopped;
   config.gridDigits = std::string(1, digits);
 
   ShowSummary(config, hasPrinter);
   const bool accepted = ReadAnswer<bool>({{OrdinaryKey(kKeyEscape), false}, {OrdinaryKey(kKeyEnter), true}});
   ClearWorkArea();
-  if (!accepted) return SetupEnd::left;
+  if (!accepted) return SetupEnd::Left;
   SaveOutcome outcome;
   WriteConfigFile(config, outcome);
   if (!outcome.saved) ShowFileFailure(outcome.message);
-  return SetupEnd::finished;
+  return SetupEnd::Finished;
 }

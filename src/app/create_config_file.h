@@ -7,6 +7,6 @@
 // How the dialog ended: past the summary's Enter (the file written, or its failure shown);
 // left with Esc in a typed field or at the summary; or stopped by Esc at one of the three key
 // questions. Start-up asks to quit only after the second.
-enum class SetupEnd { finished, left, stopped };
+enum class SetupEnd { Finished, Left, Stopped };
 
 SetupEnd CreateConfigFile();

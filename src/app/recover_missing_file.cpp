@@ -132,7 +132,7 @@ bool RecoverMissingFile(const std::string& name, bool titleShown) {
       AskToQuit();
       continue;
     }
-    if (name.rfind("Config", 0) == 0) return LeadToSetup(row) != SetupEnd::left;
+    if (name.rfind("Config", 0) == 0) return LeadToSetup(row) != SetupEnd::Left;
     CenterText(row, " File " + backupName + " Not Found ");
     Beep();
     AskToQuit();

@@ -17,7 +17,7 @@ void AddAll(ScriptedPlatform& platform, std::initializer_list<std::vector<std::s
 TEST(CreateConfigFile, WritesTheFileShownInTheSummary) {
   DialogFixture f;
   AddAll(f.session.platform, {kLocation, {"y", "1", "2", kEnterKey, "u", "4", kEnterKey}});
-  EXPECT_EQ(CreateConfigFile(), SetupEnd::finished);
+  EXPECT_EQ(CreateConfigFile(), SetupEnd::Finished);
 
   EXPECT_EQ(f.dir.Read("Config.dat"), "\"5.25 N.\",\"7.50 W.\",\"U\",\"12\",\"4\"\r\n");
   EXPECT_EQ(f.dir.Read("Config.BAK"), f.dir.Read("Config.dat"));
@@ -67,12 +67,12 @@ TEST(CreateConfigFile, EscapeWritesNothing) {
     std::vector<std::string> keys;
     SetupEnd end;
   } cases[] = {
-      {"latitude", {"5", kEscapeKey}, SetupEnd::left},
-      {"printer question", {kEscapeKey}, SetupEnd::stopped},
-      {"form-feed field", {"Y", "1", kEscapeKey}, SetupEnd::left},
-      {"summer time", {"N", kEscapeKey}, SetupEnd::stopped},
-      {"grid squares", {"N", "U", kEscapeKey}, SetupEnd::stopped},
-      {"summary", {"N", "U", "4", kEscapeKey}, SetupEnd::left},
+      {"latitude", {"5", kEscapeKey}, SetupEnd::Left},
+      {"printer question", {kEscapeKey}, SetupEnd::Stopped},
+      {"form-feed field", {"Y", "1", kEscapeKey}, SetupEnd::Left},
+      {"summer time", {"N", kEscapeKey}, SetupEnd::Stopped},
+      {"grid squares", {"N", "U", kEscapeKey}, SetupEnd::Stopped},
+      {"summary", {"N", "U", "4", kEscapeKey}, SetupEnd::Left},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);

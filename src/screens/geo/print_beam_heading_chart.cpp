@@ -14,12 +14,12 @@ namespace {
 
 // How a page's printing ended: whole, stopped by an Esc waiting (the page then ended early), or
 // with a printer write that failed.
-enum class PageEnd { printed, stopped, failed };
+enum class PageEnd { Printed, Stopped, Failed };
 
 // Prints one page, ended by the page-break text as a line of its own.
 PageEnd PrintPage(const BeamHeadingPage& page) {
   for (const std::string& line : page.head) {
-    if (!PrintReportLine(line)) return PageEnd::failed;
+    if (!PrintReportLine(line)) return PageEnd::Failed;
   }
   bool stopped = false;
   for (const std::string& line : page.entryLines) {
@@ -27,10 +27,10 @@ PageEnd PrintPage(const BeamHeadingPage& page) {
       stopped = true;
       break;
     }
-    if (!PrintReportLine(line)) return PageEnd::failed;
+    if (!PrintReportLine(line)) return PageEnd::Failed;
   }
-  if (!EndReportPageAsLine()) return PageEnd::failed;
-  return stopped ? PageEnd::stopped : PageEnd::printed;
+  if (!EndReportPageAsLine()) return PageEnd::Failed;
+  return stopped ? PageEnd::Stopped : PageEnd::Printed;
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ void PrintBeamHeadingChart() {
   for (int number = 1; number <= pageCount; ++number) {
     const PageEnd end =
         PrintPage(MakeBeamHeadingPage(origin.latitude, origin.longitude, entries, number, ShownDistanceUnit()));
-    const bool printed = end != PageEnd::failed;
-    if (end == PageEnd::printed && number != pageCount) continue;
+    const bool printed = end != PageEnd::Failed;
+    if (end == PageEnd::Printed && number != pageCount) continue;
     // Keys typed while the chart printed are dropped: none reaches the menu after it (an Esc
     // there would ask to quit), nor takes the printer's message away unseen.
     DropWaitingKeys();

@@ -56,7 +56,7 @@ void AddRecords() {
       return;
     }
     const int q = table.recordCount + 1;
-    if (EditRecord(true, q) != RecordEditEnd::stored) {
+    if (EditRecord(true, q) != RecordEditEnd::Stored) {
       ShowCursor(false);
       SaveWhenAdded(start);
       return;

@@ -111,7 +111,7 @@ RecordEditEnd EditRecord(bool addMode, int q) {
   if (!validIndex) {
     // No entry to show or fill: nothing may change.
     Beep();
-    return RecordEditEnd::left;
+    return RecordEditEnd::Left;
   }
 
   OpenRecordWindow();
@@ -124,12 +124,12 @@ RecordEditEnd EditRecord(bool addMode, int q) {
       const PromptAnswer answer = AskWhatToDo();
       if (answer == PromptAnswer::leave) {
         SetNormalColours();
-        return RecordEditEnd::left;
+        return RecordEditEnd::Left;
       }
-      if (answer == PromptAnswer::continueSearch) return RecordEditEnd::continueSearch;
+      if (answer == PromptAnswer::continueSearch) return RecordEditEnd::ContinueSearch;
       if (answer == PromptAnswer::remove) {
         DeleteEntry(q);
-        return RecordEditEnd::deleted;
+        return RecordEditEnd::Deleted;
       }
     }
 
@@ -150,9 +150,9 @@ RecordEditEnd EditRecord(bool addMode, int q) {
         bool sortRequested = TypedPart(texts[kPrefixField]) != prefixBefore;
         SavePrefixTable(sortRequested);
       }
-      return RecordEditEnd::stored;
+      return RecordEditEnd::Stored;
     }
-    if (addMode) return RecordEditEnd::left;
+    if (addMode) return RecordEditEnd::Left;
     ClearRecordWindow();
     ShowStoredRecord(q, texts, addMode);
   }

@@ -9,6 +9,6 @@ void RunSelectRecord() {
   for (;;) {
     const std::optional<int> picked = BrowseRecords();
     if (!picked) return;
-    if (EditRecord(false, *picked) != RecordEditEnd::continueSearch) return;
+    if (EditRecord(false, *picked) != RecordEditEnd::ContinueSearch) return;
   }
 }

@@ -85,8 +85,8 @@ class EditRecordTest : public ::testing::Test {
   }
   // Keeps how the editor ended as the two answers the tests look at.
   void Take(RecordEditEnd end) {
-    continueSearch = end == RecordEditEnd::continueSearch;
-    left = end == RecordEditEnd::left;
+    continueSearch = end == RecordEditEnd::ContinueSearch;
+    left = end == RecordEditEnd::Left;
   }
   const Screen& Last() const { return session.platform.KeyScreens().back(); }
 
