@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "screens/common/browse_for_place.h"
 #include "screens/common/enter_grid_square.h"
