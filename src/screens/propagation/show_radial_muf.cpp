@@ -40,41 +40,39 @@ constexpr int kTableColumn = 9;
 const std::string kHourKeys = " < Enter > Accept       (C)hange       ";
 
 // The hour field: a number whose floor is 0 ... 23; a lone "." or "-" has the value 0, so it is
-// hour 0. False after Esc.
-bool EnterHour(UtcHour& hour) {
+// hour 0. Nothing after Esc.
+std::optional<UtcHour> EnterHour() {
   const auto inRange = [](double v) { return std::floor(v) >= 0 && std::floor(v) <= 23; };
   const std::optional<double> value = EnterNumber("Hours (0-23):", kHourFieldWidth, inRange);
-  if (!value) return false;
-  hour = UtcHourOf(static_cast<int>(std::floor(*value)));
-  return true;
+  if (!value) return std::nullopt;
+  return UtcHourOf(static_cast<int>(std::floor(*value)));
 }
 
 // "Calculation Time is 09:00 UTC": Enter keeps the hour, C asks for another, Esc leaves
-// (false). Esc in the hour field shows the confirmation again.
-bool ConfirmHour(UtcHour& hour) {
+// (nothing). Esc in the hour field shows the confirmation of the same hour again.
+std::optional<UtcHour> ConfirmHour(const UtcHour& hour) {
   for (;;) {
     ClearWorkArea();
     OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
     ShowStatus(kHourKeys + kExitLabel);
     switch (ReadAcceptChangeOrLeave()) {
-      case AcceptAnswer::accept: ClearWorkArea(); return true;
-      case AcceptAnswer::leave: return false;
+      case AcceptAnswer::accept: ClearWorkArea(); return hour;
+      case AcceptAnswer::leave: return std::nullopt;
       case AcceptAnswer::change:
-        if (EnterHour(hour)) return true;
+        if (std::optional<UtcHour> typed = EnterHour()) return typed;
         break;
     }
   }
 }
 
-// The hop number, rounded to one decimal, 1 ... MaxRadialHops; false after Esc.
-bool EnterHopNumber(float& hopNumber) {
+// The hop number, rounded to one decimal, 1 ... MaxRadialHops; nothing after Esc.
+std::optional<float> EnterHopNumber() {
   const auto rounded = [](double v) { return RoundTo(static_cast<float>(v), 1); };
   const auto accepted = [&rounded](double v) { return rounded(v) >= 1 && rounded(v) <= MaxRadialHops; };
   const std::string prompt = "No. of Hops (1 -" + NumberInLine(MaxRadialHops) + "):";
   const std::optional<double> value = EnterNumber(prompt, kHopFieldWidth, accepted);
-  if (!value) return false;
-  hopNumber = rounded(*value);
-  return true;
+  if (!value) return std::nullopt;
+  return rounded(*value);
 }
 
 RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
@@ -128,15 +126,15 @@ void ShowRadialMuf() {
     if (!activity) return;
     const std::optional<CalculationDate> date = EnterCalculationDate();
     if (!date) return;
-    UtcHour hour = CurrentUtcHour();
-    if (!ConfirmHour(hour)) return;
+    const std::optional<UtcHour> hour = ConfirmHour(CurrentUtcHour());
+    if (!hour) return;
     const std::optional<ChosenLocation> centre = ChooseLocation("", ChooserMode::Single);
     if (!centre) return;
-    float hopNumber = 1;
-    if (!EnterHopNumber(hopNumber)) continue;  // Esc: a new solar flux
+    const std::optional<float> hopNumber = EnterHopNumber();
+    if (!hopNumber) continue;  // Esc: a new solar flux
 
     ShowCalculatingWindow();
-    const RadialReport report = ComputeReport(*activity, *date, hour, centre->place, hopNumber);
+    const RadialReport report = ComputeReport(*activity, *date, *hour, centre->place, *hopNumber);
     ShowReport(report);
     const bool another = AnotherAfterResult(report);
     ClearWorkArea();
