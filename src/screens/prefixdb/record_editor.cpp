@@ -136,8 +136,7 @@ RecordEditEnd EditRecord(bool addMode, int q) {
     PadFieldTexts(texts);
     const RecordFieldTexts shown = texts;
     ShowRecordFields(texts);
-    FormExit exit = FormExit::abandoned;
-    EditFormFields(texts, exit, [&](const RecordFieldTexts& edited) {
+    const FormExit exit = EditFormFields(texts, [&](const RecordFieldTexts& edited) {
       return FieldOfDamagedValue(NumbersToStore(q, edited, shown, addMode));
     });
     ShowCursor(false);
