@@ -2,7 +2,6 @@
 
 #include "ui/keys.h"
 #include "ui/labels.h"
-#include "ui/program_state.h"
 #include "ui/screen.h"
 #include "ui/window.h"
 
@@ -31,14 +30,10 @@ void StartEntry(const std::string& prompt, std::string& value, int width, int fi
 
 }  // namespace
 
-void FieldEditor(const std::string& prompt, std::string& value, const std::string& allowed, int width) {
-  FieldEditorOffering(prompt, value, allowed, width, "");
-}
-
-void FieldEditorOffering(const std::string& prompt, std::string& value, const std::string& allowed, int width,
-                         const std::string& offered) {
-  ProgramState& s = State();
-  s.escapeFlag = false;
+std::optional<std::string> FieldEditor(const std::string& prompt, const std::string& allowed, int width,
+                                       const std::string& offered) {
+  std::string value;
+  bool escaped = false;
   ShowStatus(kExitLabel);
   OpenWindow(20, 9, 60, 13);
   const int firstColumn = CenteredColumn(width);
@@ -65,8 +60,7 @@ void FieldEditorOffering(const std::string& prompt, std::string& value, const st
       MoveCursor(kFieldRow, column - 1);
       value.pop_back();
     } else if (key.asciiCode == kKeyEscape) {
-      s.escapeFlag = true;
-      value.clear();
+      escaped = true;
       break;
     } else if (key.asciiCode == kKeyEnter && !value.empty()) {
       if (AllCharactersAllowed(value, allowed)) break;
@@ -83,4 +77,6 @@ void FieldEditorOffering(const std::string& prompt, std::string& value, const st
   ShowCursor(false);
   SetNormalColours();
   ClearWorkArea();
+  if (escaped) return std::nullopt;
+  return value;
 }

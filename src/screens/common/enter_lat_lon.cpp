@@ -13,31 +13,27 @@
 
 namespace {
 
-// One coordinate in degrees within -limit ... limit, held as a 32-bit value; false after Esc.
-// The field takes a sign or the axis's hemisphere letters; a text that is neither, or a value
-// beyond the limit, beeps and is asked again with a fresh field.
-bool EnterDegrees(const std::string& prompt, int width, double limit, CoordinateAxis axis, float& degrees) {
+// One coordinate in degrees within -limit ... limit, held as a 32-bit value, in radians;
+// nothing after Esc. The field takes a sign or the axis's hemisphere letters; a text that is
+// neither, or a value beyond the limit, beeps and is asked again with a fresh field.
+std::optional<float> EnterRadians(const std::string& prompt, int width, double limit, CoordinateAxis axis) {
   const std::string allowed = std::string(kNumberCharacters) + HemisphereLetters(axis);
   for (;;) {
-    std::string typed;
-    FieldEditor(prompt, typed, allowed, width);
-    if (State().escapeFlag) return false;
-    const std::optional<double> value = TypedDegrees(typed, axis);
-    if (value && *value >= -limit && *value <= limit) {
-      degrees = static_cast<float>(*value);
-      return true;
-    }
+    const std::optional<std::string> typed = FieldEditor(prompt, allowed, width);
+    if (!typed) return std::nullopt;
+    const std::optional<double> value = TypedDegrees(*typed, axis);
+    if (value && *value >= -limit && *value <= limit) return DegToRad(static_cast<float>(*value));
     Beep();
   }
 }
 
 }  // namespace
 
-void EnterLatLon(float& latitude, float& longitude) {
+std::optional<GeoPoint> EnterLatLon() {
   SetNormalColours();
-  float degrees = 0;
-  if (!EnterDegrees(kLatitudeLabel, 6, 90, CoordinateAxis::kLatitude, degrees)) return;
-  latitude = DegToRad(degrees);
-  if (!EnterDegrees(kLongitudeLabel, 8, 180, CoordinateAxis::kLongitude, degrees)) return;
-  longitude = DegToRad(degrees);
+  const std::optional<float> latitude = EnterRadians(kLatitudeLabel, 6, 90, CoordinateAxis::kLatitude);
+  if (!latitude) return std::nullopt;
+  const std::optional<float> longitude = EnterRadians(kLongitudeLabel, 8, 180, CoordinateAxis::kLongitude);
+  if (!longitude) return std::nullopt;
+  return GeoPoint{*latitude, *longitude};
 }

@@ -33,23 +33,19 @@ std::optional<std::string> KeptFlux() {
 
 }  // namespace
 
-void EnterSolarActivity(SolarActivity& activity) {
+std::optional<SolarActivity> EnterSolarActivity() {
   // The first field offers the kept flux; a refused value asks again with an empty one.
   std::string offered = KeptFlux().value_or("");
   for (;;) {
-    std::string typed;
-    FieldEditorOffering("Solar Flux (65 to 350):", typed, kNumberCharacters, kFluxFieldWidth, offered);
+    const std::optional<std::string> typed =
+        FieldEditor("Solar Flux (65 to 350):", kNumberCharacters, kFluxFieldWidth, offered);
     offered.clear();
-    if (State().escapeFlag) {
+    if (!typed) {
       ClearWorkArea();
-      return;
+      return std::nullopt;
     }
-    const float flux = static_cast<float>(std::floor(NumericValue(typed)));
-    if (IsAcceptedFlux(flux)) {
-      activity.fluxText = Trim(typed);
-      activity.sunspotNumber = SunspotFromFlux(flux);
-      return;
-    }
+    const float flux = static_cast<float>(std::floor(NumericValue(*typed)));
+    if (IsAcceptedFlux(flux)) return SolarActivity{Trim(*typed), SunspotFromFlux(flux)};
     Beep();
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "geo/angles.h"
 #include "support/dialog_fixture.h"
 
@@ -34,12 +36,10 @@ TEST(EnterLatLon, AcceptsLimitsRefusesBeyondAndReadsTheLeadingNumber) {
     SCOPED_TRACE(e.keys.front());
     DialogFixture f;
     f.TypeEntries(e.keys);
-    float latitude = 99;
-    float longitude = 99;
-    EnterLatLon(latitude, longitude);
-    EXPECT_FALSE(State().escapeFlag);
-    EXPECT_EQ(latitude, DegToRad(e.latitudeDegrees));
-    EXPECT_EQ(longitude, DegToRad(e.longitudeDegrees));
+    const std::optional<GeoPoint> point = EnterLatLon();
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(point->latitude, DegToRad(e.latitudeDegrees));
+    EXPECT_EQ(point->longitude, DegToRad(e.longitudeDegrees));
     EXPECT_EQ(f.session.platform.BeepCount(), e.beeps);
   }
 }
@@ -47,9 +47,7 @@ TEST(EnterLatLon, AcceptsLimitsRefusesBeyondAndReadsTheLeadingNumber) {
 TEST(EnterLatLon, PromptsAndFieldWidths) {
   DialogFixture f;
   f.session.platform.AddKeys({"1", kEnterKey, "2", kEnterKey});
-  float latitude = 0;
-  float longitude = 0;
-  EnterLatLon(latitude, longitude);
+  EXPECT_TRUE(EnterLatLon().has_value());
   EXPECT_TRUE(f.Shows(f.RowAtKey(0, 10), " Latitude: "));
   EXPECT_TRUE(f.Shows(f.RowAtKey(2, 10), " Longitude: "));
   EXPECT_EQ(f.RowAtKey(0, 12).substr(36, 6), "      ");    // width 6 starts in column 37
@@ -60,21 +58,11 @@ TEST(EnterLatLon, EscapeLeavesWhatWasNotEntered) {
   {
     DialogFixture f;
     f.session.platform.AddKeys({"5", kEscapeKey});
-    float latitude = 7;
-    float longitude = 8;
-    EnterLatLon(latitude, longitude);
-    EXPECT_TRUE(State().escapeFlag);
-    EXPECT_EQ(latitude, 7);
-    EXPECT_EQ(longitude, 8);
+    EXPECT_FALSE(EnterLatLon().has_value());
   }
   {
     DialogFixture f;
     f.session.platform.AddKeys({"5", kEnterKey, kEscapeKey});
-    float latitude = 7;
-    float longitude = 8;
-    EnterLatLon(latitude, longitude);
-    EXPECT_TRUE(State().escapeFlag);
-    EXPECT_EQ(latitude, DegToRad(5));
-    EXPECT_EQ(longitude, 8);
+    EXPECT_FALSE(EnterLatLon().has_value());
   }
 }
