@@ -1,6 +1,6 @@
 #pragma once
 // The amateur bands by name, with their edges in kHz (the widest of the regions' allocations),
-// from 160 m to 1.25 m: the band a spot or a logged contact is on.
+// from 2200 m to 1.25 m: the band a spot or a logged contact is on.
 #include <array>
 #include <string_view>
 
@@ -10,7 +10,9 @@ struct AmateurBandEdges {
   double highKhz;
 };
 
-inline constexpr std::array<AmateurBandEdges, 14> BandPlan = {{
+inline constexpr std::array<AmateurBandEdges, 16> BandPlan = {{
+    {"2200m", 135.7, 137.8},
+    {"630m", 472, 479},
     {"160m", 1800, 2000},
     {"80m", 3500, 4000},
     {"60m", 5060, 5450},

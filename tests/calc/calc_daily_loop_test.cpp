@@ -46,8 +46,8 @@ const std::string kSpots =
     "DX de K1TTT:      7005.5  VP2EAA       big signal                     0102Z\n"
     "DX de DL8LAS-#:  21074.0  K1ABC/VP9    FT8 -12 dB                     1500Z JO31\n"
     "DX de G4ABC:     28074.0  Q1ABC        ?                              1500Z\n"
-    "DX de G4ABC:     14080.0  DJ2XX        RTTY\a                         1500Z\n"
-    "DX de G4ABC:       137.5  DJ2XX        LF                             1500Z\n";
+    "DX de G4ABC:     14080.0  DJ2XX        RTTY" + std::string(140, '.') + " 1500Z\n"
+    "DX de G4ABC:       100.5  DJ2XX        VLF                            1500Z\n";
 
 // The MUF the forecast gives from home to an entity at an hour by a model.
 float ForecastMuf(const LoopFiles& files, const std::string& call, int hour, const std::string& model) {
@@ -63,7 +63,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), kSpots);
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.err,
-            "tarvolin-calc: 2 spot lines skipped: 1 control characters, 1 frequency outside 1.8 ... 300 MHz\n");
+            "tarvolin-calc: 2 spot lines skipped: 1 too long, 1 frequency outside 135.7 kHz ... 300 MHz\n");
   struct Expected {
     const char* call;
     const char* entity;  // empty: none
@@ -109,9 +109,8 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
     EXPECT_EQ(spot["open"], spot["frequencyKhz"].get<double>() / 1000 < muf);
     EXPECT_FALSE(spot.contains("rel"));
   }
-  EXPECT_EQ(json.out.find('\a'), std::string::npos);
 
-  // Text passes the greeting and the skipped lines through, without their control characters;
+  // Text passes the greeting and the skipped lines through, cut at 160 characters;
   // --open keeps only the open spots, CSV leaves every other line out.
   const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), kSpots);
   const std::vector<std::string> shown = Lines(text.out);
@@ -120,7 +119,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   EXPECT_EQ(shown[1].substr(0, 38), "1234Z    14025.0  20m    JA1ABC       ");
   EXPECT_NE(shown[1].find("deg   6,748 mi  AS 25 45  Japan (JA)  CQ up 2"), std::string::npos) << shown[1];
   EXPECT_EQ(shown[4], "1500Z    28074.0  10m    Q1ABC         ---  no entity  ?");
-  EXPECT_EQ(shown[5], "DX de G4ABC:     14080.0  DJ2XX        RTTY                         1500Z");
+  EXPECT_EQ(shown[5], "DX de G4ABC:     14080.0  DJ2XX        RTTY" + std::string(117, '.'));  // cut at 160
   const CalcResult openOnly = RunCalcWith(files.With({"--csv", "spots", "--flux", "150", "--open"}), kSpots);
   EXPECT_EQ(Lines(openOnly.out).size(), static_cast<std::size_t>(1 + open));
   EXPECT_EQ(Lines(openOnly.out)[0].substr(0, 28), "time,frequency_khz,band,call");
@@ -183,65 +182,137 @@ TEST(CalcSpots, BandAndNeededChooseTheSpots) {
   EXPECT_EQ(RunCalcWith(files.With({"spots", "--flux", "150", "--ssn", "100"}), kSpots).status, 2);
 }
 
-// The built program in a pipe that stays open: each spot comes out before the next is written.
-TEST(CalcSpots, ASpotIsWrittenBeforeTheNextLineIsRead) {
-  LoopFiles files;
-  int toProgram[2];
-  int fromProgram[2];
-  ASSERT_EQ(pipe(toProgram), 0);
-  ASSERT_EQ(pipe(fromProgram), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    dup2(toProgram[0], 0);
-    dup2(fromProgram[1], 1);
-    close(toProgram[1]);
-    close(fromProgram[0]);
+// The built program with `spots` in pipes that stay open.
+class PipedSpots {
+ public:
+  PipedSpots(const LoopFiles& files, std::vector<std::string> options) {
+    int toProgram[2];
+    int fromProgram[2];
+    EXPECT_EQ(pipe(toProgram), 0);
+    EXPECT_EQ(pipe(fromProgram), 0);
     const std::string program = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc";
-    const std::string cty = files.directory.Path("cty.dat");
-    const std::string config = files.directory.Path("Config.dat");
-    execl(program.c_str(), program.c_str(), "--cty", cty.c_str(), "--config", config.c_str(), "--csv", "spots", "--ssn",
-          "100", static_cast<char*>(nullptr));
-    _exit(127);
+    options.insert(options.begin(), {program, "--cty", files.directory.Path("cty.dat"), "--config",
+                                     files.directory.Path("Config.dat"), "--dir", files.directory.Path("")});
+    child_ = fork();
+    EXPECT_GE(child_, 0);
+    if (child_ == 0) {
+      dup2(toProgram[0], 0);
+      dup2(fromProgram[1], 1);
+      close(toProgram[1]);
+      close(fromProgram[0]);
+      std::vector<char*> arguments;
+      for (std::string& option : options) arguments.push_back(option.data());
+      arguments.push_back(nullptr);
+      execv(arguments[0], arguments.data());
+      _exit(127);
+    }
+    close(toProgram[0]);
+    close(fromProgram[1]);
+    to_ = toProgram[1];
+    from_ = fromProgram[0];
   }
-  close(toProgram[0]);
-  close(fromProgram[1]);
-  std::string received;
-  const auto readLine = [&]() {
+
+  void Send(const std::string& text) {
+    ASSERT_EQ(write(to_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  // What came out up to and without the next line end; with `whole` false, also what came
+  // without one within 10 s.
+  std::string Read(bool whole = true) {
     for (;;) {
-      const std::size_t end = received.find('\n');
+      const std::size_t end = received_.find('\n');
       if (end != std::string::npos) {
-        std::string line = received.substr(0, end);
-        received.erase(0, end + 1);
+        std::string line = received_.substr(0, end);
+        received_.erase(0, end + 1);
         return line;
       }
-      pollfd ready{fromProgram[0], POLLIN, 0};
-      if (poll(&ready, 1, 10000) <= 0) return std::string("(nothing within 10 s)");
+      pollfd ready{from_, POLLIN, 0};
+      if (poll(&ready, 1, whole ? 10000 : 2000) <= 0) {
+        if (!whole && !received_.empty()) return std::exchange(received_, std::string());
+        return "(nothing within 10 s)";
+      }
       char buffer[512];
-      const ssize_t got = read(fromProgram[0], buffer, sizeof buffer);
-      if (got <= 0) return std::string("(end)");
-      received.append(buffer, static_cast<std::size_t>(got));
+      const ssize_t got = read(from_, buffer, sizeof buffer);
+      if (got <= 0) return "(end)";
+      received_.append(buffer, static_cast<std::size_t>(got));
+      if (!whole && received_.find('\n') == std::string::npos) return std::exchange(received_, std::string());
     }
-  };
-  EXPECT_EQ(readLine().substr(0, 9), "time,freq");
-  const auto send = [&](const std::string& text) {
-    ASSERT_EQ(write(toProgram[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  };
+  }
+
+  // Ends the input: the output's end and the status 0 follow.
+  void Finish() {
+    close(to_);
+    EXPECT_EQ(Read(), "(end)");
+    close(from_);
+    int status = 0;
+    waitpid(child_, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+ private:
+  pid_t child_ = -1;
+  int to_ = -1;
+  int from_ = -1;
+  std::string received_;
+};
+
+// Each spot comes out before the next is written.
+TEST(CalcSpots, ASpotIsWrittenBeforeTheNextLineIsRead) {
+  LoopFiles files;
+  PipedSpots spots(files, {"--csv", "spots", "--ssn", "100"});
+  EXPECT_EQ(spots.Read().substr(0, 9), "time,freq");
   for (const std::string call : {"JA1ABC", "VP2EAA", "DJ2XX"}) {
-    send("DX de W3LPL:  14025.0  " + call + "  CQ  1234Z\n");
-    EXPECT_EQ(readLine().substr(0, 24 + call.size()), "1234Z,14025.0,20m," + call + ",found");
+    spots.Send("DX de W3LPL:  14025.0  " + call + "  CQ  1234Z\n");
+    EXPECT_EQ(spots.Read().substr(0, 24 + call.size()), "1234Z,14025.0,20m," + call + ",found");
   }
   // A line that comes in two parts: the spot before it is out already, and it follows its end.
-  send("DX de W3LPL:  14025.0  JA1ABC  CQ  1235Z\nDX de W3LPL:  7010.0  VP2E");
-  EXPECT_EQ(readLine().substr(0, 30), "1235Z,14025.0,20m,JA1ABC,found");
-  send("AA  CQ  1236Z\n");
-  EXPECT_EQ(readLine().substr(0, 29), "1236Z,7010.0,40m,VP2EAA,found");
-  close(toProgram[1]);
-  EXPECT_EQ(readLine(), "(end)");
-  close(fromProgram[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  spots.Send("DX de W3LPL:  14025.0  JA1ABC  CQ  1235Z\nDX de W3LPL:  7010.0  VP2E");
+  EXPECT_EQ(spots.Read().substr(0, 30), "1235Z,14025.0,20m,JA1ABC,found");
+  spots.Send("AA  CQ  1236Z\n");
+  EXPECT_EQ(spots.Read().substr(0, 29), "1236Z,7010.0,40m,VP2EAA,found");
+  spots.Finish();
+}
+
+// The node's login prompt has no line end: it is shown at once, so the operator sees what to
+// type; the echo of the call ends its line. A node with beeps and sh/dx are read.
+TEST(CalcSpots, APromptIsShownAtOnceAndBeepingNodesAreRead) {
+  LoopFiles files;
+  PipedSpots spots(files, {"spots", "--ssn", "100"});
+  spots.Send("Welcome\r\nPlease enter your call: ");
+  EXPECT_EQ(spots.Read(), "Welcome");
+  EXPECT_EQ(spots.Read(false), "Please enter your call: ");
+  spots.Send("W1AW\r\nDX de  W3LPL:\t14025.0  JA1ABC  CQ  1234Z\a\r\n");
+  EXPECT_EQ(spots.Read(), "W1AW");
+  EXPECT_EQ(spots.Read().substr(0, 38), "1234Z    14025.0  20m    JA1ABC       ");
+  spots.Send("  7005.0  VP2EAA  5-Jan-2027 0102Z  up 1  <K1TTT>\n");
+  EXPECT_EQ(spots.Read().substr(0, 38), "0102Z     7005.0  40m    VP2EAA       ");
+  spots.Send("DX de W3LPL:  136.0  JA1ABCDEFGHIJK/P  LF  1235Z\n");
+  EXPECT_EQ(spots.Read().substr(0, 38), "1235Z      136.0  2200m  JA1ABCDEFGH+ ");
+  spots.Finish();
+}
+
+// With --keep-solar the node's WWV and WCY lines go into Solar.dat, each under the writers' lock.
+TEST(CalcSpots, WwvAndWcyLinesAreKeptInSolarDat) {
+  LoopFiles files;
+  const std::string lines =
+      "WWV de W0MU <18>:   SFI=150, A=5, K=2, No Storms -> No Storms\n"
+      "DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\n"
+      "WCY de DK0WCY-1 <19> : K=3 expK=0 A=9 R=69 SFI=148 SA=low GMF=act Au=no\n";
+  const auto inDirectory = [&](std::vector<std::string> options) {
+    options.insert(options.begin(), {"--dir", files.directory.Path("")});
+    return files.With(options);
+  };
+  const CalcResult ignored = RunCalcWith(inDirectory({"spots", "--ssn", "100"}), lines);
+  ASSERT_EQ(ignored.status, 0) << ignored.err;
+  EXPECT_FALSE(std::filesystem::exists(files.directory.Path("Solar.dat")));
+  const CalcResult kept = RunCalcWith(inDirectory({"spots", "--ssn", "100", "--keep-solar"}), lines);
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(Lines(kept.out).at(0), "WWV de W0MU <18>:   SFI=150, A=5, K=2, No Storms -> No Storms");
+  const CalcResult shown = RunCalcWith(inDirectory({"--csv", "solar"}));
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  const std::string date = shown.out.substr(shown.out.rfind(',') + 1, 10);
+  EXPECT_EQ(shown.out, "value,text,number,date\r\nflux,148,148," + date + "\r\naIndex,9,9," + date +
+                           "\r\nkIndex,3,3," + date + "\r\n");
 }
 
 TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
