@@ -118,3 +118,7 @@ std::string ClusterLineReader::TakeUnfinished() {
   shown_ = upTo;
   return text;
 }
+
+std::string ClusterLineReader::UnfinishedText() const {
+  return dropping_ ? std::string() : HarmlessClusterText(pending_, kClusterLineBuffer);
+}

@@ -28,6 +28,8 @@ class ClusterLineReader {
   // The text of the unfinished line that was not taken before, made harmless; empty when there
   // is none or when it may still become a spot line ("DX de ..."), which waits for its end.
   std::string TakeUnfinished();
+  // The whole unfinished line as it stands, made harmless (whether taken or not).
+  std::string UnfinishedText() const;
   // Lines dropped for being longer than kClusterLineBuffer.
   std::size_t DroppedLines() const { return dropped_; }
   // Bytes held of the unfinished line (at most kClusterLineBuffer).
