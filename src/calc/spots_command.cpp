@@ -364,14 +364,16 @@ void AddSpotsCommand(CLI::App& app, CalcSession& session) {
   command->add_flag("--keep-solar", arguments->keepSolar,
                     "Keep the flux, A and K index of the cluster's WWV and WCY lines in Solar.dat");
   command->footer(
-      "Reads lines such as \"DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\" (a locator may follow the time) and\n"
+      "Reads lines such as \"DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\" (a locator may follow the time), and\n"
+      "sh/dx's \"14025.0  JA1ABC  5-Jan-2027 1234Z  CQ  <W3LPL>\", and\n"
       "writes each spot before the next line is read. By the itu model (the default) a path is open when\n"
       "its REL from home (Config.dat) to the DX station's entity at the spot's UTC hour, today, reaches\n"
       "--reliability for the spot's mode (CW, SSB or digital from the comment, else the band plan's segment),\n"
       "and REL is printed beside it; by --model classic when the frequency is below the forecast MUF.\n"
-      "Text passes other lines through; --csv and --json (one object a line) leave them out. Spot lines that\n"
-      "are too long, hold control characters or a frequency outside 135.7 kHz ... 300 MHz are skipped and counted\n"
-      "on stderr at the end.\n"
+      "Text passes other lines through, and a prompt without a line end at once; --csv and --json (one object\n"
+      "a line) leave them out. A BEL or tab is a blank, other control characters are left out, lines are cut\n"
+      "at 160 characters. Spot lines cut for their length or with a frequency outside 135.7 kHz ... 300 MHz\n"
+      "are skipped and counted on stderr at the end. --keep-solar keeps WWV and WCY lines in Solar.dat.\n"
       "  telnet cluster.example 7300 | tarvolin-calc spots --open --band 20m,15m");
   command->callback([arguments, &session] { RunSpots(*arguments, session); });
 }

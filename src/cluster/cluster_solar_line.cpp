@@ -36,7 +36,7 @@ std::optional<SolarBulletin> ReadClusterSolarLine(std::string_view line, const S
   const std::vector<std::string_view> words = WordsOf(line.substr(colon + 1));
   SolarBulletin bulletin;
   bulletin.kind = BulletinKind::kGeophysicalAlert;
-  bulletin.flux = ValueNamed(words, "SFI=", 50, 400, today);
+  bulletin.flux = ValueNamed(words, "SFI=", 65, 350, today);  // the range the forecasts take
   bulletin.aIndex = ValueNamed(words, "A=", 0, 400, today);
   bulletin.kIndex = ValueNamed(words, "K=", 0, 9, today);
   if (!bulletin.flux && !bulletin.aIndex && !bulletin.kIndex) return std::nullopt;
