@@ -6,9 +6,6 @@
 #include <memory>
 
 #include "base/calendar.h"
-#include "numtext/number_text.h"
-#include "propagation/beacon_path.h"
-#include "propagation/beacon_schedule.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
@@ -16,6 +13,9 @@
 #include "calc/kilometres.h"
 #include "calc/solar_store.h"
 #include "calc/station_arguments.h"
+#include "numtext/number_text.h"
+#include "propagation/beacon_path.h"
+#include "propagation/beacon_schedule.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ std::string RowText(const char* slot, const BeaconRow& row, const CalcSession& s
 }
 
 std::vector<std::string> CsvHeader(const CalcSession& session) {
-  std::vector<std::string> header = {"slot", "start", "frequency_khz", "call", "place", "grid_square", "bearing",
-                                     "miles"};
+  std::vector<std::string> header = {"slot",  "start",       "frequency_khz", "call",
+                                     "place", "grid_square", "bearing",       "miles"};
   if (session.km) header.emplace_back("km");
   header.insert(header.end(), {"open", "rel"});
   return header;
@@ -80,19 +80,20 @@ std::vector<std::string> CsvFields(const char* slot, long start, const BeaconRow
 }
 
 CalcJson RowJson(const BeaconRow& row, const CalcSession& session) {
-  return {{"frequencyKhz", row.khz},
-          {"call", row.beacon->call},
-          {"place", row.beacon->place},
-          {"gridSquare", row.beacon->gridSquare},
-          {"shortPath", PathJson(row.path.shortBearing, row.path.shortDistance, session)},
-          {"open", row.reception.open},
-          {"rel", row.reception.figures.hasMode ? CalcJson(std::nearbyint(row.reception.figures.reliability * 100) / 100)
-                                                : CalcJson(nullptr)}};
+  return {
+      {"frequencyKhz", row.khz},
+      {"call", row.beacon->call},
+      {"place", row.beacon->place},
+      {"gridSquare", row.beacon->gridSquare},
+      {"shortPath", PathJson(row.path.shortBearing, row.path.shortDistance, session)},
+      {"open", row.reception.open},
+      {"rel", row.reception.figures.hasMode ? CalcJson(std::nearbyint(row.reception.figures.reliability * 100) / 100)
+                                            : CalcJson(nullptr)}};
 }
 
 void RunBeacons(const BeaconsArguments& arguments, const CalcSession& session) {
-  const long second = arguments.time.empty() ? static_cast<long>(session.now % 86400)
-                                             : ReadUtcSecond("--time", arguments.time);
+  const long second =
+      arguments.time.empty() ? static_cast<long>(session.now % 86400) : ReadUtcSecond("--time", arguments.time);
   const StationChoice choice = ReadStationChoice(*arguments.station);
   const float sunspotNumber = ChooseSolarActivity(arguments.flux, arguments.sunspots, session).sunspotNumber;
   const ReportPlace home = ReadHomeStation(kHomeLocation, session);
@@ -107,8 +108,8 @@ void RunBeacons(const BeaconsArguments& arguments, const CalcSession& session) {
       BeaconRow row;
       row.beacon = &kIbpBeacons[static_cast<std::size_t>(IbpBeaconAt(f, starts[s]))];
       row.khz = kIbpFrequenciesKhz[static_cast<std::size_t>(f)];
-      const BeaconPath path = PrepareBeaconPath(row.beacon->gridSquare, home.latitude, home.longitude, conditions,
-                                                station);
+      const BeaconPath path =
+          PrepareBeaconPath(row.beacon->gridSquare, home.latitude, home.longitude, conditions, station);
       row.path = PathFigures(path.fromHome.distance, path.fromHome.bearing);
       const float hour = static_cast<float>(starts[s] % 86400) / 3600.0f;
       row.reception = JudgeBeacon(path, hour, row.khz);

@@ -8,14 +8,6 @@
 #include <optional>
 
 #include "base/calendar.h"
-#include "cluster/cluster_line_reader.h"
-#include "cluster/cluster_solar_line.h"
-#include "cluster/spot_line.h"
-#include "geo/angles.h"
-#include "numtext/cp437_text.h"
-#include "numtext/number_text.h"
-#include "propagation/band_plan.h"
-#include "propagation/path_forecast.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
@@ -25,6 +17,14 @@
 #include "calc/log_lookup.h"
 #include "calc/solar_store.h"
 #include "calc/station_arguments.h"
+#include "cluster/cluster_line_reader.h"
+#include "cluster/cluster_solar_line.h"
+#include "cluster/spot_line.h"
+#include "geo/angles.h"
+#include "numtext/cp437_text.h"
+#include "numtext/number_text.h"
+#include "propagation/band_plan.h"
+#include "propagation/path_forecast.h"
 #include "propagation/spot_judgement.h"
 
 namespace {

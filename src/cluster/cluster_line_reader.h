@@ -13,8 +13,8 @@ inline constexpr std::size_t kClusterLineLength = 160;
 inline constexpr std::size_t kClusterLineBuffer = 4096;
 
 struct ClusterLine {
-  std::string text;    // UTF-8, without control characters (a BEL or tab became a blank)
-  bool cut = false;    // it was longer than kClusterLineLength
+  std::string text;     // UTF-8, without control characters (a BEL or tab became a blank)
+  bool cut = false;     // it was longer than kClusterLineLength
   std::string unshown;  // the part of text not yet passed on as an unfinished line; text when none was
 };
 

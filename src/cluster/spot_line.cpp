@@ -54,7 +54,6 @@ bool IsLocator(std::string_view text) {
   return text.size() == 4 || (letter(text[4], 'X') && letter(text[5], 'X'));
 }
 
-
 // kTooLong or kControlCharacter for a spot line that cannot be read, else kMalformed (until
 // its fields are read).
 SpotLineKind DamageOf(std::string_view line, bool cut) {

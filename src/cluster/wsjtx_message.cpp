@@ -95,9 +95,7 @@ std::optional<WsjtxMessage> ReadWsjtxMessage(std::string_view datagram) {
   message.id = in.Utf8();
   if (!in.Good()) return std::nullopt;
   switch (type) {
-    case static_cast<std::uint32_t>(WsjtxType::kHeartbeat):
-      message.maximumSchema = in.U32();
-      break;
+    case static_cast<std::uint32_t>(WsjtxType::kHeartbeat): message.maximumSchema = in.U32(); break;
     case static_cast<std::uint32_t>(WsjtxType::kStatus): ReadStatus(in, message.status); break;
     case static_cast<std::uint32_t>(WsjtxType::kDecode):
       ReadDecode(in, message.decode);

@@ -11,9 +11,9 @@
 Station BeaconStation(const StationChoice& choice);
 
 struct BeaconPath {
-  GeoPoint beacon;            // radians, west-positive longitude
-  GreatCirclePath fromHome;   // the distance angle and the bearing from home
-  SignalPath signal;          // beacon to home
+  GeoPoint beacon;           // radians, west-positive longitude
+  GreatCirclePath fromHome;  // the distance angle and the bearing from home
+  SignalPath signal;         // beacon to home
 };
 
 // The path of a beacon's six-character grid square; `valid` false in its signal for a square

@@ -46,7 +46,9 @@ const std::string kSpots =
     "DX de K1TTT:      7005.5  VP2EAA       big signal                     0102Z\n"
     "DX de DL8LAS-#:  21074.0  K1ABC/VP9    FT8 -12 dB                     1500Z JO31\n"
     "DX de G4ABC:     28074.0  Q1ABC        ?                              1500Z\n"
-    "DX de G4ABC:     14080.0  DJ2XX        RTTY" + std::string(140, '.') + " 1500Z\n"
+    "DX de G4ABC:     14080.0  DJ2XX        RTTY" +
+    std::string(140, '.') +
+    " 1500Z\n"
     "DX de G4ABC:       100.5  DJ2XX        VLF                            1500Z\n";
 
 // The MUF the forecast gives from home to an entity at an hour by a model.
@@ -62,8 +64,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   LoopFiles files;
   const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), kSpots);
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(json.err,
-            "tarvolin-calc: 2 spot lines skipped: 1 too long, 1 frequency outside 135.7 kHz ... 300 MHz\n");
+  EXPECT_EQ(json.err, "tarvolin-calc: 2 spot lines skipped: 1 too long, 1 frequency outside 135.7 kHz ... 300 MHz\n");
   struct Expected {
     const char* call;
     const char* entity;  // empty: none
@@ -311,8 +312,8 @@ TEST(CalcSpots, WwvAndWcyLinesAreKeptInSolarDat) {
   const CalcResult shown = RunCalcWith(inDirectory({"--csv", "solar"}));
   ASSERT_EQ(shown.status, 0) << shown.err;
   const std::string date = shown.out.substr(shown.out.rfind(',') + 1, 10);
-  EXPECT_EQ(shown.out, "value,text,number,date\r\nflux,148,148," + date + "\r\naIndex,9,9," + date +
-                           "\r\nkIndex,3,3," + date + "\r\n");
+  EXPECT_EQ(shown.out, "value,text,number,date\r\nflux,148,148," + date + "\r\naIndex,9,9," + date + "\r\nkIndex,3,3," +
+                           date + "\r\n");
 }
 
 TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {

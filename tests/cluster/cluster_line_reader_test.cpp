@@ -57,11 +57,15 @@ TEST(ClusterLineReader, ControlsAndEscapesAreMadeHarmless) {
   const std::pair<std::string, std::string> cases[] = {
       {std::string("DX de W3LPL:\t14025.0  JA1ABC  CQ\a 1234Z"), "DX de W3LPL: 14025.0  JA1ABC  CQ  1234Z"},
       {std::string("a\0b", 3), "ab"},
-      {"\x1b[2J\x1b[31mred\x1b[0m \x1b" "c\x1b]x", "red x"},
+      {"\x1b[2J\x1b[31mred\x1b[0m \x1b"
+       "c\x1b]x",
+       "red x"},
       {"WWV \xc2\x9b[31m", "WWV [31m"},
       {"WWV \x9b[31m \xe9", "WWV [31m \u00e9"},
       {"\x7f\x01\x02ok\x1b", "ok"},
-      {"Gr\xfc\xdf" "e", "Gr\u00fc\u00dfe"},
+      {"Gr\xfc\xdf"
+       "e",
+       "Gr\u00fc\u00dfe"},
   };
   for (const auto& [bytes, text] : cases) {
     ClusterLineReader reader;

@@ -36,8 +36,8 @@ TEST(WsjtxMessage, TheFiveTypesAreRead) {
   EXPECT_EQ(decode->decode.message, "CQ K1ABC FN42");
 
   // Clear with and without its window; Close; schema 3 as 2.
-  for (const std::string& datagram : {WsjtxDatagram(3).Bytes(), WsjtxDatagram(3).Unsigned(2, 1).Bytes(),
-                                      WsjtxDatagram(6, "WSJT-X", 3).Bytes()}) {
+  for (const std::string& datagram :
+       {WsjtxDatagram(3).Bytes(), WsjtxDatagram(3).Unsigned(2, 1).Bytes(), WsjtxDatagram(6, "WSJT-X", 3).Bytes()}) {
     EXPECT_TRUE(ReadWsjtxMessage(datagram));
   }
 }

@@ -19,14 +19,10 @@ struct PublishedRow {
   const char* starts[5];
 };
 const PublishedRow kPublished[] = {
-    {"4U1UN", {"00:00", "00:10", "00:20", "00:30", "00:40"}},
-    {"VE8AT", {"00:10", "00:20", "00:30", "00:40", "00:50"}},
-    {"JA2IGY", {"01:00", "01:10", "01:20", "01:30", "01:40"}},
-    {"4X6TU", {"02:00", "02:10", "02:20", "02:30", "02:40"}},
-    {"CS3B", {"02:20", "02:30", "02:40", "02:50", "00:00"}},
-    {"LU4AA", {"02:30", "02:40", "02:50", "00:00", "00:10"}},
-    {"OA4B", {"02:40", "02:50", "00:00", "00:10", "00:20"}},
-    {"YV5B", {"02:50", "00:00", "00:10", "00:20", "00:30"}},
+    {"4U1UN", {"00:00", "00:10", "00:20", "00:30", "00:40"}},  {"VE8AT", {"00:10", "00:20", "00:30", "00:40", "00:50"}},
+    {"JA2IGY", {"01:00", "01:10", "01:20", "01:30", "01:40"}}, {"4X6TU", {"02:00", "02:10", "02:20", "02:30", "02:40"}},
+    {"CS3B", {"02:20", "02:30", "02:40", "02:50", "00:00"}},   {"LU4AA", {"02:30", "02:40", "02:50", "00:00", "00:10"}},
+    {"OA4B", {"02:40", "02:50", "00:00", "00:10", "00:20"}},   {"YV5B", {"02:50", "00:00", "00:10", "00:20", "00:30"}},
 };
 
 long CycleSecond(const std::string& text) { return std::stol(text.substr(0, 2)) * 60 + std::stol(text.substr(3)); }
@@ -92,8 +88,8 @@ TEST(BeaconPath, FromHomeWithTheBeaconsCwAtOneHundredWatts) {
   const BeaconReception night = JudgeBeacon(caracas, 5.0f, 28200);
   EXPECT_FALSE(night.open);
   EXPECT_FALSE(PrepareBeaconPath("ZZ99zz", homeLatitude, homeLongitude, conditions, station).signal.valid);
-  EXPECT_FALSE(JudgeBeacon(PrepareBeaconPath("ZZ99zz", homeLatitude, homeLongitude, conditions, station), 12, 14100)
-                   .open);
+  EXPECT_FALSE(
+      JudgeBeacon(PrepareBeaconPath("ZZ99zz", homeLatitude, homeLongitude, conditions, station), 12, 14100).open);
 }
 
 }  // namespace
