@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 #include "support/calc_in_process.h"
 
 namespace {
@@ -15,18 +13,11 @@ struct BeaconFiles : CountryAndHomeFiles {
   BeaconFiles() : CountryAndHomeFiles("", kConfig) {}
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST(CalcBeacons, NowAndNextWithTheirPathsFromHome) {
   BeaconFiles files;
   const CalcResult text = RunCalcWith(files.With({"beacons", "--time", "14:23:05", "--ssn", "100"}));
   ASSERT_EQ(text.status, 0) << text.err;
-  const std::vector<std::string> lines = Lines(text.out);
+  const std::vector<std::string> lines = OutputLines(text.out);
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], "Beacons at 14:23:05 UTC: now from 14:23:00, next from 14:23:10");
   // 14:23:00 is 2:00 into its cycle: 4X6TU on 14.100 and the four before it above.
@@ -44,12 +35,12 @@ TEST(CalcBeacons, NowAndNextWithTheirPathsFromHome) {
   // The bearing and distance are those of `bearing` from home to the beacon's square.
   const CalcResult csv = RunCalcWith(files.With({"--csv", "--km", "beacons", "--time", "23:59:55", "--ssn", "100"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
-  const std::vector<std::string> rows = Lines(csv.out);
+  const std::vector<std::string> rows = OutputLines(csv.out);
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows[0], "slot,start,frequency_khz,call,place,grid_square,bearing,miles,km,open,rel\r");
   EXPECT_EQ(rows[1].substr(0, 56), "now,23:59:50,14100,YV5B,\"Caracas, Venezuela\",FJ69cc,166,");
   const CalcResult bearing = RunCalcWith(files.With({"--csv", "bearing", "home", "FJ69cc"}));
-  const std::string figures = Lines(bearing.out).at(1);
+  const std::string figures = OutputLines(bearing.out).at(1);
   EXPECT_NE(figures.find(",166,2181,"), std::string::npos) << figures;
   EXPECT_EQ(rows[1].substr(56, 10), "2181,3510,");
   // The next slot is the first of the day.

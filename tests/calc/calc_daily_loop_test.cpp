@@ -33,13 +33,6 @@ struct LoopFiles : CountryAndHomeFiles {
   LoopFiles() : CountryAndHomeFiles(kCountryFile, kConfig) { directory.Write("log.adi", kLog); }
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 const std::string kSpots =
     "Hello W1AW, this is the cluster\n"
     "DX de W3LPL:     14025.0  JA1ABC       CQ up 2                        1234Z FN20\n"
@@ -56,7 +49,7 @@ float ForecastMuf(const LoopFiles& files, const std::string& call, int hour, con
   const CalcResult forecast = RunCalcWith(
       files.With({"--csv", "forecast", "home", ":" + call, "--flux", "150", "--date", "06-15", "--model", model}));
   EXPECT_EQ(forecast.status, 0) << forecast.err;
-  const std::string row = Lines(forecast.out).at(static_cast<std::size_t>(hour) + 1);
+  const std::string row = OutputLines(forecast.out).at(static_cast<std::size_t>(hour) + 1);
   return std::stof(row.substr(row.find(',') + 1));
 }
 
@@ -76,7 +69,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
                                {"VP2EAA", "Anguilla", "40m", 1, "cw"},
                                {"K1ABC/VP9", "Bermuda", "15m", 15, "ft8"},
                                {"Q1ABC", "", "10m", 15, ""}};
-  const std::vector<std::string> lines = Lines(json.out);
+  const std::vector<std::string> lines = OutputLines(json.out);
   ASSERT_EQ(lines.size(), std::size(expected));
   int open = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -101,7 +94,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   // The classic model: open below its MUF, no REL.
   const CalcResult classic =
       RunCalcWith(files.With({"--json", "spots", "--flux", "150", "--model", "classic"}), kSpots);
-  for (const std::string& line : Lines(classic.out)) {
+  for (const std::string& line : OutputLines(classic.out)) {
     const nlohmann::json spot = nlohmann::json::parse(line);
     if (spot["status"] != "found") continue;
     SCOPED_TRACE(spot["call"].get<std::string>());
@@ -114,7 +107,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   // Text passes the greeting and the skipped lines through, cut at 160 characters;
   // --open keeps only the open spots, CSV leaves every other line out.
   const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), kSpots);
-  const std::vector<std::string> shown = Lines(text.out);
+  const std::vector<std::string> shown = OutputLines(text.out);
   ASSERT_EQ(shown.size(), 7u);
   EXPECT_EQ(shown[0], "Hello W1AW, this is the cluster");
   EXPECT_EQ(shown[1].substr(0, 38), "1234Z    14025.0  20m    JA1ABC       ");
@@ -122,8 +115,8 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   EXPECT_EQ(shown[4], "1500Z    28074.0  10m    Q1ABC         ---  no entity  ?");
   EXPECT_EQ(shown[5], "DX de G4ABC:     14080.0  DJ2XX        RTTY" + std::string(117, '.'));  // cut at 160
   const CalcResult openOnly = RunCalcWith(files.With({"--csv", "spots", "--flux", "150", "--open"}), kSpots);
-  EXPECT_EQ(Lines(openOnly.out).size(), static_cast<std::size_t>(1 + open));
-  EXPECT_EQ(Lines(openOnly.out)[0].substr(0, 28), "time,frequency_khz,band,call");
+  EXPECT_EQ(OutputLines(openOnly.out).size(), static_cast<std::size_t>(1 + open));
+  EXPECT_EQ(OutputLines(openOnly.out)[0].substr(0, 28), "time,frequency_khz,band,call");
 }
 
 // The cluster's text reaches every form in UTF-8, never as code page 437 read twice, and no C1
@@ -149,10 +142,10 @@ TEST(CalcSpots, TextFromTheClusterIsUtf8WithoutC1Controls) {
     EXPECT_EQ(result.out.find("\xe2\x94\x9c"), std::string::npos);  // "├", a UTF-8 byte shown as code page 437
   }
   const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), lines);
-  EXPECT_EQ(Lines(text.out).at(0), "WWV [31m red");
+  EXPECT_EQ(OutputLines(text.out).at(0), "WWV [31m red");
   const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), lines);
-  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["comment"], grusse);
-  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["entity"], "Fed. Rep. of Germany");
+  EXPECT_EQ(nlohmann::json::parse(OutputLines(json.out).at(0))["comment"], grusse);
+  EXPECT_EQ(nlohmann::json::parse(OutputLines(json.out).at(0))["entity"], "Fed. Rep. of Germany");
 }
 
 TEST(CalcSpots, BandAndNeededChooseTheSpots) {
@@ -162,7 +155,7 @@ TEST(CalcSpots, BandAndNeededChooseTheSpots) {
     const CalcResult result = RunCalcWith(files.With(options), kSpots);
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> found;
-    for (const std::string& line : Lines(result.out)) {
+    for (const std::string& line : OutputLines(result.out)) {
       std::vector<std::string> fields;  // no field of these spots holds a comma
       std::istringstream row(line);
       for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
@@ -308,7 +301,7 @@ TEST(CalcSpots, WwvAndWcyLinesAreKeptInSolarDat) {
   EXPECT_FALSE(std::filesystem::exists(files.directory.Path("Solar.dat")));
   const CalcResult kept = RunCalcWith(inDirectory({"spots", "--ssn", "100", "--keep-solar"}), lines);
   ASSERT_EQ(kept.status, 0) << kept.err;
-  EXPECT_EQ(Lines(kept.out).at(0), "WWV de W0MU <18>:   SFI=150, A=5, K=2, No Storms -> No Storms");
+  EXPECT_EQ(OutputLines(kept.out).at(0), "WWV de W0MU <18>:   SFI=150, A=5, K=2, No Storms -> No Storms");
   const CalcResult shown = RunCalcWith(inDirectory({"--csv", "solar"}));
   ASSERT_EQ(shown.status, 0) << shown.err;
   const std::string date = shown.out.substr(shown.out.rfind(',') + 1, 10);
@@ -324,7 +317,7 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
     EXPECT_EQ(result.status, 0) << result.err;
     if (err != nullptr) *err = result.err;
     std::vector<std::string> prefixes;
-    for (const std::string& line : Lines(result.out)) prefixes.push_back(line.substr(0, line.find(',')));
+    for (const std::string& line : OutputLines(result.out)) prefixes.push_back(line.substr(0, line.find(',')));
     prefixes.erase(prefixes.begin());
     return prefixes;
   };
@@ -338,7 +331,7 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
   // The text names each with its path from home and the next gray-line window of both ends,
   // the one grayline-path gives first from now.
   const CalcResult text = RunCalcWith(files.With({"needed", "--log", files.directory.Path("log.adi")}));
-  const std::vector<std::string> lines = Lines(text.out);
+  const std::vector<std::string> lines = OutputLines(text.out);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "2 of 4 entities not worked");
   EXPECT_EQ(lines[2], "Prefix  Cont  Bearing   Distance  Next gray line, both ends (UTC)  Entity");
@@ -346,7 +339,7 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
   EXPECT_EQ(lines[3].substr(lines[3].size() - 9), "  Bermuda");
   const CalcResult path = RunCalcWith(files.With({"--csv", "grayline-path", "home", ":VP9ZZ", "--days", "8"}));
   std::string next;  // the first window that has not ended at 12:00 UTC, the time of the run
-  for (const std::string& window : Lines(path.out)) {
+  for (const std::string& window : OutputLines(path.out)) {
     if (next.empty() && window[0] == '2' && window.substr(18, 17) > "2023-06-15T12:00Z") next = window;
   }
   ASSERT_FALSE(next.empty()) << path.out;
@@ -373,7 +366,7 @@ TEST(CalcNeeded, AWindowWithLessThanAMinuteLeftIsNotTheNextOne) {
     const CalcResult result =
         RunCalcInProcess(files.With({"--csv", "needed", "--log", files.directory.Path("log.adi")}), "", session);
     EXPECT_EQ(result.status, 0) << result.err;
-    for (std::string line : Lines(result.out)) {
+    for (std::string line : OutputLines(result.out)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();  // CSV rows end in CR LF
       if (line.rfind("VP9,", 0) == 0) return line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
     }
@@ -446,7 +439,7 @@ TEST(CalcSolar, BulletinsAreKeptAndTheForecastsUseThem) {
   const CalcResult forecast = RunCalcWith({"forecast", "home", "51.5,.1", "--date", "06-15"});
   ASSERT_EQ(forecast.status, 0) << forecast.err;
   EXPECT_EQ(forecast.err, "");
-  EXPECT_EQ(Lines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
+  EXPECT_EQ(OutputLines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
 
   // A bulletin without a flux, or that is no bulletin: status 2 and Solar.dat unchanged.
   const std::string before = directory.Read("Solar.dat");
@@ -504,7 +497,7 @@ TEST(CalcSolar, AFutureBulletinOrAValueTheForecastsRefuseIsNotKept) {
   ASSERT_EQ(RunCalcWith({"solar", "-"}, kAlert).status, 0);
   const CalcResult forecast = RunCalcWith({"forecast", "home", "51.5,.1", "--date", "06-15"});
   ASSERT_EQ(forecast.status, 0) << forecast.err;
-  EXPECT_EQ(Lines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
+  EXPECT_EQ(OutputLines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
 }
 
 TEST(CalcSolar, ALinkedSolarFileIsSavedThroughToItsFile) {
@@ -564,7 +557,7 @@ TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
   csvArguments.insert(csvArguments.begin(), "--csv");
   const CalcResult csv = RunCalcWith(csvArguments);
   ASSERT_EQ(csv.status, 0) << csv.err;
-  const std::vector<std::string> rows = Lines(csv.out);
+  const std::vector<std::string> rows = OutputLines(csv.out);
   ASSERT_EQ(rows.size(), 1u + 24 * 9);
   EXPECT_EQ(rows[0].rfind("utc_hour,band_mhz,band,muf,fot,luf_mhz,snr_dbhz,snr_db,rel,open,mode", 0), 0u);
   std::vector<std::string> jsonArguments = path;
@@ -609,7 +602,7 @@ TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
     arguments.insert(arguments.end(), option.begin(), option.end());
     const CalcResult bad = RunCalcWith(arguments);
     EXPECT_EQ(bad.status, 2) << option[0];
-    EXPECT_EQ(Lines(bad.err).size(), 1u) << bad.err;
+    EXPECT_EQ(OutputLines(bad.err).size(), 1u) << bad.err;
     EXPECT_NE(bad.err.find(option[0] + ": expected"), std::string::npos) << bad.err;
   }
   std::vector<std::string> classic = path;
@@ -623,7 +616,7 @@ TEST(CalcSignal, RadialSignalGivesTheRelOfOneBandOnEveryBearing) {
   const CalcResult csv = RunCalcWith({"--csv", "radial", "42.36,71.06", "--ssn", "100", "--date", "01-15", "--hour",
                                       "14", "--hops", "2", "--model", "itu", "--signal", "--band", "20m"});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  const std::vector<std::string> rows = Lines(csv.out);
+  const std::vector<std::string> rows = OutputLines(csv.out);
   ASSERT_EQ(rows.size(), 37u);
   EXPECT_NE(rows[0].find("band_mhz,rel,open"), std::string::npos);
   EXPECT_NE(rows[1].find(",14,"), std::string::npos);
