@@ -64,7 +64,11 @@ std::optional<WsjtxSpot> WsjtxSpotReader::Read(std::string_view datagram) {
     return std::nullopt;
   }
   switch (message->type) {
-    case WsjtxType::kStatus: statusOf_[message->id] = message->status; return std::nullopt;
+    case WsjtxType::kStatus:
+      if (statusOf_.size() < kWsjtxClients || statusOf_.count(message->id) != 0) {
+        statusOf_[message->id] = message->status;
+      }
+      return std::nullopt;
     case WsjtxType::kClose: statusOf_.erase(message->id); return std::nullopt;
     case WsjtxType::kDecode: break;
     case WsjtxType::kHeartbeat:

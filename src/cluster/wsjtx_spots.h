@@ -26,6 +26,9 @@ struct HeardStation {
 };
 std::optional<HeardStation> HeardInMessage(std::string_view message);
 
+// The most clients whose Status is kept at once: a sender that makes up new ids finds no room.
+inline constexpr std::size_t kWsjtxClients = 16;
+
 class WsjtxSpotReader {
  public:
   // The spot of one datagram, if it is a decode with a station heard after a Status gave the

@@ -128,6 +128,13 @@ TEST(WsjtxSpots, EachDecodedCallIsASpotOnTheDialPlusItsOffset) {
   EXPECT_FALSE(reader.Read(WsjtxDecodeDatagram(kAt1234, -3, 500, "CQ VP2EAA FK88", "WSJT-X", true)));
   EXPECT_FALSE(reader.Read(WsjtxDecodeDatagram(kAt1234, -3, 500, "TNX 73")));
   EXPECT_EQ(reader.IgnoredDatagrams(), 0u);
+  // Made-up clients beyond the few kept find no room; those known keep theirs.
+  for (std::size_t i = 0; i < 2 * kWsjtxClients; ++i) {
+    reader.Read(WsjtxStatusDatagram(3573000, "FT8", "", "client" + std::to_string(i)));
+  }
+  EXPECT_TRUE(reader.Read(WsjtxDecodeDatagram(kAt1234, -3, 500, "CQ VP2EAA FK88", "client0")));
+  EXPECT_FALSE(reader.Read(WsjtxDecodeDatagram(kAt1234, -3, 500, "CQ VP2EAA FK88", "client20")));
+  EXPECT_TRUE(reader.Read(WsjtxDecodeDatagram(kAt1234, -3, 500, "CQ VP2EAA FK88")));
   EXPECT_FALSE(reader.Read("junk"));
   EXPECT_FALSE(reader.Read(WsjtxDatagram(99).Bytes()));
   EXPECT_EQ(reader.IgnoredDatagrams(), 2u);
