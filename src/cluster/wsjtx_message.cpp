@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "numtext/cp437_text.h"
+#include "cluster/cluster_line_reader.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ class DataStream {
     return value;
   }
   // A QByteArray of UTF-8: its length (0xFFFFFFFF for a null one), then the bytes. The text is
-  // kept without control characters.
+  // kept as harmless as a cluster's line: no control character, a tab a blank.
   std::string Utf8() {
     const std::uint32_t length = U32();
     if (!good_ || length == 0xFFFFFFFF) return {};
     if (!Fits(length)) return {};
     const std::string_view text = bytes_.substr(at_, length);
     at_ += length;
-    return NetworkTextToUtf8(text);
+    return HarmlessClusterText(text, kClusterLineBuffer);
   }
 
  private:

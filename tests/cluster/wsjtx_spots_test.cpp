@@ -35,6 +35,13 @@ TEST(WsjtxMessage, TheFiveTypesAreRead) {
   EXPECT_EQ(decode->decode.offsetHz, 1234u);
   EXPECT_EQ(decode->decode.message, "CQ K1ABC FN42");
 
+  // The texts are made as harmless as a cluster's lines.
+  const std::optional<WsjtxMessage> hostile =
+      ReadWsjtxMessage(WsjtxDecodeDatagram(kAt1234, -12, 1234, "CQ\tK1ABC\a FN42\n\x1b[2J", "WSJT\x9b-X"));
+  ASSERT_TRUE(hostile);
+  EXPECT_EQ(hostile->decode.message, "CQ K1ABC  FN42");
+  EXPECT_EQ(hostile->id, "WSJT-X");
+
   // Clear with and without its window; Close; schema 3 as 2.
   for (const std::string& datagram :
        {WsjtxDatagram(3).Bytes(), WsjtxDatagram(3).Unsigned(2, 1).Bytes(), WsjtxDatagram(6, "WSJT-X", 3).Bytes()}) {
