@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "screens/common/enter_lat_lon.h"
 #include "files/config_file.h"
 #include "files/config_writer.h"
 #include "geo/lat_lon_text.h"
+#include "screens/common/enter_lat_lon.h"
 #include "ui/failure_notice.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"

@@ -9,6 +9,10 @@
 
 #include "base/calendar.h"
 #include "base/text.h"
+#include "calc/calc_data_files.h"
+#include "calc/call_lookup.h"
+#include "calc/home_station.h"
+#include "calc/prefix_lookup.h"
 #include "geo/angles.h"
 #include "geo/grid_square.h"
 #include "geo/lat_lon_text.h"
@@ -16,10 +20,6 @@
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/solar_activity.h"
-#include "calc/calc_data_files.h"
-#include "calc/call_lookup.h"
-#include "calc/home_station.h"
-#include "calc/prefix_lookup.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <string>
 
+#include "calc/calc_session.h"
 #include "geo/bearing_distance_report.h"
 #include "propagation/forecast_model.h"
-#include "calc/calc_session.h"
 
 // A place given on the command line (radians, north and west positive).
 struct CalcLocation {

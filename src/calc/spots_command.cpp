@@ -12,6 +12,7 @@
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
 #include "calc/call_lookup.h"
+#include "calc/dx_time.h"
 #include "calc/home_station.h"
 #include "calc/kilometres.h"
 #include "calc/log_lookup.h"
@@ -21,11 +22,14 @@
 #include "cluster/cluster_solar_line.h"
 #include "cluster/spot_line.h"
 #include "geo/angles.h"
+#include "logbook/band_slots.h"
 #include "numtext/cp437_text.h"
 #include "numtext/number_text.h"
+#include "prefixdb/dxcc_numbers.h"
 #include "propagation/band_plan.h"
 #include "propagation/path_forecast.h"
 #include "propagation/spot_judgement.h"
+#include "sun/zone_rule_text.h"
 
 namespace {
 
@@ -54,6 +58,7 @@ struct SpotsContext {
   bool neededOnly = false;
   // The 24 hourly MUFs of each place spotted, by its latitude and longitude (degrees).
   std::map<std::pair<float, float>, std::array<float, 24>> mufs;
+  const CalcSession* session = nullptr;  // for the local times
   // The itu model's station, and its signal paths to each place spotted.
   StationChoice station;
   std::map<std::pair<float, float>, SignalPath> signalPaths;
@@ -66,8 +71,11 @@ struct SpotReport {
   PathFigureValues path;
   float muf = 0;
   bool open = false;
-  std::optional<SpotSignal> signal;  // the itu model's judgement
-  std::optional<bool> needed;  // with --needed, for a spot with an entity
+  std::optional<SpotSignal> signal;       // the itu model's judgement
+  std::optional<bool> needed;             // with --needed, for a spot with an entity
+  SpotNews news = SpotNews::kNothingNew;  // with --needed: a new entity, band or mode
+  DxLocalTime localTime;
+  int dxcc = 0;
 };
 
 bool HasEntity(const SpotReport& report) { return report.resolution.outcome == CallOutcome::kEntity; }
@@ -112,9 +120,18 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
     report.signal = JudgeSpotSignal(prepared->second, context.station, spot.hour, spot.frequencyKhz, spot.comment);
     report.open = report.signal->open;
   }
+  const auto entity = static_cast<std::size_t>(report.resolution.entity - table.entities.data());
   if (context.log) {
-    report.needed = !context.log->worked[static_cast<std::size_t>(report.resolution.entity - table.entities.data())];
+    report.needed = !context.log->worked[entity];
+    report.news = NewsOfSpot(context.log->slots[entity], report.band, ModeGroupOfSpot(spot.comment, spot.frequencyKhz));
   }
+  report.dxcc = DxccOfEntityPrefix(report.resolution.entity->prefix);
+  // The DX's clock at the spot's own time, of today (UTC).
+  const std::int64_t spotSeconds =
+      DaysFromCivil(context.session->today.year, context.session->today.month, context.session->today.day) * 86400 +
+      spot.hour * 3600 + spot.minute * 60;
+  report.localTime =
+      EntityLocalTime(*context.session, values, CallAreaDegrees(report.resolution, spot.dxCall), spotSeconds);
   return report;
 }
 
@@ -148,7 +165,7 @@ std::string CallColumn(const std::string& call) {
   return call.size() <= kWidth ? call : call.substr(0, kWidth - 1) + "+";
 }
 
-std::string SpotTextLine(const SpotReport& report) {
+std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const char* band = report.band != nullptr ? report.band->name : "";
   char line[1024];
@@ -157,13 +174,16 @@ std::string SpotTextLine(const SpotReport& report) {
                   spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(), spot.comment.c_str());
   } else {
     const CtyValues& values = report.resolution.values;
-    const char* needed = !report.needed ? "" : *report.needed ? "  NEEDED" : "  worked";
+    const std::string needed = !report.needed                         ? ""
+                               : report.news == SpotNews::kNothingNew ? "  worked"
+                                                                      : std::string("  ") + SpotNewsMark(report.news);
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-10s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
                   TimeText(spot).c_str(), spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(),
                   OpenText(report).c_str(), double(report.path.shortBearing),
                   PatternNumber("#####,", report.path.shortDistance).c_str(), Cp437ToUtf8(values.continent).c_str(),
                   values.cqZone % 100, values.ituZone % 100, Cp437ToUtf8(report.resolution.entity->name).c_str(),
-                  Cp437ToUtf8(report.resolution.entity->prefix).c_str(), needed, spot.comment.c_str());
+                  Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity)).c_str(), needed.c_str(),
+                  spot.comment.c_str());
   }
   std::string text = line;
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -171,13 +191,13 @@ std::string SpotTextLine(const SpotReport& report) {
 }
 
 std::vector<std::string> CsvHeader() {
-  return {"time",      "frequency_khz", "band",     "call",    "status", "entity", "prefix",
-          "continent", "cq_zone",       "itu_zone", "bearing", "miles",  "muf",    "open",
-          "needed",    "spotter",       "comment",  "locator", "mode",   "rel"};
+  return {"time",       "frequency_khz", "band",    "call",    "status",  "entity", "prefix", "dxcc", "continent",
+          "cq_zone",    "itu_zone",      "bearing", "miles",   "muf",     "open",   "needed", "new",  "local_time",
+          "utc_offset", "time_zone",     "spotter", "comment", "locator", "mode",   "rel"};
 }
 
 // In UTF-8: the spot's texts are already, the country file's are turned from code page 437.
-std::vector<std::string> CsvFields(const SpotReport& report) {
+std::vector<std::string> CsvFields(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const bool entity = HasEntity(report);
   const CtyValues& values = report.resolution.values;
@@ -188,7 +208,8 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
           spot.dxCall,
           entity ? "found" : "no entity",
           ifEntity(entity ? report.resolution.entity->name : ""),
-          ifEntity(entity ? report.resolution.entity->prefix : ""),
+          ifEntity(entity ? StoredPrefix(table, *report.resolution.entity) : ""),
+          ifEntity(DxccField(report.dxcc)),
           ifEntity(values.continent),
           ifEntity(std::to_string(values.cqZone)),
           ifEntity(std::to_string(values.ituZone)),
@@ -197,6 +218,10 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
           ifEntity(FloatField(report.muf)),
           ifEntity(report.open ? "yes" : "no"),
           report.needed ? (*report.needed ? "yes" : "no") : "",
+          report.needed ? SpotNewsMark(report.news) : "",
+          ifEntity(report.localTime.clock),
+          ifEntity(FloatField(report.localTime.offsetHours)),
+          ifEntity(report.localTime.zoneName),
           spot.spotter,
           spot.comment,
           spot.locator,
@@ -205,7 +230,7 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
 }
 
 // In UTF-8, as the CSV fields.
-CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
+CalcJson SpotJson(const SpotReport& report, const CallTable& table, const CalcSession& session) {
   const DxSpot& spot = *report.spot;
   CalcJson json = {{"time", TimeText(spot)},
                    {"hour", spot.hour},
@@ -220,7 +245,8 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
   if (HasEntity(report)) {
     const CtyValues& values = report.resolution.values;
     json["entity"] = Cp437ToUtf8(report.resolution.entity->name);
-    json["prefix"] = Cp437ToUtf8(report.resolution.entity->prefix);
+    json["prefix"] = Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity));
+    json["dxcc"] = report.dxcc > 0 ? CalcJson(report.dxcc) : CalcJson(nullptr);
     json["continent"] = Cp437ToUtf8(values.continent);
     json["cqZone"] = values.cqZone;
     json["ituZone"] = values.ituZone;
@@ -233,7 +259,14 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
                         ? CalcJson(std::nearbyint(report.signal->figures.reliability * 100) / 100)
                         : CalcJson(nullptr);
     }
-    if (report.needed) json["needed"] = *report.needed;
+    if (report.needed) {
+      json["needed"] = *report.needed;
+      json["new"] = report.news == SpotNews::kNothingNew ? CalcJson(nullptr) : CalcJson(SpotNewsMark(report.news));
+    }
+    json["localTime"] = report.localTime.clock;
+    json["utcOffset"] = report.localTime.offsetHours;
+    json["timeZone"] = report.localTime.fromZone ? CalcJson(report.localTime.zoneName) : CalcJson(nullptr);
+    json["summerTime"] = report.localTime.fromZone ? CalcJson(report.localTime.summer) : CalcJson(nullptr);
   }
   return json;
 }
@@ -280,6 +313,7 @@ class SpotLineSource {
 
 SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& session) {
   SpotsContext context;
+  context.session = &session;
   context.forecast = {ReadModel("--model", arguments.model), session.today.year};
   if (!arguments.bands.empty()) context.bands = ReadBandList("--band", arguments.bands);
   if (arguments.neededOnly && arguments.neededLog.empty()) throw InputError("--only-needed: give --needed LOG.adi too");
@@ -320,9 +354,9 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       if (line.unshown != line.text && session.Form() == OutputForm::kText) out << '\n';  // after its shown start
       if (Kept(report, context)) {
         switch (session.Form()) {
-          case OutputForm::kText: out << SpotTextLine(report) << '\n'; break;
-          case OutputForm::kCsv: WriteUtf8CsvRow(out, CsvFields(report)); break;
-          case OutputForm::kJson: WriteUtf8JsonLine(out, SpotJson(report, session)); break;
+          case OutputForm::kText: out << SpotTextLine(report, table) << '\n'; break;
+          case OutputForm::kCsv: WriteUtf8CsvRow(out, CsvFields(report, table)); break;
+          case OutputForm::kJson: WriteUtf8JsonLine(out, SpotJson(report, table, session)); break;
         }
       }
     } else {
@@ -359,7 +393,9 @@ void AddSpotsCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--band", arguments->bands, "Keep only spots on these bands: 20m,15m");
   command->add_flag("--open", arguments->openOnly, "Keep only spots on open paths");
   AddStationOptions(*command, arguments->station);
-  command->add_option("--needed", arguments->neededLog, "Mark the spots of entities this ADIF log has not worked");
+  command->add_option("--needed", arguments->neededLog,
+                      "Mark what a spot adds to this ADIF log: N a new entity, B a new band of a worked one, M a new\n"
+                      "mode group (CW, phone, digital) on a worked band");
   command->add_flag("--only-needed", arguments->neededOnly, "With --needed: keep only those spots");
   command->add_flag("--keep-solar", arguments->keepSolar,
                     "Keep the flux, A and K index of the cluster's WWV and WCY lines in Solar.dat");

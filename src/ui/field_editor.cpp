@@ -32,15 +32,30 @@ void StartEntry(const std::string& prompt, std::string& value, int width, int fi
 }  // namespace
 
 void FieldEditor(const std::string& prompt, std::string& value, const std::string& allowed, int width) {
+  FieldEditorOffering(prompt, value, allowed, width, "");
+}
+
+void FieldEditorOffering(const std::string& prompt, std::string& value, const std::string& allowed, int width,
+                         const std::string& offered) {
   ProgramState& s = State();
   s.escapeFlag = false;
   ShowStatus(kExitLabel);
   OpenWindow(20, 9, 60, 13);
   const int firstColumn = CenteredColumn(width);
   StartEntry(prompt, value, width, firstColumn);
+  bool replaceable = false;  // the offered text stands untouched
+  if (!offered.empty() && width > 0) {
+    value = offered.substr(0, static_cast<std::size_t>(width));
+    WriteText(value);
+    replaceable = true;
+  }
 
   while (true) {
     const KeyCode key = ReadKey();
+    if (replaceable && IsFieldCharacter(key.asciiCode) && key.keyText.size() == 1) {
+      StartEntry(prompt, value, width, firstColumn);
+    }
+    if (key.asciiCode != kKeyEnter) replaceable = false;
     const int column = TheScreen().cursorColumn;
     if (key.keyText.size() == 2) {
       Beep();

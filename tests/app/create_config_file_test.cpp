@@ -48,6 +48,18 @@ TEST(CreateConfigFile, NoPrinterEuropeSixDigitsAndASouthEastHome) {
   EXPECT_EQ(State().pageBreak, "");
 }
 
+// A European types Munich with its letters, and the summary shows what the file will hold.
+TEST(CreateConfigFile, PlacesTypedWithTheirHemisphereLetters) {
+  DialogFixture f;
+  AddAll(f.session.platform,
+         {{"4", "8", ".", "1", "4", "N", kEnterKey, "1", "1", ".", "6", "E", kEnterKey}, {"N", "E", "4", kEnterKey}});
+  CreateConfigFile();
+  EXPECT_EQ(f.session.platform.BeepCount(), 0);
+  EXPECT_EQ(f.LastRow(10).substr(25, 25), "Home Latitude... 48.14 N.");
+  EXPECT_EQ(f.LastRow(12).substr(25, 26), "Home Longitude... 11.60 E.");
+  EXPECT_EQ(f.dir.Read("Config.dat"), "\"48.14 N.\",\"11.60 E.\",\"E\",\"\",\"4\"\r\n");
+}
+
 TEST(CreateConfigFile, QuestionsBeepAtOtherKeys) {
   DialogFixture f;
   AddAll(f.session.platform, {kLocation, {"X", "N", "Q", "N", "5", "4", "A", kEnterKey}});

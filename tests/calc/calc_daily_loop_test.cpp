@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "calc/grayline_windows.h"
 #include "geo/angles.h"
 #include "support/calc_in_process.h"
 #include "support/temp_directory.h"
-#include "calc/grayline_windows.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST(CalcSpots, BandAndNeededChooseTheSpots) {
       std::vector<std::string> fields;  // no field of these spots holds a comma
       std::istringstream row(line);
       for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-      found.push_back(fields.at(3) + (fields.at(14) == "yes" ? "*" : ""));
+      found.push_back(fields.at(3) + (fields.at(15) == "yes" ? "*" : ""));
     }
     found.erase(found.begin());  // the header
     return found;

@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "geo/angles.h"
 #include "screens/common/browse_for_place.h"
 #include "screens/common/enter_grid_square.h"
 #include "screens/common/enter_lat_lon.h"
-#include "geo/angles.h"
 #include "screens/prefixdb/prefix_search.h"
 #include "ui/keys.h"
 #include "ui/popup_menu.h"

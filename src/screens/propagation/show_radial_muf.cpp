@@ -14,6 +14,7 @@
 #include "propagation/radial_report.h"
 #include "screens/propagation/enter_solar_activity.h"
 #include "screens/propagation/forecast_screen.h"
+#include "screens/propagation/show_coverage_map.h"
 #include "sun/summer_time.h"
 #include "ui/keys.h"
 #include "ui/labels.h"
@@ -103,19 +104,35 @@ void ShowReport(const RadialReport& report) {
   for (std::size_t i = 0; i < report.rows.size(); ++i) {
     ShowReportLine(kFirstTableRow + static_cast<int>(i), report.rows[i], kTableColumn);
   }
+  const std::string map = state.ituForecast ? "  (M)ap" : "";
   const std::string middle = state.printerAvailable ? "   (P)rint   " : "    ";
-  ShowStatus(kAnotherLabel + middle + kExitLabel);
+  ShowStatus(kAnotherLabel + map + middle + kExitLabel);
+}
+
+enum class RadialAnswer { kAnother, kMap, kPrint, kLeave };
+
+RadialAnswer ReadRadialAnswer() {
+  std::vector<KeyAnswer<RadialAnswer>> answers = {{OrdinaryKey('A'), RadialAnswer::kAnother},
+                                                  {OrdinaryKey(kKeyEscape), RadialAnswer::kLeave}};
+  if (State().printerAvailable) answers.push_back({OrdinaryKey('P'), RadialAnswer::kPrint});
+  if (State().ituForecast) answers.push_back({OrdinaryKey('M'), RadialAnswer::kMap});
+  return ReadAnswer(answers);
 }
 
 // Waits at the result screen: true for (A)nother, false to leave (Esc, or a finished print,
-// which ends its page). A print the printer refused leaves its message and waits again.
-bool AnotherAfterResult(const RadialReport& report) {
+// which ends its page). A print the printer refused leaves its message and waits again. With
+// the itu model, (M)ap shows the coverage map of the centre and comes back to the result.
+bool AnotherAfterResult(const RadialReport& report, const CoverageMapRequest& map) {
   for (;;) {
-    switch (ReadAnotherPrintOrLeave()) {
-      case ResultAnswer::another: return true;
-      case ResultAnswer::leave: return false;
-      case ResultAnswer::print:
+    switch (ReadRadialAnswer()) {
+      case RadialAnswer::kAnother: return true;
+      case RadialAnswer::kLeave: return false;
+      case RadialAnswer::kPrint:
         if (PrintReportLines(RadialPrintedLines(report)) && EndReportPage()) return false;
+        break;
+      case RadialAnswer::kMap:
+        ShowCoverageMap(map);
+        ShowReport(report);
         break;
     }
   }
@@ -123,7 +140,9 @@ bool AnotherAfterResult(const RadialReport& report) {
 
 }  // namespace
 
-void ShowRadialMuf() {
+void ShowRadialMuf() { ShowRadialMuf(DefaultStation()); }
+
+void ShowRadialMuf(const Station& station) {
   ProgramState& state = State();
   for (;;) {
     SolarActivity activity;
@@ -143,7 +162,8 @@ void ShowRadialMuf() {
     ShowCalculatingWindow();
     const RadialReport report = ComputeReport(activity, date, hour, centre, hopNumber);
     ShowReport(report);
-    const bool another = AnotherAfterResult(report);
+    const CoverageMapRequest map = {centre, date, ForecastChoiceInUse().year, activity, int(hour.hour), station};
+    const bool another = AnotherAfterResult(report, map);
     ClearWorkArea();
     if (!another) return;
   }

@@ -22,6 +22,13 @@ TEST(EnterLatLon, AcceptsLimitsRefusesBeyondAndReadsTheLeadingNumber) {
       {{"1.2.3", "12-5"}, 1.2f, 12, 0},
       {{"-33.9", "-151.2"}, -33.9f, -151.2f, 0},
       {{"45", "180.5", "75"}, 45, 75, 1},
+      // The hemisphere letter after or before the degrees; a letter of the other axis, one with
+      // a sign or two of them beep and the field is asked again.
+      {{"42.36N", "11.6E"}, 42.36f, -11.6f, 0},
+      {{"N42.36", "E11.6"}, 42.36f, -11.6f, 0},
+      {{"33.9S", "W75"}, -33.9f, 75, 0},
+      {{"42E", "-42N", "4N2", "NS", "42N", "11.6N", "11.6EW", "180.1W", "11.6W"}, 42, 11.6f, 7},
+      {{"90.5N", "90S", "0E"}, -90, 0, 1},
   };
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.keys.front());

@@ -72,6 +72,8 @@ TEST_F(ChooseLocationTest, EachWayGivesItsPlace) {
       {"prefix", 2, {"V"}, {kEnterKey}, -33.9f, -151.2f, "Australia", "VK"},
       {"select", 3, {}, {kDown, kEnterKey}, 40, 75, "", ""},
       {"lat-lon", 4, {"-33.9", "-151.2"}, {}, -33.9f, -151.2f, "", ""},
+      {"lat-lon with letters", 4, {"42.36N", "11.6E"}, {}, 42.36f, -11.6f, "", ""},
+      {"lat-lon with letters first", 4, {"S33.9", "E151.2"}, {}, -33.9f, -151.2f, "", ""},
       {"grid square", 5, {"FN20"}, {}, 40.5f, 75, "", ""},
   };
   for (const auto& c : cases) {

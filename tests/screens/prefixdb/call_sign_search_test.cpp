@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/common/location_chooser.h"
 #include "geo/angles.h"
+#include "screens/common/location_chooser.h"
 #include "screens/geo/grid_locator.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"

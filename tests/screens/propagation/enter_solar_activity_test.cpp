@@ -64,4 +64,50 @@ TEST(EnterSolarActivity, EscKeepsTheResultAndTheTableInUse) {
   EXPECT_EQ(ScreenText(TheScreen(), 2, 23, 2, 79), ScreenText(Screen{}, 2, 23, 2, 79));
 }
 
+// The flux tarvolin-calc solar kept in Solar.dat fills the field while it is at most 3 days
+// old: Enter takes it, a typed character replaces it. An older flux leaves the field empty.
+TEST(EnterSolarActivity, StartsWithTheFluxKeptInSolarDatWhileItIsFresh) {
+  const struct {
+    const char* kept;  // the file's flux line
+    CalendarDate today;
+    const char* shown;  // the field at the first key
+  } cases[] = {
+      {"\"flux\",\"148\",\"2027-01-05\"", {1, 5, 2027}, "148"},
+      {"\"flux\",\"148.7\",\"2027-01-02\"", {1, 5, 2027}, "148"},  // three days old: still offered
+      {"\"flux\",\"148\",\"2027-01-01\"", {1, 5, 2027}, "   "},    // four days: no longer
+      {"\"flux\",\"148\",\"2027-01-06\"", {1, 5, 2027}, "   "},    // a day the clock has not reached
+      {"\"flux\",\"400\",\"2027-01-05\"", {1, 5, 2027}, "   "},    // a flux the entry would refuse
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    DialogFixture f;
+    f.session.platform.SetToday(c.today);
+    f.dir.Write("SOLAR.DAT", std::string(c.kept) + "\r\n\"a\",\"12\",\"2027-01-05\"\r\n");
+    f.session.platform.AddKey(kEnterKey);
+    if (std::string(c.shown) == "   ") f.TypeEntries({"150"});
+    SolarActivity activity;
+    EnterSolarActivity(activity);
+    EXPECT_FALSE(State().escapeFlag);
+    EXPECT_EQ(f.RowAtKey(0, 12).substr(37, 3), c.shown);  // the field of 3 starts in column 38
+    EXPECT_EQ(activity.fluxText, std::string(c.shown) == "   " ? "150" : c.shown);
+    // An empty field refuses the first Enter with a beep.
+    EXPECT_EQ(f.session.platform.BeepCount(), std::string(c.shown) == "   " ? 1 : 0);
+  }
+  // Typing over the offered flux replaces it; Backspace erases it a character at a time.
+  DialogFixture f;
+  f.session.platform.SetToday({1, 5, 2027});
+  f.dir.Write("Solar.dat", "\"flux\",\"148\",\"2027-01-05\"\r\n");
+  f.TypeEntries({"95"});
+  SolarActivity typed;
+  EnterSolarActivity(typed);
+  EXPECT_EQ(typed.fluxText, "95");
+  DialogFixture g;
+  g.session.platform.SetToday({1, 5, 2027});
+  g.dir.Write("Solar.dat", "\"flux\",\"148\",\"2027-01-05\"\r\n");
+  g.session.platform.AddKeys({"\b", "6", kEnterKey});
+  SolarActivity edited;
+  EnterSolarActivity(edited);
+  EXPECT_EQ(edited.fluxText, "146");
+}
+
 }  // namespace
