@@ -131,6 +131,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddCoverageCommand(app, session);
   AddSpotsCommand(app, session);
   AddNeededCommand(app, session);
+  AddBeaconsCommand(app, session);
   AddGrayLinePathCommand(app, session);
   AddSolarCommand(app, session);
   AddRotateCommand(app, session);
