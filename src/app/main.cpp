@@ -15,8 +15,10 @@
 #include "app/startup.h"
 #include "files/program_data_directory.h"
 #include "files/standard_descriptors.h"
+#include "prefixdb/search_country_file.h"
 #include "screens/geo/bearing_distance.h"
 #include "screens/propagation/show_path_forecast.h"
+#include "screens/propagation/show_radial_muf.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else
@@ -67,10 +69,16 @@ int main(int argc, char** argv) {
   functions.pathForecast = [station = ChosenStation(options.station)](bool longPath) {
     ShowPathForecast(longPath, station);
   };
+  functions.radialMuf = [station = ChosenStation(options.station)] { ShowRadialMuf(station); };
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;
     if (!ReadRotatorChoice(options.rotator, choice, message)) return Fail("--rotator: " + message, 2);
+    if (!options.rotatorRange.empty()) {
+      RotatorRange range;
+      ReadRotatorRange(options.rotatorRange, range, message);  // the command line has checked it
+      choice.range = range;
+    }
     functions.bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
 #else
     // hamlib cannot be linked into a wholly static program: its twin with the C library
@@ -94,6 +102,7 @@ int main(int argc, char** argv) {
                          message)) {
     return Fail(message, 1);
   }
+  if (!PrepareSearchCountryFile(options.countryFile, directory.path, message)) return Fail(message, 2);
   // Before the lock: a run without a terminal leaves no lock file behind.
   try {
     RequireTerminal();

@@ -176,9 +176,10 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   };
 
   if (!arguments.svgPath.empty()) {
-    const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT, " +
-                              request.monthName + " " + std::to_string(date.day) + ", flux " + flux.text + ", model " +
-                              ForecastModelName(model);
+    const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT from " +
+                              PlaceText(tx.place) + " to " + PlaceText(rx.place) + ", " + request.monthName + " " +
+                              std::to_string(date.day) + ", " + std::to_string(year) + ", flux " + flux.text +
+                              ", model " + ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
 

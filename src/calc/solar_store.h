@@ -25,3 +25,7 @@ std::string SolarAgeWarning(const std::string& what, const SolarValue& value, co
 // in Solar.dat (a warning on stderr when it is old). InputError when both are given, a value is
 // out of range, or neither is given and Solar.dat keeps no flux.
 CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session);
+
+// Merges the bulletin into Solar.dat and saves it (MergeSolarBulletin) under the writers' lock
+// of the data directory, and returns what is kept now. CommandFailure when it cannot be saved.
+SolarData KeepSolarBulletin(const SolarBulletin& bulletin, const CalcSession& session);

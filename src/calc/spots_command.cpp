@@ -8,22 +8,28 @@
 #include <optional>
 
 #include "base/calendar.h"
-#include "cluster/spot_line.h"
-#include "geo/angles.h"
-#include "numtext/cp437_text.h"
-#include "numtext/number_text.h"
-#include "propagation/band_plan.h"
-#include "propagation/path_forecast.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
 #include "calc/call_lookup.h"
+#include "calc/dx_time.h"
 #include "calc/home_station.h"
 #include "calc/kilometres.h"
 #include "calc/log_lookup.h"
 #include "calc/solar_store.h"
 #include "calc/station_arguments.h"
+#include "cluster/cluster_line_reader.h"
+#include "cluster/cluster_solar_line.h"
+#include "cluster/spot_line.h"
+#include "geo/angles.h"
+#include "logbook/band_slots.h"
+#include "numtext/cp437_text.h"
+#include "numtext/number_text.h"
+#include "prefixdb/dxcc_numbers.h"
+#include "propagation/band_plan.h"
+#include "propagation/path_forecast.h"
 #include "propagation/spot_judgement.h"
+#include "sun/zone_rule_text.h"
 
 namespace {
 
@@ -35,6 +41,7 @@ struct SpotsArguments {
   std::string neededLog;
   bool openOnly = false;
   bool neededOnly = false;
+  bool keepSolar = false;
   std::shared_ptr<StationArguments> station = std::make_shared<StationArguments>();
 };
 
@@ -51,6 +58,7 @@ struct SpotsContext {
   bool neededOnly = false;
   // The 24 hourly MUFs of each place spotted, by its latitude and longitude (degrees).
   std::map<std::pair<float, float>, std::array<float, 24>> mufs;
+  const CalcSession* session = nullptr;  // for the local times
   // The itu model's station, and its signal paths to each place spotted.
   StationChoice station;
   std::map<std::pair<float, float>, SignalPath> signalPaths;
@@ -63,8 +71,11 @@ struct SpotReport {
   PathFigureValues path;
   float muf = 0;
   bool open = false;
-  std::optional<SpotSignal> signal;  // the itu model's judgement
-  std::optional<bool> needed;  // with --needed, for a spot with an entity
+  std::optional<SpotSignal> signal;       // the itu model's judgement
+  std::optional<bool> needed;             // with --needed, for a spot with an entity
+  SpotNews news = SpotNews::kNothingNew;  // with --needed: a new entity, band or mode
+  DxLocalTime localTime;
+  int dxcc = 0;
 };
 
 bool HasEntity(const SpotReport& report) { return report.resolution.outcome == CallOutcome::kEntity; }
@@ -109,9 +120,18 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
     report.signal = JudgeSpotSignal(prepared->second, context.station, spot.hour, spot.frequencyKhz, spot.comment);
     report.open = report.signal->open;
   }
+  const auto entity = static_cast<std::size_t>(report.resolution.entity - table.entities.data());
   if (context.log) {
-    report.needed = !context.log->worked[static_cast<std::size_t>(report.resolution.entity - table.entities.data())];
+    report.needed = !context.log->worked[entity];
+    report.news = NewsOfSpot(context.log->slots[entity], report.band, ModeGroupOfSpot(spot.comment, spot.frequencyKhz));
   }
+  report.dxcc = DxccOfEntityPrefix(report.resolution.entity->prefix);
+  // The DX's clock at the spot's own time, of today (UTC).
+  const std::int64_t spotSeconds =
+      DaysFromCivil(context.session->today.year, context.session->today.month, context.session->today.day) * 86400 +
+      spot.hour * 3600 + spot.minute * 60;
+  report.localTime =
+      EntityLocalTime(*context.session, values, CallAreaDegrees(report.resolution, spot.dxCall), spotSeconds);
   return report;
 }
 
@@ -139,22 +159,31 @@ std::string OpenText(const SpotReport& report) {
   return text;
 }
 
-std::string SpotTextLine(const SpotReport& report) {
+// The call in its column of 12: a longer one is cut to 11 characters and a "+".
+std::string CallColumn(const std::string& call) {
+  constexpr std::size_t kWidth = 12;
+  return call.size() <= kWidth ? call : call.substr(0, kWidth - 1) + "+";
+}
+
+std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const char* band = report.band != nullptr ? report.band->name : "";
   char line[1024];
   if (!HasEntity(report)) {
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  ---  no entity  %s", TimeText(spot).c_str(),
-                  spot.frequencyText.c_str(), band, spot.dxCall.c_str(), spot.comment.c_str());
+                  spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(), spot.comment.c_str());
   } else {
     const CtyValues& values = report.resolution.values;
-    const char* needed = !report.needed ? "" : *report.needed ? "  NEEDED" : "  worked";
+    const std::string needed = !report.needed                         ? ""
+                               : report.news == SpotNews::kNothingNew ? "  worked"
+                                                                      : std::string("  ") + SpotNewsMark(report.news);
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-10s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
-                  TimeText(spot).c_str(), spot.frequencyText.c_str(), band, spot.dxCall.c_str(),
+                  TimeText(spot).c_str(), spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(),
                   OpenText(report).c_str(), double(report.path.shortBearing),
                   PatternNumber("#####,", report.path.shortDistance).c_str(), Cp437ToUtf8(values.continent).c_str(),
                   values.cqZone % 100, values.ituZone % 100, Cp437ToUtf8(report.resolution.entity->name).c_str(),
-                  Cp437ToUtf8(report.resolution.entity->prefix).c_str(), needed, spot.comment.c_str());
+                  Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity)).c_str(), needed.c_str(),
+                  spot.comment.c_str());
   }
   std::string text = line;
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -162,13 +191,13 @@ std::string SpotTextLine(const SpotReport& report) {
 }
 
 std::vector<std::string> CsvHeader() {
-  return {"time",      "frequency_khz", "band",     "call",    "status", "entity", "prefix",
-          "continent", "cq_zone",       "itu_zone", "bearing", "miles",  "muf",    "open",
-          "needed",    "spotter",       "comment",  "locator", "mode",   "rel"};
+  return {"time",       "frequency_khz", "band",    "call",    "status",  "entity", "prefix", "dxcc", "continent",
+          "cq_zone",    "itu_zone",      "bearing", "miles",   "muf",     "open",   "needed", "new",  "local_time",
+          "utc_offset", "time_zone",     "spotter", "comment", "locator", "mode",   "rel"};
 }
 
 // In UTF-8: the spot's texts are already, the country file's are turned from code page 437.
-std::vector<std::string> CsvFields(const SpotReport& report) {
+std::vector<std::string> CsvFields(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const bool entity = HasEntity(report);
   const CtyValues& values = report.resolution.values;
@@ -179,7 +208,8 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
           spot.dxCall,
           entity ? "found" : "no entity",
           ifEntity(entity ? report.resolution.entity->name : ""),
-          ifEntity(entity ? report.resolution.entity->prefix : ""),
+          ifEntity(entity ? StoredPrefix(table, *report.resolution.entity) : ""),
+          ifEntity(DxccField(report.dxcc)),
           ifEntity(values.continent),
           ifEntity(std::to_string(values.cqZone)),
           ifEntity(std::to_string(values.ituZone)),
@@ -188,6 +218,10 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
           ifEntity(FloatField(report.muf)),
           ifEntity(report.open ? "yes" : "no"),
           report.needed ? (*report.needed ? "yes" : "no") : "",
+          report.needed ? SpotNewsMark(report.news) : "",
+          ifEntity(report.localTime.clock),
+          ifEntity(FloatField(report.localTime.offsetHours)),
+          ifEntity(report.localTime.zoneName),
           spot.spotter,
           spot.comment,
           spot.locator,
@@ -196,7 +230,7 @@ std::vector<std::string> CsvFields(const SpotReport& report) {
 }
 
 // In UTF-8, as the CSV fields.
-CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
+CalcJson SpotJson(const SpotReport& report, const CallTable& table, const CalcSession& session) {
   const DxSpot& spot = *report.spot;
   CalcJson json = {{"time", TimeText(spot)},
                    {"hour", spot.hour},
@@ -211,7 +245,8 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
   if (HasEntity(report)) {
     const CtyValues& values = report.resolution.values;
     json["entity"] = Cp437ToUtf8(report.resolution.entity->name);
-    json["prefix"] = Cp437ToUtf8(report.resolution.entity->prefix);
+    json["prefix"] = Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity));
+    json["dxcc"] = report.dxcc > 0 ? CalcJson(report.dxcc) : CalcJson(nullptr);
     json["continent"] = Cp437ToUtf8(values.continent);
     json["cqZone"] = values.cqZone;
     json["ituZone"] = values.ituZone;
@@ -224,56 +259,61 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
                         ? CalcJson(std::nearbyint(report.signal->figures.reliability * 100) / 100)
                         : CalcJson(nullptr);
     }
-    if (report.needed) json["needed"] = *report.needed;
+    if (report.needed) {
+      json["needed"] = *report.needed;
+      json["new"] = report.news == SpotNews::kNothingNew ? CalcJson(nullptr) : CalcJson(SpotNewsMark(report.news));
+    }
+    json["localTime"] = report.localTime.clock;
+    json["utcOffset"] = report.localTime.offsetHours;
+    json["timeZone"] = report.localTime.fromZone ? CalcJson(report.localTime.zoneName) : CalcJson(nullptr);
+    json["summerTime"] = report.localTime.fromZone ? CalcJson(report.localTime.summer) : CalcJson(nullptr);
   }
   return json;
 }
 
 // The lines of stdin, one at a time. Whenever no whole line is in hand the output is flushed
 // before the wait for more, so a spot is out before the next line is read; while whole lines
-// are already there (a file, a burst from the cluster) they are written together.
+// are already there (a file, a burst from the cluster) they are written together. With
+// `passUnfinished` the text of a line without its end yet (a login prompt) is written at once.
 class SpotLineSource {
  public:
-  SpotLineSource(std::istream* in, std::ostream& out) : in_(in), out_(out) {}
+  SpotLineSource(std::istream* in, std::ostream& out, bool passUnfinished)
+      : in_(in), out_(out), passUnfinished_(passUnfinished) {}
 
-  bool Next(std::string& line) {
+  bool Next(ClusterLine& line) {
     for (;;) {
-      const std::size_t end = buffer_.find('\n', start_);
-      if (end != std::string::npos || buffer_.size() - start_ > kLongestHeld || (ended_ && start_ < buffer_.size())) {
-        const std::size_t stop = end != std::string::npos ? end : buffer_.size();
-        line.assign(buffer_, start_, stop - start_);
-        start_ = end != std::string::npos ? end + 1 : buffer_.size();
-        return true;
-      }
-      buffer_.erase(0, start_);
-      start_ = 0;
+      if (reader_.NextLine(line)) return true;
       if (ended_ || in_ == nullptr) return false;
+      if (passUnfinished_) out_ << reader_.TakeUnfinished();
       out_.flush();
       const int first = in_->get();  // waits for the cluster
       if (first == std::char_traits<char>::eof()) {
         ended_ = true;
+        reader_.Finish();
         continue;
       }
-      buffer_ += static_cast<char>(first);
+      const char byte = static_cast<char>(first);
+      reader_.Feed(std::string_view(&byte, 1));
       char chunk[4096];
       for (std::streamsize got; (got = in_->readsome(chunk, sizeof chunk)) > 0;) {
-        buffer_.append(chunk, static_cast<std::size_t>(got));
+        reader_.Feed(std::string_view(chunk, static_cast<std::size_t>(got)));
       }
     }
   }
 
+  std::size_t DroppedLines() const { return reader_.DroppedLines(); }
+
  private:
-  // A "line" without a line end is cut here: far beyond any spot, it is not one.
-  static constexpr std::size_t kLongestHeld = std::size_t{1} << 20;
   std::istream* in_;
   std::ostream& out_;
-  std::string buffer_;
-  std::size_t start_ = 0;
+  bool passUnfinished_;
+  ClusterLineReader reader_;
   bool ended_ = false;
 };
 
 SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& session) {
   SpotsContext context;
+  context.session = &session;
   context.forecast = {ReadModel("--model", arguments.model), session.today.year};
   if (!arguments.bands.empty()) context.bands = ReadBandList("--band", arguments.bands);
   if (arguments.neededOnly && arguments.neededLog.empty()) throw InputError("--only-needed: give --needed LOG.adi too");
@@ -294,35 +334,41 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
   const CallTable& table = CountryFile(session);
   std::ostream& out = *session.out;
   if (session.Form() == OutputForm::kCsv) WriteUtf8CsvRow(out, CsvHeader());
-  std::vector<std::pair<std::string, int>> skipped;
-  int skippedCount = 0;
-  SpotLineSource source(session.in, out);
-  for (std::string line; source.Next(line);) {
-    const SpotLineReading reading = ReadSpotLine(line);
+  std::vector<std::pair<std::string, std::size_t>> skipped;
+  std::size_t skippedCount = 0;
+  const auto countSkipped = [&](const std::string& reason, std::size_t lines) {
+    skippedCount += lines;
+    auto counted = std::find_if(skipped.begin(), skipped.end(), [&](const auto& item) { return item.first == reason; });
+    if (counted == skipped.end()) {
+      skipped.emplace_back(reason, lines);
+    } else {
+      counted->second += lines;
+    }
+  };
+  const SolarDate today{session.today.year, session.today.month, session.today.day};
+  SpotLineSource source(session.in, out, session.Form() == OutputForm::kText);
+  for (ClusterLine line; source.Next(line);) {
+    const SpotLineReading reading = ReadSpotLine(line.text, line.cut);
     if (reading.kind == SpotLineKind::kSpot) {
       const SpotReport report = JudgeSpot(reading.spot, table, context);
+      if (line.unshown != line.text && session.Form() == OutputForm::kText) out << '\n';  // after its shown start
       if (Kept(report, context)) {
         switch (session.Form()) {
-          case OutputForm::kText: out << SpotTextLine(report) << '\n'; break;
-          case OutputForm::kCsv: WriteUtf8CsvRow(out, CsvFields(report)); break;
-          case OutputForm::kJson: WriteUtf8JsonLine(out, SpotJson(report, session)); break;
+          case OutputForm::kText: out << SpotTextLine(report, table) << '\n'; break;
+          case OutputForm::kCsv: WriteUtf8CsvRow(out, CsvFields(report, table)); break;
+          case OutputForm::kJson: WriteUtf8JsonLine(out, SpotJson(report, table, session)); break;
         }
       }
     } else {
-      if (reading.kind != SpotLineKind::kOtherLine) {
-        ++skippedCount;
-        const std::string reason = SkippedSpotReason(reading.kind);
-        auto counted =
-            std::find_if(skipped.begin(), skipped.end(), [&](const auto& item) { return item.first == reason; });
-        if (counted == skipped.end()) {
-          skipped.emplace_back(reason, 1);
-        } else {
-          ++counted->second;
-        }
+      if (reading.kind != SpotLineKind::kOtherLine) countSkipped(SkippedSpotReason(reading.kind), 1);
+      if (arguments.keepSolar) {
+        const std::optional<SolarBulletin> solar = ReadClusterSolarLine(line.text, today);
+        if (solar) KeepSolarBulletin(*solar, session);
       }
-      if (session.Form() == OutputForm::kText) out << WithoutControlCharacters(line) << '\n';
+      if (session.Form() == OutputForm::kText) out << line.unshown << '\n';
     }
   }
+  if (source.DroppedLines() > 0) countSkipped(SkippedSpotReason(SpotLineKind::kTooLong), source.DroppedLines());
   out.flush();
   if (skippedCount > 0) {
     std::string text = std::to_string(skippedCount) + " spot lines skipped";
@@ -347,17 +393,23 @@ void AddSpotsCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--band", arguments->bands, "Keep only spots on these bands: 20m,15m");
   command->add_flag("--open", arguments->openOnly, "Keep only spots on open paths");
   AddStationOptions(*command, arguments->station);
-  command->add_option("--needed", arguments->neededLog, "Mark the spots of entities this ADIF log has not worked");
+  command->add_option("--needed", arguments->neededLog,
+                      "Mark what a spot adds to this ADIF log: N a new entity, B a new band of a worked one, M a new\n"
+                      "mode group (CW, phone, digital) on a worked band");
   command->add_flag("--only-needed", arguments->neededOnly, "With --needed: keep only those spots");
+  command->add_flag("--keep-solar", arguments->keepSolar,
+                    "Keep the flux, A and K index of the cluster's WWV and WCY lines in Solar.dat");
   command->footer(
-      "Reads lines such as \"DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\" (a locator may follow the time) and\n"
+      "Reads lines such as \"DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\" (a locator may follow the time), and\n"
+      "sh/dx's \"14025.0  JA1ABC  5-Jan-2027 1234Z  CQ  <W3LPL>\", and\n"
       "writes each spot before the next line is read. By the itu model (the default) a path is open when\n"
       "its REL from home (Config.dat) to the DX station's entity at the spot's UTC hour, today, reaches\n"
       "--reliability for the spot's mode (CW, SSB or digital from the comment, else the band plan's segment),\n"
       "and REL is printed beside it; by --model classic when the frequency is below the forecast MUF.\n"
-      "Text passes other lines through; --csv and --json (one object a line) leave them out. Spot lines that\n"
-      "are too long, hold control characters or a frequency outside 1.8 ... 300 MHz are skipped and counted\n"
-      "on stderr at the end.\n"
+      "Text passes other lines through, and a prompt without a line end at once; --csv and --json (one object\n"
+      "a line) leave them out. A BEL or tab is a blank, other control characters are left out, lines are cut\n"
+      "at 160 characters. Spot lines cut for their length or with a frequency outside 135.7 kHz ... 300 MHz\n"
+      "are skipped and counted on stderr at the end. --keep-solar keeps WWV and WCY lines in Solar.dat.\n"
       "  telnet cluster.example 7300 | tarvolin-calc spots --open --band 20m,15m");
   command->callback([arguments, &session] { RunSpots(*arguments, session); });
 }

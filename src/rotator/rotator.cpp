@@ -37,11 +37,6 @@ bool SetConf(const HamlibCalls& hamlib, ROT* rot, const char* name, const std::s
   return token != RIG_CONF_END && hamlib.setConf(rot, token, value.c_str()) == RIG_OK;
 }
 
-float Difference(float a, float b) {
-  const float d = std::fmod(std::fabs(a - b), 360.0f);
-  return d > 180 ? 360 - d : d;
-}
-
 // A rotator has stopped when it moved less than this between two polls.
 constexpr float kStillDegrees = 0.05f;
 // Stopped this close to the bearing, it is there; stopped for three polls this close, it is as
@@ -141,7 +136,7 @@ bool OpenRotator(const RotatorChoice& choice, const RotatorTiming& timing, const
   return true;
 }
 
-// A rotator that has been sent a bearing, as the watch of its turn needs it.
+// A rotator opened for a turn, as aiming it and watching its turn need it.
 struct TurningRotator {
   const HamlibCalls& hamlib;
   ROT* rot;
@@ -149,9 +144,33 @@ struct TurningRotator {
   AzimuthRange range;
 };
 
-// Reads the position until the rotator stands at the bearing (done), the progress callback
-// stops it (stopped), or it stalls or runs past the time limit (a message).
-void WatchTurn(const TurningRotator& rotator, float bearing, const RotatorTiming& timing,
+// Sends the rotator to the azimuth of its travel that points at the bearing from where it
+// stands. That azimuth, or nothing with the outcome's message when the rotator does not answer,
+// cannot point there or refuses it.
+std::optional<float> AimRotator(const TurningRotator& rotator, float bearing, const RotatorRange& travel,
+                                RotatorOutcome& outcome) {
+  const std::string& where = rotator.where;
+  if (!ReadPosition(rotator.hamlib, rotator.rot, where, rotator.range, outcome)) return std::nullopt;
+  const std::optional<float> target = AzimuthForBearing(bearing, travel, outcome.azimuth);
+  if (!target) {
+    outcome.message = "the rotator at " + where + " cannot point at " + std::to_string(int(std::lround(bearing))) +
+                      " degrees: its range is " + std::to_string(int(std::lround(travel.minimum))) + " ... " +
+                      std::to_string(int(std::lround(travel.maximum)));
+    return std::nullopt;
+  }
+  outcome.target = *target;
+  const int status = rotator.hamlib.setPosition(rotator.rot, *target, 0);
+  if (status != RIG_OK) {
+    outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
+                      ": " + HamlibText(rotator.hamlib, status);
+    return std::nullopt;
+  }
+  return target;
+}
+
+// Reads the position until the rotator stands at the target azimuth (done), the progress
+// callback stops it (stopped), or it stalls or runs past the time limit (a message).
+void WatchTurn(const TurningRotator& rotator, float target, const RotatorTiming& timing,
                const std::function<bool(float azimuth)>& progress, RotatorOutcome& outcome) {
   const std::string& where = rotator.where;
   const auto start = std::chrono::steady_clock::now();
@@ -171,13 +190,14 @@ void WatchTurn(const TurningRotator& rotator, float bearing, const RotatorTiming
     const bool moved = !(std::fabs(azimuth - last) < kStillDegrees);  // the first position counts as a move
     still = moved ? 0 : still + 1;
     if (moved) lastMoved = now;
-    const float off = Difference(azimuth, bearing);
+    // On the rotator's own scale: with overlap, 20 and 380 are not the same place to stop.
+    const float off = std::fabs(azimuth - target);
     if ((still >= 1 && off < kAtBearingDegrees) || (still >= 3 && off < kNearBearingDegrees)) break;
     last = azimuth;
     if (now - lastMoved >= timing.stall) {
       outcome.message = "the rotator at " + where + " has not moved for " + Seconds(timing.stall) + ": it is at " +
                         AzimuthText(RoundedAzimuth(azimuth)) + " degrees, not at " +
-                        AzimuthText(RoundedAzimuth(bearing));
+                        AzimuthText(RoundedAzimuth(target));
       return;
     }
     if (now - start >= timing.limit) {
@@ -202,12 +222,10 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   RotatorHandle handle{hamlib};
   const std::string where = choice.port.empty() ? "model " + std::to_string(choice.model) : choice.port;
   if (!OpenRotator(choice, timing, where, handle, outcome)) return outcome;
-  const int status = hamlib.setPosition(handle.rot, bearing, 0);
-  if (status != RIG_OK) {
-    outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
-                      ": " + HamlibText(hamlib, status);
-    return outcome;
-  }
-  WatchTurn({hamlib, handle.rot, where, RangeOf(handle.rot)}, bearing, timing, progress, outcome);
+  const TurningRotator rotator{hamlib, handle.rot, where, RangeOf(handle.rot)};
+  const RotatorRange travel = choice.range.value_or(RotatorRange{rotator.range.minimum, rotator.range.maximum});
+  const std::optional<float> target = AimRotator(rotator, bearing, travel, outcome);
+  if (!target) return outcome;
+  WatchTurn(rotator, *target, timing, progress, outcome);
   return outcome;
 }

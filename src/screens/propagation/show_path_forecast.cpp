@@ -1,5 +1,6 @@
 #include "screens/propagation/show_path_forecast.h"
 
+#include <optional>
 #include <vector>
 
 #include "base/calendar.h"
@@ -117,7 +118,6 @@ void PrintLines(const std::vector<std::string>& lines, int& reportsOnPage,
 
 // Waits at the result screen: true for (A)nother, false for Esc. P prints, as often as asked.
 bool AnotherAfterResult(const PathForecastReport& report, int& reportsOnPage) {
-  State().escapeFlag = false;
   for (;;) {
     switch (ReadAnotherPrintOrLeave()) {
       case ResultAnswer::another: return true;
@@ -132,7 +132,6 @@ enum class BandsAnswer { another, kTurn, print, leave };
 // The same with the bands page: B turns between the hours and the bands, P prints the page
 // that is shown.
 bool AnotherAfterResultWithBands(const PathResult& result, int& reportsOnPage) {
-  State().escapeFlag = false;
   bool bandsShown = false;
   std::vector<KeyAnswer<BandsAnswer>> answers = {{OrdinaryKey('A'), BandsAnswer::another},
                                                  {OrdinaryKey('B'), BandsAnswer::kTurn},
@@ -165,35 +164,33 @@ bool AnotherAfterResultWithBands(const PathResult& result, int& reportsOnPage) {
 void ShowPathForecast(bool longPath) { ShowPathForecast(longPath, DefaultStation()); }
 
 void ShowPathForecast(bool longPath, const Station& station) {
-  ProgramState& state = State();
+  const ProgramState& state = State();
   int reportsOnPage = 1;
   for (;;) {
-    SolarActivity activity;
-    EnterSolarActivity(activity);
-    if (state.escapeFlag) {
+    const std::optional<SolarActivity> activity = EnterSolarActivity();
+    if (!activity) {
       ClearWorkArea();
       return;
     }
-    CalculationDate date;
-    EnterCalculationDate(date);
-    if (state.escapeFlag) {
+    const std::optional<CalculationDate> date = EnterCalculationDate();
+    if (!date) {
       ClearWorkArea();
       return;
     }
-    Location transmitter;
-    Location receiver;
-    ChooseTxRxLocations(transmitter, receiver);
-    if (state.escapeFlag) return;
+    const std::optional<PathEnds> ends = ChooseTxRxLocations();
+    if (!ends) return;
+    const Location& transmitter = ends->transmitter;
+    const Location& receiver = ends->receiver;
 
     ShowCalculatingWindow();
     PathResult result;
-    result.report = ComputeReport(longPath, activity, date, transmitter, receiver);
+    result.report = ComputeReport(longPath, *activity, *date, transmitter, receiver);
     const ForecastChoice choice = ForecastChoiceInUse();
     result.withBands = choice.model == ForecastModel::itu;
     if (result.withBands) {
       result.signal = ComputePathSignal(choice.year, transmitter.latitude, transmitter.longitude, receiver.latitude,
-                                        receiver.longitude, longPath, MonthOf(date), date.dayOfYear,
-                                        activity.sunspotNumber, station);
+                                        receiver.longitude, longPath, MonthOf(*date), date->dayOfYear,
+                                        activity->sunspotNumber, station);
       result.title =
           std::string(longPath ? " Long Path" : " Short Path") + ", model " + ForecastModelName(choice.model) + " ";
     }
@@ -208,9 +205,6 @@ void ShowPathForecast(bool longPath, const Station& station) {
       another = AnotherAfterResult(result.report, reportsOnPage);
     }
     ClearWorkArea();
-    if (!another) {
-      state.escapeFlag = true;
-      return;
-    }
+    if (!another) return;
   }
 }
