@@ -61,7 +61,7 @@ bool ReadMonthDay(const std::string& text, int year, CalcDate& date) {
       !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 || date.day > DaysInMonth(date.month, year)) {
     return false;
   }
-  date.dayOfYear = DaysBeforeMonth(date.month, year) + date.day;
+  date.dayOfYear = DayOfYear(year, date.month, date.day);
   return true;
 }
 

@@ -282,7 +282,7 @@ SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& ses
   context.neededOnly = arguments.neededOnly;
   context.sunspotNumber = ChooseSolarActivity(arguments.flux, arguments.sunspots, session).sunspotNumber;
   context.month = session.today.month;
-  context.dayOfYear = float(DaysBeforeMonth(session.today.month, session.today.year) + session.today.day);
+  context.dayOfYear = float(DayOfYear(session.today.year, session.today.month, session.today.day));
   context.home = ReadHomeStation(kHomeLocation, session);
   CountryFile(session);  // read once, before the first line, so that its warnings come first
   if (!arguments.neededLog.empty()) context.log = ReadLogSummary(arguments.neededLog, LogChoice{}, session);

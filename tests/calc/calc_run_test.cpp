@@ -339,6 +339,11 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"frobnicate"}, "unknown subcommand \"frobnicate\""},
       {{"--json", "frobnicate", "40,75"}, "unknown subcommand \"frobnicate\""},
       {{}, "subcommand"},
+      // Every option counts once, a flag as much as an option with a value.
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--flux", "151"}, "--flux: "},
+      {{"--csv", "--csv", "bearing", "40,75", "41,75"}, "--csv: "},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--long", "--long"}, "--long: "},
+      {{"--km", "bearing", "40,75", "41,75", "--km"}, "--km: "},
   };
   for (const auto& c : cases) {
     const CalcResult result = RunCalcWith(c.arguments);

@@ -42,7 +42,7 @@ void EnterCalculationDate(CalculationDate& date) {
     if (answer == AcceptAnswer::accept) {
       date.month = static_cast<float>(month);
       date.day = static_cast<float>(day);
-      date.dayOfYear = static_cast<float>(DaysBeforeMonth(month, state.currentYear) + day);
+      date.dayOfYear = static_cast<float>(DayOfYear(state.currentYear, month, day));
       ClearWorkArea();
       return;
     }
