@@ -185,12 +185,12 @@ int ReadYear(const std::string& argument, const std::string& text, const Calenda
 
 CalcFlux ReadFlux(const std::string& argument, const std::string& text) {
   double value = 0;
-  if (!ReadNumber(text, value) || !IsAcceptedFlux(static_cast<float>(value))) {
-    Refuse(argument, "a solar flux 65 ... 350", text);
-  }
+  const std::optional<float> sunspotNumber =
+      ReadNumber(text, value) ? SunspotNumberOfTypedFlux(value) : std::optional<float>();
+  if (!sunspotNumber) Refuse(argument, "a solar flux 65 ... 350", text);
   CalcFlux flux;
   flux.text = text;
-  flux.sunspotNumber = SunspotFromFlux(static_cast<float>(FloorValue(value)));
+  flux.sunspotNumber = *sunspotNumber;
   return flux;
 }
 

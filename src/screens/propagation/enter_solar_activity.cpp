@@ -17,12 +17,12 @@ constexpr int kFluxFieldWidth = 3;
 void EnterSolarActivity(SolarActivity& activity) {
   double value = 0;
   std::string typed;
-  const auto accepted = [](double v) { return IsAcceptedFlux(static_cast<float>(std::floor(v))); };
+  const auto accepted = [](double v) { return SunspotNumberOfTypedFlux(v).has_value(); };
   if (!EnterNumber("Solar Flux (65 to 350):", kFluxFieldWidth, accepted, value, typed)) {
     State().escapeFlag = true;
     ClearWorkArea();
     return;
   }
   activity.fluxText = Trim(typed);
-  activity.sunspotNumber = SunspotFromFlux(static_cast<float>(std::floor(value)));
+  activity.sunspotNumber = SunspotNumberOfTypedFlux(value).value();
 }
