@@ -183,18 +183,18 @@ int ReadYear(const std::string& argument, const std::string& text, const Calenda
   return year;
 }
 
-CalcFlux ReadFlux(const std::string& argument, const std::string& text) {
+SolarActivity ReadFlux(const std::string& argument, const std::string& text) {
   double value = 0;
   const std::optional<float> sunspotNumber =
       ReadNumber(text, value) ? SunspotNumberOfTypedFlux(value) : std::optional<float>();
   if (!sunspotNumber) Refuse(argument, "a solar flux 65 ... 350", text);
-  CalcFlux flux;
-  flux.text = text;
+  SolarActivity flux;
+  flux.fluxText = text;
   flux.sunspotNumber = *sunspotNumber;
   return flux;
 }
 
-CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText) {
+SolarActivity ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText) {
   if (fluxText.empty() == sunspotText.empty()) {
     throw InputError("--flux, --ssn: expected one of the two, got " +
                      std::string(fluxText.empty() ? "neither" : "both"));
@@ -204,9 +204,9 @@ CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunsp
   if (!ReadNumber(sunspotText, value) || value < 0 || value > MaximumCalcSunspotNumber) {
     Refuse("--ssn", "a sunspot number 0 ... 300", sunspotText);
   }
-  CalcFlux activity;
+  SolarActivity activity;
   activity.sunspotNumber = static_cast<float>(value);
-  activity.text = NumberText(RoundHalfEven(FluxFromSunspot(activity.sunspotNumber)));
+  activity.fluxText = NumberText(RoundHalfEven(FluxFromSunspot(activity.sunspotNumber)));
   return activity;
 }
 

@@ -24,4 +24,5 @@ std::string SolarAgeWarning(const std::string& what, const SolarValue& value, co
 // The solar activity of --flux or --ssn (ReadSolarActivity), or, without either, the flux kept
 // in Solar.dat (a warning on stderr when it is old). InputError when both are given, a value is
 // out of range, or neither is given and Solar.dat keeps no flux.
-CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session);
+SolarActivity ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText,
+                                  const CalcSession& session);

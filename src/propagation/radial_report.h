@@ -7,6 +7,7 @@
 
 #include "geo/distance_unit.h"
 #include "geo/report_place.h"
+#include "propagation/forecast_conditions.h"
 #include "propagation/radial_forecast.h"
 #include "propagation/solar_activity.h"
 #include "sun/calculation_date.h"
@@ -58,11 +59,7 @@ struct RadialRequest {
   ReportPlace centre;
   float hopNumber = 1;    // one decimal, 1 ... MaxRadialHops
   float hour = 0;         // UTC, whole, 0 ... 23
-  ForecastChoice choice;  // the model and the year
-  CalculationDate date;
-  std::string monthName;   // of date.month: "Mar"
-  SolarActivity activity;  // the flux as typed and its sunspot number, which picks the FOT table
-  DistanceUnit unit = DistanceUnit::kStatuteMiles;
+  ForecastConditions conditions;
 };
 
 struct RadialRun {

@@ -53,17 +53,8 @@ struct PathResult {
 
 PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, const CalculationDate& date,
                                  const Location& transmitter, const Location& receiver) {
-  PathForecastRequest request;
-  request.transmitter = transmitter;
-  request.receiver = receiver;
-  request.longPath = longPath;
-  request.choice = ForecastChoiceInUse();
-  request.date = date;
-  request.monthName = MonthName(MonthOf(date));
-  request.activity = activity;
-  request.hourLabels = HourLabels;
-  request.unit = ShownDistanceUnit();
-  return ForecastPath(request).report;
+  const ForecastConditions conditions{ForecastChoiceInUse(), date, activity, ShownDistanceUnit()};
+  return ForecastPath({transmitter, receiver, longPath, conditions}).report;
 }
 
 void ShowTitle(const PathResult& result) {

@@ -80,16 +80,8 @@ bool EnterHopNumber(float& hopNumber) {
 
 RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
                            const Location& centre, float hopNumber) {
-  RadialRequest request;
-  request.centre = centre;
-  request.hopNumber = hopNumber;
-  request.hour = hour.hour;
-  request.choice = ForecastChoiceInUse();
-  request.date = date;
-  request.monthName = MonthName(MonthOf(date));
-  request.activity = activity;
-  request.unit = ShownDistanceUnit();
-  return ForecastRadial(request).report;
+  const ForecastConditions conditions{ForecastChoiceInUse(), date, activity, ShownDistanceUnit()};
+  return ForecastRadial({centre, hopNumber, hour.hour, conditions}).report;
 }
 
 void ShowReport(const RadialReport& report) {
