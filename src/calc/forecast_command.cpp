@@ -148,14 +148,14 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   }
   const Station station = ReadStation(*arguments.station);
 
-  const PathForecastRun run = ForecastPath({tx.place, rx.place, arguments.longPath, inputs.conditions});
+  const PathForecastRequest request{tx.place, rx.place, arguments.longPath, inputs.conditions};
+  const PathForecastRun run = ForecastPath(request);
   const PathForecast& forecast = run.forecast;
   const PathForecastReport& report = run.report;
   const std::vector<std::string> lines = PathForecastTextLines(report);
   SignalForecast signal;
   if (arguments.signal) {
-    signal = ComputePathSignal(year, tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude,
-                               arguments.longPath, date.month, float(date.dayOfYear), flux.sunspotNumber, station);
+    signal = ComputePathSignal(request, station);
   }
   // The bands of --bands: open by REL with --signal, else below the FOT.
   const auto listedBands = [&](std::size_t h) {

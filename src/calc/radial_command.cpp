@@ -57,7 +57,6 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const ForecastModel model = inputs.conditions.choice.model;
   const CalcDay& day = inputs.day;
   const CalcDate& date = day.date;
-  const int year = day.year;
   const int hour = arguments.time.empty() ? ReadHour("--hour", arguments.hour)
                                           : static_cast<int>(ReadUtcTime("--time", arguments.time));
   const float hops = ReadHops("--hops", arguments.hops);
@@ -70,15 +69,14 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   }
   const Station station = ReadStation(*arguments.station);
 
-  const RadialRun run = ForecastRadial({centre.place, hops, float(hour), inputs.conditions});
+  const RadialRequest request{centre.place, hops, float(hour), inputs.conditions};
+  const RadialRun run = ForecastRadial(request);
   const RadialForecast& forecast = run.forecast;
   const RadialReport& report = run.report;
   const std::vector<std::string> lines = RadialTextLines(report);
   std::array<SignalFigures, 36> signal{};
   if (arguments.signal) {
-    signal = ComputeRadialSignal(year, centre.place.latitude, centre.place.longitude, forecast.pathAngle, float(hour),
-                                 date.month, float(date.dayOfYear), flux.sunspotNumber, AmateurBands[std::size_t(band)],
-                                 station);
+    signal = ComputeRadialSignal(request, forecast.pathAngle, AmateurBands[std::size_t(band)], station);
   }
 
   if (!arguments.svgPath.empty()) {

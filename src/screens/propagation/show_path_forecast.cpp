@@ -51,10 +51,10 @@ struct PathResult {
   std::string title;  // " Short Path, model itu "
 };
 
-PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, const CalculationDate& date,
-                                 const Location& transmitter, const Location& receiver) {
+PathForecastRequest MakeRequest(bool longPath, const SolarActivity& activity, const CalculationDate& date,
+                                const Location& transmitter, const Location& receiver) {
   const ForecastConditions conditions{ForecastChoiceInUse(), date, activity, ShownDistanceUnit()};
-  return ForecastPath({transmitter, receiver, longPath, conditions}).report;
+  return {transmitter, receiver, longPath, conditions};
 }
 
 void ShowTitle(const PathResult& result) {
@@ -178,13 +178,12 @@ void ShowPathForecast(bool longPath, const Station& station) {
 
     ShowCalculatingWindow();
     PathResult result;
-    result.report = ComputeReport(longPath, activity, date, transmitter, receiver);
+    const PathForecastRequest request = MakeRequest(longPath, activity, date, transmitter, receiver);
+    result.report = ForecastPath(request).report;
     const ForecastChoice choice = ForecastChoiceInUse();
     result.withBands = choice.model == ForecastModel::itu;
     if (result.withBands) {
-      result.signal = ComputePathSignal(choice.year, transmitter.latitude, transmitter.longitude, receiver.latitude,
-                                        receiver.longitude, longPath, MonthOf(date), date.dayOfYear,
-                                        activity.sunspotNumber, station);
+      result.signal = ComputePathSignal(request, station);
       result.title =
           std::string(longPath ? " Long Path" : " Short Path") + ", model " + ForecastModelName(choice.model) + " ";
     }
