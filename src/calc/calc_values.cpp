@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "base/calendar.h"
 #include "base/text.h"
@@ -224,9 +225,9 @@ int ReadHour(const std::string& argument, const std::string& text) {
 
 float ReadHops(const std::string& argument, const std::string& text) {
   double value = 0;
-  const float hops = ReadNumber(text, value) ? RoundTo(static_cast<float>(value), 1) : 0;
-  if (!(hops >= 1 && hops <= MaxRadialHops)) Refuse(argument, "a hop number 1 ... 5 (one decimal)", text);
-  return hops;
+  const std::optional<float> hops = ReadNumber(text, value) ? RadialHopNumberOf(value) : std::nullopt;
+  if (!hops) Refuse(argument, "a hop number 1 ... 5 (one decimal)", text);
+  return *hops;
 }
 
 float ReadUtcTime(const std::string& argument, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/calendar.h"
+#include "geo/angles.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 
@@ -63,6 +64,12 @@ std::vector<std::string> RadialTextLines(const RadialReport& report) {
   lines.insert(lines.end(), report.rows.begin(), report.rows.end());
   lines.insert(lines.end(), {"", ForecastModelLine(report.model)});
   return lines;
+}
+
+std::optional<float> RadialHopNumberOf(double typed) {
+  const float hops = RoundTo(static_cast<float>(typed), 1);
+  if (!(hops >= 1 && hops <= MaxRadialHops)) return std::nullopt;
+  return hops;
 }
 
 RadialRun ForecastRadial(const RadialRequest& request) {

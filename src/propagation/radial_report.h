@@ -2,6 +2,7 @@
 // The lines of a radial MUF report: title, hop and path length, solar flux, the column
 // heading and the 12 rows of the 36-bearing table. Hours UTC, frequencies MHz.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 
 inline constexpr int MaxRadialHops = 5;             // largest hop number accepted
 inline constexpr float RadialHopMiles = 2486.016f;  // statute miles shown for one hop
+
+// The hop number of a typed value, by the one rule of the hop entry and of tarvolin-calc's
+// --hops: rounded to one decimal, 1 ... MaxRadialHops; no value otherwise (NaN too).
+std::optional<float> RadialHopNumberOf(double typed);
 
 struct RadialReportInputs {
   float hopNumber = 1;    // as entered, one decimal, 1 ... MaxRadialHops

@@ -69,12 +69,11 @@ bool ConfirmHour(UtcHour& hour) {
 
 // The hop number, rounded to one decimal, 1 ... MaxRadialHops; false after Esc.
 bool EnterHopNumber(float& hopNumber) {
-  const auto rounded = [](double v) { return RoundTo(static_cast<float>(v), 1); };
-  const auto accepted = [&rounded](double v) { return rounded(v) >= 1 && rounded(v) <= MaxRadialHops; };
+  const auto accepted = [](double v) { return RadialHopNumberOf(v).has_value(); };
   const std::string prompt = "No. of Hops (1 -" + NumberInLine(MaxRadialHops) + "):";
   double value = 0;
   if (!EnterNumber(prompt, kHopFieldWidth, accepted, value)) return false;
-  hopNumber = rounded(value);
+  hopNumber = RadialHopNumberOf(value).value();
   return true;
 }
 
