@@ -2,9 +2,10 @@
 // (the file write is left out: it is the disk's time, not the map's).
 #include <benchmark/benchmark.h>
 
-#include "geo/angles.h"
 #include "calc/azimuthal_map.h"
+#include "calc/svg_raster.h"
 #include "calc/world_map.h"
+#include "geo/angles.h"
 
 namespace {
 
@@ -38,6 +39,14 @@ void BM_WorldMap1024(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WorldMap1024)->Unit(benchmark::kMillisecond);
+
+// The same document drawn as PNG by librsvg and cairo, as --png writes it.
+void BM_WorldMap1024AsPng(benchmark::State& state) {
+  const MapPictures pictures = Pictures(state, 1024);
+  const DrawnMap map = DrawWorldMap(EquinoxScene(true), pictures, 1024);
+  for (auto _ : state) benchmark::DoNotOptimize(RasteriseSvg(map.svg));
+}
+BENCHMARK(BM_WorldMap1024AsPng)->Unit(benchmark::kMillisecond);
 
 void BM_AzimuthalMap720(benchmark::State& state) {
   for (auto _ : state) {

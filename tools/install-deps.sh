@@ -6,11 +6,12 @@
 #   tools/install-deps.sh [--tests]
 set -euo pipefail
 # Building and running: the compiler and CMake, the terminal library, the command-line and
-# JSON headers of tarvolin-calc, the map pictures' decoder and encoder, the country file the
-# starter database is made from, the day and night pictures, hamlib for the rotator, and lld,
-# which lays out the full-screen program's code in the order it runs.
+# JSON headers of tarvolin-calc, the map pictures' decoder and encoder, librsvg with cairo that
+# draws every map's PNG from its SVG, the country file the starter database is made from, the
+# day and night pictures, hamlib for the rotator, and lld, which lays out the full-screen
+# program's code in the order it runs.
 packages=(cmake g++ libncurses-dev ncurses-base ncurses-bin libcli11-dev nlohmann-json3-dev libturbojpeg0-dev
-          libpng-dev hamradio-files xplanet-images libhamlib-dev lld)
+          libpng-dev librsvg2-dev hamradio-files xplanet-images libhamlib-dev lld)
 # Tests, benchmarks and fuzzing: GoogleTest, Google Benchmark, the SVG reader of the chart tests,
 # tmux and libfaketime for the acceptance tests, hamlib's utilities, clang and its sanitizer
 # runtime for the fuzz targets, man and groff for the man pages, bash-completion for the

@@ -17,6 +17,7 @@
 #include "files/standard_descriptors.h"
 #include "screens/geo/bearing_distance.h"
 #include "screens/propagation/show_path_forecast.h"
+#include "screens/propagation/show_radial_muf.h"
 #ifdef TARVOLIN_WITH_ROTATOR
 #include "app/rotator/rotator_at_bearing.h"
 #else
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   functions.pathForecast = [station = ChosenStation(options.station)](bool longPath) {
     ShowPathForecast(longPath, station);
   };
+  functions.radialMuf = [station = ChosenStation(options.station)] { ShowRadialMuf(station); };
   if (options.rotatorGiven) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;

@@ -60,7 +60,7 @@ MenuFunctions BuiltMenuFunctions() {
   functions.grayLine = RunGrayLine;
   functions.sunriseTable = RunSunriseTable;
   functions.pathForecast = [](bool longPath) { ShowPathForecast(longPath); };
-  functions.radialMuf = ShowRadialMuf;
+  functions.radialMuf = [] { ShowRadialMuf(); };
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
   functions.createConfigFile = CreateConfigFile;

@@ -49,7 +49,8 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, Dista
   };
 
   std::ostringstream svg;
-  BeginMapSvg(svg, 2 * kMargin + width, kTop + width + kBottom, scene);
+  const double legend = LegendHeight(scene);
+  BeginMapSvg(svg, 2 * kMargin + width, kTop + width + kBottom + legend, scene);
   MapPicture(svg, kMargin, kTop, width, width, png);
 
   // The bearings beyond the rim, every spoke's.
@@ -99,16 +100,18 @@ std::string AzimuthalMapSvg(const MapScene& scene, const GeoPoint& centre, Dista
   SceneLines(svg, scene, project, radius, {kMargin, kTop, kMargin + width, kTop + width}, ringLabels);
   svg << "<circle id=\"centre\" cx=\"" << Number(cx) << "\" cy=\"" << Number(cy)
       << "\" r=\"3\" fill=\"black\" stroke=\"white\"/>\n";
-  EndMapSvg(svg, kMargin + width, kTop + width + 32, scene);
+  MapLegendSvg(svg, kMargin, kTop + width + 24, width, scene);
+  EndMapSvg(svg, kMargin + width, kTop + width + 32 + legend, scene);
   return svg.str();
 }
 
 }  // namespace
 
 DrawnMap DrawAzimuthalMap(const MapScene& scene, const MapPictures& pictures, const GeoPoint& centre,
-                          DistanceUnit rings, int width) {
+                          DistanceUnit rings, int width, const PixelTint& tint) {
   DrawnMap map;
-  map.png = EncodePng(PaintMap(width, width, pictures, scene.subsolar, AzimuthalMapPixels(centre, width)));
-  map.svg = AzimuthalMapSvg(scene, centre, rings, width, map.png);
+  const std::string picture =
+      EncodePng(PaintMap(width, width, pictures, scene.subsolar, AzimuthalMapPixels(centre, width), tint));
+  map.svg = AzimuthalMapSvg(scene, centre, rings, width, picture);
   return map;
 }

@@ -6,6 +6,7 @@
 #include "calc/map_scene.h"
 #include "calc/map_shading.h"
 
-// The distance rings are every 2,500 statute miles, or every 5,000 km.
+// The distance rings are every 2,500 statute miles, or every 5,000 km. The tint, when given, is
+// laid over the picture.
 DrawnMap DrawAzimuthalMap(const MapScene& scene, const MapPictures& pictures, const GeoPoint& centre,
-                          DistanceUnit rings, int width);
+                          DistanceUnit rings, int width, const PixelTint& tint = {});

@@ -15,6 +15,7 @@ void AddGrayLineCommand(CLI::App& app, CalcSession& session);
 void AddImportCtyCommand(CLI::App& app, CalcSession& session);
 void AddCallCommand(CLI::App& app, CalcSession& session);
 void AddMapCommand(CLI::App& app, CalcSession& session);
+void AddCoverageCommand(CLI::App& app, CalcSession& session);
 void AddSolarCommand(CLI::App& app, CalcSession& session);
 void AddSpotsCommand(CLI::App& app, CalcSession& session);
 void AddNeededCommand(CLI::App& app, CalcSession& session);

@@ -108,6 +108,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddImportCtyCommand(app, session);
   AddCallCommand(app, session);
   AddMapCommand(app, session);
+  AddCoverageCommand(app, session);
   AddSpotsCommand(app, session);
   AddNeededCommand(app, session);
   AddGrayLinePathCommand(app, session);

@@ -163,8 +163,9 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   };
 
   if (!arguments.svgPath.empty()) {
-    const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT, " +
-                              MonthName(date.month) + " " + std::to_string(date.day) + ", flux " + flux.fluxText +
+    const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT from " +
+                              PlaceText(tx.place) + " to " + PlaceText(rx.place) + ", " + MonthName(date.month) + " " +
+                              std::to_string(date.day) + ", " + std::to_string(year) + ", flux " + flux.fluxText +
                               ", model " + ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }

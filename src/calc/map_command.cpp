@@ -2,33 +2,30 @@
 // map about CENTRE, written as an SVG document that holds its picture.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
 
 #include "base/calendar.h"
 #include "base/text.h"
-#include "files/program_data_directory.h"
-#include "geo/angles.h"
-#include "geo/lat_lon_text.h"
-#include "geo/place_on_globe.h"
-#include "sun/sun_altitude.h"
 #include "calc/azimuthal_map.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
+#include "calc/map_pictures.h"
 #include "calc/prefix_lookup.h"
+#include "calc/svg_raster.h"
 #include "calc/world_map.h"
+#include "geo/angles.h"
+#include "geo/lat_lon_text.h"
+#include "geo/place_on_globe.h"
+#include "sun/sun_altitude.h"
 
 namespace {
 
 // The centre of an --azimuthal given without a LOCATION: the home station of Config.dat.
 constexpr const char* kDefaultCentre = kHomeLocation;
 
-constexpr const char* kPictureDirectory = "/usr/share/xplanet/images";
-constexpr const char* kInstalledPictures = "images";
-constexpr const char* kPictureCredit = "Pictures: NASA Visible Earth (Debian xplanet-images)";
 constexpr int kWorldWidth = 1024;     // default picture width of the world map
 constexpr int kAzimuthalWidth = 720;  // default disc diameter of the great-circle map
 constexpr int kSmallestWidth = 200, kLargestWidth = 4096;
@@ -75,11 +72,7 @@ MapMoment ReadMoment(const MapArguments& arguments, const CalcSession& session) 
   moment.date = day.date;
   moment.hours = arguments.time.empty() ? static_cast<float>(utc.tm_hour + utc.tm_min / 60.0)
                                         : ReadUtcTime("--time", arguments.time);
-  const int minutes = static_cast<int>(std::lround(double{moment.hours} * 60));
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60, minutes % 60);
-  moment.text = MonthName(moment.date.month) + " " + std::to_string(moment.date.day) + ", " +
-                std::to_string(moment.year) + " at " + clock + " UTC";
+  moment.text = MapMomentText(moment.year, moment.date.month, moment.date.day, moment.hours);
   return moment;
 }
 
@@ -98,21 +91,13 @@ MapPath ReadPath(const MapArguments& arguments, const CalcSession& session) {
   return path;
 }
 
-// The database entries the map marks: the world map those in the gray line, the great-circle
-// map every one. An entry whose position is damaged is left out, as the lists leave it out.
-std::vector<MapEntry> ReadEntries(const CalcSession& session, const GeoPoint& subsolar, bool everyEntry) {
-  const auto table = LoadPrefixTable(session);
-  std::vector<MapEntry> entries;
-  for (int i = 1; i <= table->recordCount; ++i) {
-    const PrefixRecord& record = table->records(i);
-    if (!IsPlaceOnGlobe(record.latitude, record.longitude)) continue;
-    MapEntry entry;
-    entry.prefix = Trim(record.prefix);
-    entry.place = PlaceOfDegrees(record.latitude, record.longitude);
-    entry.side = SideOfSun(SunAltitude(subsolar, entry.place));
-    if (everyEntry || entry.side == SunSide::GrayLine) entries.push_back(entry);
+// The home station of Config.dat, marked on every map; none when no home is kept.
+std::optional<GeoPoint> HomeMark(const CalcSession& session) {
+  try {
+    return PointOf(ReadPlaceOnGlobe("home", kHomeLocation, session));
+  } catch (const InputError&) {
+    return std::nullopt;
   }
-  return entries;
 }
 
 const char* SideName(SunSide side) {
@@ -201,23 +186,10 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   MapScene scene;
   scene.subsolar = SubsolarPoint(sun, moment.hours);
   if (!arguments.path.empty()) scene.path = ReadPath(arguments, session);
-  if (arguments.entries) scene.entries = ReadEntries(session, scene.subsolar, centre.has_value());
+  scene.home = HomeMark(session);
+  if (arguments.entries) scene.entries = ReadMapEntries(session, scene.subsolar, centre.has_value());
 
-  MapPictures pictures = PlainPictures();
-  std::string message;
-  // Without --pictures: the shared pictures, else the copy installed with the program; when
-  // neither can be read, the message is the shared pictures'.
-  bool loaded =
-      LoadMapPictures(arguments.pictures.empty() ? kPictureDirectory : arguments.pictures, width, pictures, message);
-  std::string copyMessage;
-  if (!loaded && arguments.pictures.empty()) {
-    loaded = LoadMapPictures(InstalledDataPath(kInstalledPictures), width, pictures, copyMessage);
-  }
-  if (loaded) {
-    scene.credit = kPictureCredit;
-  } else {
-    WriteDiagnosticLine(session, "tarvolin-calc: map drawn without pictures: " + message);
-  }
+  const MapPictures pictures = ChooseMapPictures(arguments.pictures, width, session, scene);
 
   scene.moment = moment.text;
   AddSunLines(scene);
@@ -232,7 +204,7 @@ void RunMap(const MapArguments& arguments, const CalcSession& session) {
   }
   bool toStandardOutput = WriteFileWhole(arguments.svgPath, map.svg, session);
   if (!arguments.pngPath.empty())
-    toStandardOutput = WriteFileWhole(arguments.pngPath, map.png, session) || toStandardOutput;
+    toStandardOutput = WriteFileWhole(arguments.pngPath, RasteriseSvg(map.svg), session) || toStandardOutput;
 
   if (!toStandardOutput) WriteMapReport(arguments, session, moment, centre, scene, width, height, pictures.fromFiles);
 }
@@ -247,8 +219,7 @@ void AddMapCommand(CLI::App& app, CalcSession& session) {
   command->add_option("--time", arguments->time, "UTC time HH:MM; the current time by default");
   command->add_option("--year", arguments->year, "Year; the current one by default");
   command->add_option("--svg", arguments->svgPath, "The SVG file to write (default map.svg)")->type_name("PATH");
-  command->add_option("--png", arguments->pngPath, "Also write the map's picture, without its lines, as PNG")
-      ->type_name("PATH");
+  command->add_option("--png", arguments->pngPath, "Also write the map as PNG, drawn from its SVG")->type_name("PATH");
   command->add_option("--width", arguments->width,
                       "Picture width in pixels, 200 ... 4096 (default 1024; with --azimuthal 720)");
   CLI::Option* path =

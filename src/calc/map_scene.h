@@ -26,6 +26,17 @@ struct MapPath {
   std::vector<MapStroke> strokes;  // from ... to
 };
 
+// A map's colour scale: each step's colour ("#rrggbb") and its label, low to high, under a title.
+struct MapLegend {
+  std::string title;  // "REL on 20 m"
+  struct Step {
+    std::string colour;
+    std::string label;
+  };
+  std::vector<Step> steps;
+  std::string none;  // the label of the points shown without a colour ("no mode"); empty for none
+};
+
 struct MapScene {
   std::string title;   // "Great circles from ..."
   std::string moment;  // "Mar 20, 2023 at 12:00 UTC"
@@ -34,13 +45,14 @@ struct MapScene {
   std::vector<MapStroke> terminator;  // closed line: the sun on the horizon
   std::vector<MapStroke> bandEdge;    // closed line: the sun GrayLineBandDepth degrees below it
   std::optional<MapPath> path;
+  std::optional<GeoPoint> home;  // the home station's mark
   std::vector<MapEntry> entries;
+  MapLegend legend;  // drawn below the map when it has steps
 };
 
-// A map as written: the SVG document and the PNG picture it holds.
+// A map as written: the SVG document (its PNG is the same document drawn, RasteriseSvg).
 struct DrawnMap {
   std::string svg;
-  std::string png;
 };
 
 // Fills the scene's terminator and band edge from its subsolar point.

@@ -86,8 +86,8 @@ bool LoadMapPictures(const std::string& directory, int minimumWidth, MapPictures
   return true;
 }
 
-RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar,
-                  const PixelPlace& place) {
+RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar, const PixelPlace& place,
+                  const PixelTint& tint) {
   RgbImage image;
   image.width = width;
   image.height = height;
@@ -114,6 +114,7 @@ RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoP
       out[0] = static_cast<unsigned char>(colour.r + 0.5);
       out[1] = static_cast<unsigned char>(colour.g + 0.5);
       out[2] = static_cast<unsigned char>(colour.b + 0.5);
+      if (tint) tint(point, out);
     }
   }
   return image;

@@ -26,6 +26,10 @@ bool LoadMapPictures(const std::string& directory, int minimumWidth, MapPictures
 // The point a projection shows at pixel (x, y) of its picture; false where the map has no point.
 using PixelPlace = std::function<bool(int x, int y, GeoPoint& point)>;
 
+// A colour laid over the picture at a point of the Earth: changes the pixel's red, green and blue.
+using PixelTint = std::function<void(const GeoPoint& point, unsigned char* rgb)>;
+
 // A width x height picture of the Earth under the sun at `subsolar`; pixels without a point are white.
-RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar,
-                  const PixelPlace& place);
+// and with a tint, the tint laid over every pixel with a point.
+RgbImage PaintMap(int width, int height, const MapPictures& pictures, const GeoPoint& subsolar, const PixelPlace& place,
+                  const PixelTint& tint = {});

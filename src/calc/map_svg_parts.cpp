@@ -148,6 +148,11 @@ void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProject
     if (const auto from = Placed(project, scene.path->from)) Circle(svg, "id=\"path-from\"", *from, 4.5, kEndStyle);
     if (const auto to = Placed(project, scene.path->to)) Circle(svg, "id=\"path-to\"", *to, 4.5, kEndStyle);
   }
+  if (scene.home) {
+    if (const auto at = Placed(project, *scene.home)) {
+      Circle(svg, "id=\"home\"", *at, 5, "fill=\"white\" stroke=\"#e74c3c\" stroke-width=\"2.5\"");
+    }
+  }
   if (scene.entries.empty()) return;
   svg << "<g id=\"entries\" font-size=\"" << Number(kLabelFontSize) << "\">\n";
   std::vector<MarkedEntry> marks;
@@ -164,6 +169,30 @@ void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProject
   for (const PlacedLabel& label : PlaceLabels(marks, bounds, otherLabels)) {
     Text(svg, label.x, label.y, label.anchor, label.text,
          " class=\"entry-label\" fill=\"white\" stroke=\"black\" stroke-width=\"2\" paint-order=\"stroke\"");
+  }
+  svg << "</g>\n";
+}
+
+double LegendHeight(const MapScene& scene) { return scene.legend.steps.empty() ? 0 : 44; }
+
+void MapLegendSvg(std::ostringstream& svg, double x, double y, double width, const MapScene& scene) {
+  const MapLegend& legend = scene.legend;
+  if (legend.steps.empty()) return;
+  svg << "<g id=\"legend\">\n";
+  Text(svg, x, y + 10, "start", legend.title, " font-size=\"11\"");
+  const std::size_t boxes = legend.steps.size() + (legend.none.empty() ? 0 : 1);
+  const double box = std::min(60.0, width / double(boxes));
+  for (std::size_t i = 0; i < legend.steps.size(); ++i) {
+    const double left = x + box * double(i);
+    svg << "<rect class=\"legend-step\" x=\"" << Number(left) << "\" y=\"" << Number(y + 15) << "\" width=\""
+        << Number(box) << "\" height=\"10\" fill=\"" << legend.steps[i].colour << "\"/>\n";
+    Text(svg, left + box / 2, y + 37, "middle", legend.steps[i].label, " font-size=\"9\"");
+  }
+  if (!legend.none.empty()) {
+    const double left = x + box * double(legend.steps.size()) + 8;
+    svg << "<rect x=\"" << Number(left) << "\" y=\"" << Number(y + 15) << "\" width=\"10\" height=\"10\" "
+        << "fill=\"none\" stroke=\"#555555\"/>\n";
+    Text(svg, left + 14, y + 24, "start", legend.none, " font-size=\"9\"");
   }
   svg << "</g>\n";
 }

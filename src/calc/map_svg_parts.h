@@ -48,5 +48,12 @@ bool Overlap(const MapBounds& a, const MapBounds& b);
 void SceneLines(std::ostringstream& svg, const MapScene& scene, const MapProjection& project, double longestStep,
                 const MapBounds& bounds, const std::vector<MapBounds>& otherLabels = {});
 
+// Room below a map for its legend, when the scene has one.
+double LegendHeight(const MapScene& scene);
+
+// The scene's legend, a row of colour steps with their labels under its title, from (x, y)
+// across `width`.
+void MapLegendSvg(std::ostringstream& svg, double x, double y, double width, const MapScene& scene);
+
 // The credit line at (x, y) and the end of the document.
 void EndMapSvg(std::ostringstream& svg, double x, double y, const MapScene& scene);

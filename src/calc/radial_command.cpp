@@ -80,7 +80,8 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   }
 
   if (!arguments.svgPath.empty()) {
-    const std::string title = report.title + ", model " + ForecastModelName(model);
+    const std::string title = report.title + ", " + std::to_string(day.year) + " from " + PlaceText(centre.place) +
+                              ", model " + ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, RadialChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
 

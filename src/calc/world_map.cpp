@@ -37,7 +37,8 @@ std::string WorldMapSvg(const MapScene& scene, int width, int height, const std:
   };
 
   std::ostringstream svg;
-  BeginMapSvg(svg, kLeft + w + kRight, kTop + h + kBottom, scene);
+  const double legend = LegendHeight(scene);
+  BeginMapSvg(svg, kLeft + w + kRight, kTop + h + kBottom + legend, scene);
   MapPicture(svg, kLeft, kTop, width, height, png);
 
   std::string grid;
@@ -56,16 +57,18 @@ std::string WorldMapSvg(const MapScene& scene, int width, int height, const std:
       << height << "\" fill=\"none\" stroke=\"#555555\"/>\n";
 
   SceneLines(svg, scene, project, w / 2, {kLeft, kTop, kLeft + w, kTop + h});
-  EndMapSvg(svg, kLeft + w, kTop + h + 32, scene);
+  MapLegendSvg(svg, kLeft, kTop + h + 24, w, scene);
+  EndMapSvg(svg, kLeft + w, kTop + h + 32 + legend, scene);
   return svg.str();
 }
 
 }  // namespace
 
-DrawnMap DrawWorldMap(const MapScene& scene, const MapPictures& pictures, int width) {
+DrawnMap DrawWorldMap(const MapScene& scene, const MapPictures& pictures, int width, const PixelTint& tint) {
   const int height = width / 2;
   DrawnMap map;
-  map.png = EncodePng(PaintMap(width, height, pictures, scene.subsolar, WorldMapPixels(width, height)));
-  map.svg = WorldMapSvg(scene, width, height, map.png);
+  const std::string picture =
+      EncodePng(PaintMap(width, height, pictures, scene.subsolar, WorldMapPixels(width, height), tint));
+  map.svg = WorldMapSvg(scene, width, height, picture);
   return map;
 }

@@ -4,4 +4,5 @@
 #include "calc/map_scene.h"
 #include "calc/map_shading.h"
 
-DrawnMap DrawWorldMap(const MapScene& scene, const MapPictures& pictures, int width);
+// The tint, when given, is laid over the picture (a forecast's colours).
+DrawnMap DrawWorldMap(const MapScene& scene, const MapPictures& pictures, int width, const PixelTint& tint = {});

@@ -48,11 +48,14 @@ MapPlace MapPlaceFunctions(double modifiedDip, double latitude, double eastLongi
   return place;
 }
 
-double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& place, double utcHour) {
+namespace {
+
+// The time part of one map: each geographic term's coefficient sum_i U(k, i) h_i(T) at an hour.
+// It does not depend on the place, so every place evaluated at that hour shares it.
+void FillTimePart(IonosphereMap map, int month, int level, double utcHour, double* out) {
   const bool f2 = map == IonosphereMap::foF2;
   const int fourier = f2 ? kF2FourierTerms : kM3000FourierTerms;
   const int geographic = f2 ? kF2GeographicTerms : kM3000GeographicTerms;
-  const double* functions = f2 ? place.f2.data() : place.m3000.data();
   const std::size_t monthIndex = static_cast<std::size_t>(std::clamp(month, 1, 12) - 1);
   const float* coefficients =
       CcirCoefficients[monthIndex].data() + (f2 ? 0 : kM3000Offset) + std::clamp(level, 0, 1) * fourier * geographic;
@@ -65,13 +68,56 @@ double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& plac
     harmonics[std::size_t(2 * j - 1)] = std::sin(j * t);
     harmonics[std::size_t(2 * j)] = std::cos(j * t);
   }
-  double value = 0;
   for (int k = 0; k < geographic; ++k) {
     const float* u = coefficients + k * fourier;
     double a = 0;
     for (int i = 0; i < fourier; ++i) a += double(u[i]) * harmonics[std::size_t(i)];
-    value += a * functions[k];
+    out[k] = a;
   }
+}
+
+// The time parts of every month, level and whole UTC hour 0 ... 23, made once on first use
+// (about a millisecond): the forecasts ask mostly at whole hours, and a grid asks the same hour
+// at thousands of places.
+struct WholeHourParts {
+  std::array<double, kF2GeographicTerms> f2[12][2][24];
+  std::array<double, kM3000GeographicTerms> m3000[12][2][24];
+};
+
+const WholeHourParts& WholeHours() {
+  static const auto* const parts = [] {
+    auto* made = new WholeHourParts;  // kept for the program's life; 0.6 MB
+    for (int month = 1; month <= 12; ++month) {
+      for (int level = 0; level < 2; ++level) {
+        for (int hour = 0; hour < 24; ++hour) {
+          const auto m = std::size_t(month - 1), l = std::size_t(level), h = std::size_t(hour);
+          FillTimePart(IonosphereMap::foF2, month, level, hour, made->f2[m][l][h].data());
+          FillTimePart(IonosphereMap::m3000F2, month, level, hour, made->m3000[m][l][h].data());
+        }
+      }
+    }
+    return made;
+  }();
+  return *parts;
+}
+
+}  // namespace
+
+double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& place, double utcHour) {
+  const bool f2 = map == IonosphereMap::foF2;
+  const int geographic = f2 ? kF2GeographicTerms : kM3000GeographicTerms;
+  const double* functions = f2 ? place.f2.data() : place.m3000.data();
+  std::array<double, kF2GeographicTerms> own{};
+  const double* time = own.data();
+  if (utcHour >= 0 && utcHour < 24 && utcHour == std::floor(utcHour)) {
+    const auto m = std::size_t(std::clamp(month, 1, 12) - 1), l = std::size_t(std::clamp(level, 0, 1));
+    const auto h = std::size_t(utcHour);
+    time = f2 ? WholeHours().f2[m][l][h].data() : WholeHours().m3000[m][l][h].data();
+  } else {
+    FillTimePart(map, month, level, utcHour, own.data());
+  }
+  double value = 0;
+  for (int k = 0; k < geographic; ++k) value += time[k] * functions[k];
   return value;
 }
 

@@ -261,11 +261,54 @@ TEST(CalcMap, TheTimeDefaultsToNowAndTheReportNamesTheFile) {
   EXPECT_EQ(json["pictures"], false);
   EXPECT_NE(directory.Read("map.svg").find("Jun 15, 2023 at 12:00 UTC"), std::string::npos);
 
-  // --png writes the picture beside the document.
+  // --png writes the document drawn, at its own size.
   const MapRun png = DrawMap(directory, {"--width", "200", "--png", directory.Path("map.png")});
   RgbImage picture;
   ASSERT_TRUE(DecodePngPicture(directory.Read("map.png"), picture));
-  EXPECT_EQ(picture.width, 200);
+  EXPECT_EQ(picture.width, int(png.svg.elements[0].Number("width")));
+  EXPECT_EQ(picture.height, int(png.svg.elements[0].Number("height")));
+}
+
+// The colour of the PNG at a point of the SVG document, and whether it is near an RGB colour.
+bool NearColour(const RgbImage& image, double x, double y, int r, int g, int b) {
+  const auto at =
+      (std::size_t(std::lround(y - 0.5)) * std::size_t(image.width) + std::size_t(std::lround(x - 0.5))) * 3;
+  const int tolerance = 40;
+  return std::abs(image.pixels[at] - r) < tolerance && std::abs(image.pixels[at + 1] - g) < tolerance &&
+         std::abs(image.pixels[at + 2] - b) < tolerance;
+}
+
+TEST(CalcMap, ThePngHoldsTheMarksAndThePathOfTheSvg) {
+  TempDirectory directory;
+  directory.Write("Config.dat", "\"40.00 N.\",\"75.00 W.\",\"U\",\"12\",\"4\"\r\n");
+  for (const bool azimuthal : {false, true}) {
+    SCOPED_TRACE(azimuthal);
+    std::vector<std::string> arguments = {
+        "--config", directory.Path("Config.dat"), "--date", "03-20", "--time", "12:00", "--path", "10,120", "51.5,-10",
+        "--png",    directory.Path("map.png")};
+    if (azimuthal) arguments.insert(arguments.end(), {"--azimuthal", "30,-20"});
+    const MapRun run = DrawMap(directory, arguments);
+    ASSERT_EQ(run.result.status, 0) << run.result.err;
+    RgbImage png;
+    ASSERT_TRUE(DecodePngPicture(directory.Read("map.png"), png));
+    ASSERT_EQ(png.width, int(run.svg.elements[0].Number("width")));
+    // The home mark: white inside a red ring, drawn without --path's help.
+    const SvgElement& home = *run.svg.ById("home");
+    EXPECT_TRUE(NearColour(png, home.Number("cx"), home.Number("cy"), 255, 255, 255));
+    EXPECT_TRUE(NearColour(png, home.Number("cx") + 5, home.Number("cy"), 0xe7, 0x4c, 0x3c));
+    // The path's ends and points along its line: red.
+    for (const char* end : {"path-from", "path-to"}) {
+      const SvgElement& mark = *run.svg.ById(end);
+      EXPECT_TRUE(NearColour(png, mark.Number("cx"), mark.Number("cy"), 0xe7, 0x4c, 0x3c)) << end;
+    }
+    const PathData line = ReadPathData(run.svg.ById("great-circle")->attributes.at("d"));
+    int red = 0, checked = 0;
+    for (std::size_t i = 5; i < line.points.size(); i += 10, ++checked) {
+      red += NearColour(png, line.points[i].first, line.points[i].second, 0xe7, 0x4c, 0x3c) ? 1 : 0;
+    }
+    EXPECT_GT(checked, 3);
+    EXPECT_GE(red, checked - 1);  // where the line meets an end mark's white rim, one may differ
+  }
 }
 
 TEST(CalcMap, BadInputGetsOneLineStatusTwoAndNoFile) {

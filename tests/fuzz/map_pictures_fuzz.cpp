@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scene.path = path;
   const DrawnMap map = azimuthal ? DrawAzimuthalMap(scene, pictures, centre, DistanceUnit::kStatuteMiles, width)
                                  : DrawWorldMap(scene, pictures, width);
-  FUZZ_CHECK(map.png.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0);
+  // The picture under the lines is a PNG (its signature in base64).
+  FUZZ_CHECK(map.svg.find("href=\"data:image/png;base64,iVBORw0KGgo") != std::string::npos);
   FUZZ_CHECK(map.svg.size() > 7 && map.svg.compare(map.svg.size() - 7, 7, "</svg>\n") == 0);
   std::string text = map.svg;  // without the picture's base64, where any three letters may come
   const std::size_t image = text.find("<image");

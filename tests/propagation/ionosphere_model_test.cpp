@@ -52,8 +52,14 @@ TEST(CcirMaps, TheSumReproducesThePlainDefinition) {
     double mu, phi, lambda, hour;  // degrees, east longitude; UTC hours
   };
   const Point points[] = {
-      {1, 0, 40, 35, 10, 12},     {4, 1, -20, -34, -58, 18},  {7, 0, 5, 12, 77, 6},
-      {10, 1, 70, 78, 160, 23.5}, {12, 1, -60, -70, -100, 0},
+      {1, 0, 40, 35, 10, 12},
+      {4, 1, -20, -34, -58, 18},
+      {7, 0, 5, 12, 77, 6},
+      {10, 1, 70, 78, 160, 23.5},
+      {12, 1, -60, -70, -100, 0},
+      // The last whole hour of the shared table, and 24 h, which the series takes directly.
+      {3, 1, 30, 45, -120, 23},
+      {3, 0, 30, 45, -120, 24},
   };
   for (const Point& p : points) {
     const MapPlace place = MapPlaceFunctions(p.mu * kDegree, p.phi * kDegree, p.lambda * kDegree);

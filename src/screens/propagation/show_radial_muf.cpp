@@ -4,16 +4,17 @@
 #include <string>
 
 #include "base/calendar.h"
-#include "screens/common/enter_calculation_date.h"
-#include "screens/common/location_chooser.h"
-#include "screens/common/shown_distance_unit.h"
 #include "geo/angles.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/fot_tables.h"
 #include "propagation/radial_report.h"
+#include "screens/common/enter_calculation_date.h"
+#include "screens/common/location_chooser.h"
+#include "screens/common/shown_distance_unit.h"
 #include "screens/propagation/enter_solar_activity.h"
 #include "screens/propagation/forecast_screen.h"
+#include "screens/propagation/show_coverage_map.h"
 #include "sun/summer_time.h"
 #include "ui/keys.h"
 #include "ui/labels.h"
@@ -94,19 +95,35 @@ void ShowReport(const RadialReport& report) {
   for (std::size_t i = 0; i < report.rows.size(); ++i) {
     ShowReportLine(kFirstTableRow + static_cast<int>(i), report.rows[i], kTableColumn);
   }
+  const std::string map = state.ituForecast ? "  (M)ap" : "";
   const std::string middle = state.printerAvailable ? "   (P)rint   " : "    ";
-  ShowStatus(kAnotherLabel + middle + kExitLabel);
+  ShowStatus(kAnotherLabel + map + middle + kExitLabel);
+}
+
+enum class RadialAnswer { kAnother, kMap, kPrint, kLeave };
+
+RadialAnswer ReadRadialAnswer() {
+  std::vector<KeyAnswer<RadialAnswer>> answers = {{OrdinaryKey('A'), RadialAnswer::kAnother},
+                                                  {OrdinaryKey(kKeyEscape), RadialAnswer::kLeave}};
+  if (State().printerAvailable) answers.push_back({OrdinaryKey('P'), RadialAnswer::kPrint});
+  if (State().ituForecast) answers.push_back({OrdinaryKey('M'), RadialAnswer::kMap});
+  return ReadAnswer(answers);
 }
 
 // Waits at the result screen: true for (A)nother, false to leave (Esc, or a finished print,
-// which ends its page). A print the printer refused leaves its message and waits again.
-bool AnotherAfterResult(const RadialReport& report) {
+// which ends its page). A print the printer refused leaves its message and waits again. With
+// the itu model, (M)ap shows the coverage map of the centre and comes back to the result.
+bool AnotherAfterResult(const RadialReport& report, const CoverageMapRequest& map) {
   for (;;) {
-    switch (ReadAnotherPrintOrLeave()) {
-      case ResultAnswer::another: return true;
-      case ResultAnswer::leave: return false;
-      case ResultAnswer::print:
+    switch (ReadRadialAnswer()) {
+      case RadialAnswer::kAnother: return true;
+      case RadialAnswer::kLeave: return false;
+      case RadialAnswer::kPrint:
         if (PrintReportLines(RadialPrintedLines(report)) && EndReportPage()) return false;
+        break;
+      case RadialAnswer::kMap:
+        ShowCoverageMap(map);
+        ShowReport(report);
         break;
     }
   }
@@ -114,7 +131,9 @@ bool AnotherAfterResult(const RadialReport& report) {
 
 }  // namespace
 
-void ShowRadialMuf() {
+void ShowRadialMuf() { ShowRadialMuf(DefaultStation()); }
+
+void ShowRadialMuf(const Station& station) {
   ProgramState& state = State();
   for (;;) {
     SolarActivity activity;
@@ -134,7 +153,8 @@ void ShowRadialMuf() {
     ShowCalculatingWindow();
     const RadialReport report = ComputeReport(activity, date, hour, centre, hopNumber);
     ShowReport(report);
-    const bool another = AnotherAfterResult(report);
+    const CoverageMapRequest map = {centre, date, ForecastChoiceInUse().year, activity, int(hour.hour), station};
+    const bool another = AnotherAfterResult(report, map);
     ClearWorkArea();
     if (!another) return;
   }

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "geo/angles.h"
 #include "geo/report_number.h"
+#include "propagation/coverage_chart.h"
+#include "propagation/solar_activity.h"
 #include "screens/propagation/forecast_fixture.h"
+#include "sun/sun_times.h"
 #include "support/calc_in_process.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -295,6 +300,56 @@ TEST(ShowRadialMuf, TheItuModelGivesTheFiguresOfTheCalculatorInTheSameLayout) {
   ASSERT_EQ(printed.size(), 21u);
   EXPECT_EQ(printed[5], CenteredOn(40, "Model: itu (CCIR maps, ITU-R basic MUF)"));
   for (int i = 0; i < 12; ++i) EXPECT_EQ(printed[9 + std::size_t(i)], calc[8 + std::size_t(i)]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The map page of the result's (M)ap, as the core builds it for the same centre, date and hour.
+std::vector<std::string> CorePage(int hour, int band) {
+  CoverageRequest request;
+  request.txLatitude = DegToRad(34);
+  request.txLongitude = DegToRad(118);
+  request.conditions = {2023, 3, 75, SunspotFromFlux(150)};
+  request.station = DefaultStation();
+  const CoverageForecast forecast = ComputeCoverage(request, MakeCoverageGrid(5), {float(hour)}, {band}, 4);
+  return CoverageChartPage(forecast, 0, band, request.station, SubsolarPoint(SunPosition(75), float(hour)),
+                           {request.txLatitude, request.txLongitude}, {"34.00 N., 118.00 W.", "Mar 16, 2023", hour});
+}
+
+// With --model itu, (M)ap shows the coverage map of the centre at the result's hour on 20 m; the
+// arrows step the hour and the band, P prints the page, Esc goes back to the result.
+TEST(ShowRadialMuf, TheItuResultsMapStepsHourAndBandAndPrints) {
+  RadialFixture f;
+  f.WithPrinter();
+  State().ituForecast = true;
+  f.UpToTheResult("2");
+  f.Keys({"M", ExtendedKeyText(kScanRight), ExtendedKeyText(kScanUp), "P", std::string(1, char(kKeyEscape))});
+  EXPECT_TRUE(f.Run(ShowRadialMuf));
+  const auto& screens = f.session.platform.KeyScreens();
+  ASSERT_GE(screens.size(), 6u);  // the last: the result, read after Esc
+  const struct {
+    std::size_t screen;
+    int hour, band;
+  } pages[] = {{screens.size() - 5, 9, 4}, {screens.size() - 4, 10, 4}, {screens.size() - 3, 10, 5}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.hour);
+    const std::vector<std::string> expected = CorePage(page.hour, page.band);
+    const Screen& shown = screens[page.screen];
+    EXPECT_NE(ScreenText(shown, 1, 1, 1, 80).find(expected[0]), std::string::npos) << ScreenText(shown, 1, 1, 1, 80);
+    for (int r = 0; r < kCoverageChartRows; ++r) {
+      EXPECT_EQ(ScreenText(shown, 2 + r, 2 + r, 3, 78), expected[std::size_t(r) + 1]) << r;
+    }
+  }
+  EXPECT_NE(CorePage(9, 4)[0].find("REL on 20 m from 34.00 N., 118.00 W., Mar 16, 2023, 09 UTC, model itu"),
+            std::string::npos);
+  const std::vector<std::string> printed = f.session.platform.PrintedLines();
+  ASSERT_GE(printed.size(), 22u);
+  EXPECT_EQ(printed[0], CorePage(10, 5)[0]);
+  // Esc: the result again, (M)ap among its keys.
+  EXPECT_NE(ScreenText(screens.back(), 24, 24, 1, 80).find("(M)ap"), std::string::npos)
+      << ScreenText(screens.back(), 23, 23, 1, 80) << "|" << ScreenText(screens.back(), 24, 24, 1, 80);
 }
 
 }  // namespace
