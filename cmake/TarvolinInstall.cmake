@@ -1,5 +1,5 @@
 # cmake --install: the two programs, the starter prefix database and the maps' fallback pictures
-# in share/tarvolin/starter, the man pages, the bash completion of tarvolin-calc, the README and
+# in share/tarvolin/starter, the man pages, the bash completion of both programs, the README and
 # the licence.
 install(TARGETS tarvolin tarvolin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A wholly static tarvolin cannot link hamlib: it hands a --rotator run to its twin, installed
@@ -30,7 +30,7 @@ endif()
 
 install(FILES ${PROJECT_BINARY_DIR}/man/tarvolin.1 ${PROJECT_BINARY_DIR}/man/tarvolin-calc.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/completion/tarvolin-calc
+install(FILES ${PROJECT_SOURCE_DIR}/docs/completion/tarvolin ${PROJECT_SOURCE_DIR}/docs/completion/tarvolin-calc
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

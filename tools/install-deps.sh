@@ -8,10 +8,10 @@ set -euo pipefail
 # Building and running: the compiler and CMake, the terminal library, the command-line and
 # JSON headers of tarvolin-calc, the map pictures' decoder and encoder, librsvg with cairo that
 # draws every map's PNG from its SVG, the country file the starter database is made from, the
-# day and night pictures, hamlib for the rotator, and lld, which lays out the full-screen
-# program's code in the order it runs.
+# day and night pictures, hamlib for the rotator, lld, which lays out the full-screen program's
+# code in the order it runs, and the time-zone database the DX's local time comes from.
 packages=(cmake g++ libncurses-dev ncurses-base ncurses-bin libcli11-dev nlohmann-json3-dev libturbojpeg0-dev
-          libpng-dev librsvg2-dev hamradio-files xplanet-images libhamlib-dev lld)
+          libpng-dev librsvg2-dev hamradio-files xplanet-images libhamlib-dev lld tzdata)
 # Tests, benchmarks and fuzzing: GoogleTest, Google Benchmark, the SVG reader of the chart tests,
 # tmux and libfaketime for the acceptance tests, hamlib's utilities, clang and its sanitizer
 # runtime for the fuzz targets, man and groff for the man pages, bash-completion for the

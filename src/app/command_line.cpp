@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "files/program_data_directory.h"
+#include "geo/rotator_range.h"
 #include "propagation/forecast_model.h"
 #include "tarvolin_version.h"
 
@@ -20,15 +21,21 @@ struct OptionRow {
   bool (*apply)(ProgramOptions& options, const std::string& value, std::string& message);
 };
 
+// The value of an option that names a file or directory, which may not be empty.
+bool TakeNamed(const char* option, const char* what, const std::string& value, std::string& taken,
+               std::string& message) {
+  if (value.empty()) {
+    message = std::string(option) + ": expected " + what + ", got \"\"";
+    return false;
+  }
+  taken = value;
+  return true;
+}
+
 constexpr OptionRow kOptionRows[] = {
     {"--dir", nullptr, "DIR", "keep the data files in DIR (made when missing)",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
-       if (value.empty()) {
-         message = "--dir: expected a directory, got \"\"";
-         return false;
-       }
-       options.dataDirectory = value;
-       return true;
+       return TakeNamed("--dir", "a directory", value, options.dataDirectory, message);
      }},
     {"--model", nullptr, "MODEL", "forecast model: classic (the default) or itu",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
@@ -46,6 +53,20 @@ constexpr OptionRow kOptionRows[] = {
      [](ProgramOptions& options, const std::string& value, std::string&) {
        options.rotator = value;
        return options.rotatorGiven = true;
+     }},
+    {"--rotator-range", nullptr, "MIN:MAX", "the rotator's travel, if hamlib's is not right",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       RotatorRange range;
+       if (!ReadRotatorRange(value, range, message)) {
+         message = "--rotator-range: " + message;
+         return false;
+       }
+       options.rotatorRange = value;
+       return true;
+     }},
+    {"--cty", nullptr, "FILE", "the country file for the call signs typed",
+     [](ProgramOptions& options, const std::string& value, std::string& message) {
+       return TakeNamed("--cty", "a file", value, options.countryFile, message);
      }},
     {"--help", "-h", nullptr, "show this help and exit",
      [](ProgramOptions& options, const std::string&, std::string&) { return options.help = true; }},
@@ -189,9 +210,10 @@ std::string HelpText() {
   }
   text += "\n" + DataDirectoryHelpText() +
           "It holds Config.dat and Dx.dat with their backups Config.BAK and Dx.BAK,\n"
-          "and Printer.txt (the printed reports). A running Tarvolin holds the lock\n"
-          "of Tarvolin.lock there, which keeps a second one out. The directory must\n"
-          "be yours, and writable by nobody else.\n"
+          "and Printer.txt (the printed reports); a cty.dat put there is the country\n"
+          "file instead of the installed one, unless --cty names another. A running\n"
+          "Tarvolin holds the lock of Tarvolin.lock there, which keeps a second one\n"
+          "out. The directory must be yours, and writable by nobody else.\n"
           "\nExit status: 0 after the quit; 1 when the data directory cannot be used,\n"
           "another Tarvolin uses it or the terminal cannot be used; 2 for a bad command\n"
           "line; 128 + N when signal N (SIGINT, SIGTERM, SIGHUP) ended the program.\n"

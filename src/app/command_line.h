@@ -15,6 +15,8 @@ struct ProgramOptions {
   bool kilometres = false;    // --km
   bool rotatorGiven = false;  // --rotator MODEL[:DEVICE]
   std::string rotator;        // its value
+  std::string rotatorRange;   // --rotator-range MIN:MAX, as given (read by ReadRotatorRange)
+  std::string countryFile;    // --cty FILE; empty when not given
   StationChoice station;      // --power, --tx-gain, --rx-gain, --antenna, --noise, --mode,
                               // --required-snr, --reliability: the station of the itu forecasts
 };

@@ -1,11 +1,12 @@
 #include "app/create_config_file.h"
 
+#include <optional>
 #include <vector>
 
-#include "screens/common/enter_lat_lon.h"
 #include "files/config_file.h"
 #include "files/config_writer.h"
 #include "geo/lat_lon_text.h"
+#include "screens/common/enter_lat_lon.h"
 #include "ui/failure_notice.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -26,24 +27,23 @@ char AskKey(int left, int right, const std::string& question, const std::string&
   return ReadAnswer(keys);
 }
 
-// Step 3: false when the dialog ends here. hasPrinter tells what the summary shows.
-bool AskPrinter(Config& config, bool& hasPrinter) {
+// Step 3: finished when the dialog goes on. hasPrinter tells what the summary shows.
+SetupEnd AskPrinter(Config& config, bool& hasPrinter) {
   const char answer = AskKey(20, 60, "Do you have a printer (Y/N)?", "YN");
-  if (answer == 0) return false;
+  if (answer == 0) return SetupEnd::Stopped;
   ProgramState& state = State();
   hasPrinter = answer == 'Y';
   if (!hasPrinter) {
     config.formFeedCode.clear();
     state.printerAvailable = false;
     state.pageBreak.clear();
-    return true;
+    return SetupEnd::Finished;
   }
-  std::string code;
-  FieldEditor("Printer FormFeed Code (ASCII):", code, "-.1234567890", 5);
-  if (state.escapeFlag) return false;
-  config.formFeedCode = code;
-  state.pageBreak = PageBreakFromCode(code);  // a printer becomes available only at the next start
-  return true;
+  const std::optional<std::string> code = FieldEditor("Printer FormFeed Code (ASCII):", "-.1234567890", 5);
+  if (!code) return SetupEnd::Left;
+  config.formFeedCode = *code;
+  state.pageBreak = PageBreakFromCode(*code);  // a printer becomes available only at the next start
+  return SetupEnd::Finished;
 }
 
 const char* SummerTimeText(const std::string& rule) {
@@ -65,38 +65,35 @@ void ShowSummary(const Config& config, bool hasPrinter) {
 }
 }  // namespace
 
-void CreateConfigFile() {
+SetupEnd CreateConfigFile() {
   ProgramState& state = State();
-  float latitude = 0;
-  float longitude = 0;
-  EnterLatLon(latitude, longitude);
-  if (state.escapeFlag) return;
+  const std::optional<GeoPoint> home = EnterLatLon();
+  if (!home) return SetupEnd::Left;
 
   Config config;
-  const LatLonText texts = FormatLatLon(latitude, longitude);
+  const LatLonText texts = FormatLatLon(home->latitude, home->longitude);
   config.latitudeText = texts.latitude;
   config.longitudeText = texts.longitude;
 
   bool hasPrinter = false;
-  if (!AskPrinter(config, hasPrinter)) return;
+  const SetupEnd printerEnd = AskPrinter(config, hasPrinter);
+  if (printerEnd != SetupEnd::Finished) return printerEnd;
 
   const char rule = AskKey(15, 65, "Summer Time Change (U=USA, E=Europe, N=None)", "ENU");
-  if (rule == 0) return;
+  if (rule == 0) return SetupEnd::Stopped;
   config.summerTimeRule = std::string(1, rule);
   state.summerTimeRule = config.summerTimeRule;
 
   const char digits = AskKey(15, 65, " (4) or (6) digit Grid Squares ", "46");
-  if (digits == 0) return;
+  if (digits == 0) return SetupEnd::Stopped;
   config.gridDigits = std::string(1, digits);
 
   ShowSummary(config, hasPrinter);
   const bool accepted = ReadAnswer<bool>({{OrdinaryKey(kKeyEscape), false}, {OrdinaryKey(kKeyEnter), true}});
   ClearWorkArea();
-  if (!accepted) {
-    state.escapeFlag = true;
-    return;
-  }
+  if (!accepted) return SetupEnd::Left;
   SaveOutcome outcome;
   WriteConfigFile(config, outcome);
   if (!outcome.saved) ShowFileFailure(outcome.message);
+  return SetupEnd::Finished;
 }

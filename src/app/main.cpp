@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "files/program_data_directory.h"
 #include "files/standard_descriptors.h"
+#include "prefixdb/search_country_file.h"
 #include "screens/geo/bearing_distance.h"
 #include "screens/propagation/show_path_forecast.h"
 #include "screens/propagation/show_radial_muf.h"
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
 #ifdef TARVOLIN_WITH_ROTATOR
     RotatorChoice choice;
     if (!ReadRotatorChoice(options.rotator, choice, message)) return Fail("--rotator: " + message, 2);
+    if (!options.rotatorRange.empty()) {
+      RotatorRange range;
+      ReadRotatorRange(options.rotatorRange, range, message);  // the command line has checked it
+      choice.range = range;
+    }
     functions.bearingDistance = [turner = RotatorTurner(choice)] { RunBearingDistance(turner); };
 #else
     // hamlib cannot be linked into a wholly static program: its twin with the C library
@@ -96,6 +102,7 @@ int main(int argc, char** argv) {
                          message)) {
     return Fail(message, 1);
   }
+  if (!PrepareSearchCountryFile(options.countryFile, directory.path, message)) return Fail(message, 2);
   // Before the lock: a run without a terminal leaves no lock file behind.
   try {
     RequireTerminal();

@@ -63,7 +63,7 @@ MenuFunctions BuiltMenuFunctions() {
   functions.radialMuf = [] { ShowRadialMuf(); };
   functions.addRecords = AddRecords;
   functions.selectRecords = RunSelectRecord;
-  functions.createConfigFile = CreateConfigFile;
+  functions.createConfigFile = [] { CreateConfigFile(); };
   return functions;
 }
 
@@ -83,7 +83,6 @@ void RunMainMenu(const MenuFunctions& functions) {
   for (const MainMenuItem& item : items) texts.push_back(item.text);
   for (;;) {
     ClearWorkArea();
-    state.escapeFlag = false;
     const int choice = PopupMenu(" MAIN MENU ", texts, static_cast<int>(texts.size()), kMainMenuRow);
     if (choice == 0) {
       ConfirmQuit();
@@ -94,12 +93,10 @@ void RunMainMenu(const MenuFunctions& functions) {
 }
 
 void RunFileUtilities(const MenuFunctions& run) {
-  ProgramState& state = State();
   for (;;) {
     ClearWorkArea();
-    state.escapeFlag = false;
     const int choice = PopupMenu(" FILE UTILITIES ", FileUtilityItems, 3, kSubmenuRow);
-    if (state.escapeFlag) return;
+    if (choice == 0) return;
     switch (choice) {
       case 1: RunIfThere(run.addRecords); break;
       case 2: RunIfThere(run.selectRecords); break;

@@ -33,7 +33,7 @@ void AskToQuit() {
 }
 
 // Step 7 for the configuration: explain, then the set-up dialog or the quit question.
-void LeadToSetup(int row) {
+SetupEnd LeadToSetup(int row) {
   OpenWindow(20, row - 3, 60, row + 7);
   CenterText(row, " You must first create a Config. file ");
   CenterText(row + 2, "You will need to know the latitude");
@@ -44,7 +44,7 @@ void LeadToSetup(int row) {
   // Esc asks to quit; after N the question stands again.
   while (!ReadAnswer<bool>({{OrdinaryKey('C'), true}, {OrdinaryKey(kKeyEscape), false}})) AskToQuit();
   ClearWorkArea();
-  CreateConfigFile();
+  return CreateConfigFile();
 }
 
 // The length of a file, 0 when it cannot be looked at.
@@ -93,7 +93,7 @@ void ShowRestoredRecords(int row, const std::string& backup, std::uint64_t backu
 }
 }  // namespace
 
-void RecoverMissingFile(const std::string& name, bool titleShown) {
+bool RecoverMissingFile(const std::string& name, bool titleShown) {
   const int row = titleShown ? kRowInTitle : kRowAlone;
   const std::string backupName = BackupName(name, "BAK");
   for (;;) {
@@ -116,7 +116,7 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
     if (backupExists && RestoreFromBackup(target.backup, target.file, IsPrefixFile(name), reason)) {
       if (IsPrefixFile(name)) ShowRestoredRecords(row, BaseNameOf(target.backup), backupLength, target.file);
       ClearWorkArea();
-      return;
+      return true;
     }
     ClearWindow(24, row, 59, row + 1);
     if (backupExists) {
@@ -132,10 +132,7 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
       AskToQuit();
       continue;
     }
-    if (name.rfind("Config", 0) == 0) {
-      LeadToSetup(row);
-      return;
-    }
+    if (name.rfind("Config", 0) == 0) return LeadToSetup(row) != SetupEnd::Left;
     CenterText(row, " File " + backupName + " Not Found ");
     Beep();
     AskToQuit();
@@ -143,5 +140,5 @@ void RecoverMissingFile(const std::string& name, bool titleShown) {
 }
 
 void RecoverMissingPrefixFile() {
-  if (IsMissing(ResolveFileName(kPrefixFileName))) RecoverMissingFile(kPrefixFileName, true);
+  if (IsMissing(ResolveFileName(kPrefixFileName))) static_cast<void>(RecoverMissingFile(kPrefixFileName, true));
 }

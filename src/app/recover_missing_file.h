@@ -10,8 +10,9 @@
 // quit); for the database names the missing backup and asks to quit, trying again on N.
 // A copy that fails is reported and treated like a missing backup: it never returns as if
 // the file were there. titleShown: the messages go to row 16 of the title window; otherwise
-// into a window of their own around row 10.
-void RecoverMissingFile(const std::string& name, bool titleShown);
+// into a window of their own around row 10. False when the operator left the set-up dialog
+// with Esc in a typed field or at its summary; true otherwise.
+bool RecoverMissingFile(const std::string& name, bool titleShown);
 
 // Start-up's step before the prefix table is loaded: RecoverMissingFile for "Dx.dat" in the
 // title window when no file is behind its name. One that is there but cannot be read is

@@ -21,7 +21,6 @@
 
 namespace {
 void ShowTitleWindow() {
-  State().escapeFlag = false;
   OpenWindow(20, 7, 60, 17);
   CenterText(8, "Tarvolin");
   CenterText(10, ReleaseText());
@@ -49,11 +48,8 @@ bool ReadConfiguration() {
 // Restores or creates a missing configuration. The program never goes on without one: when
 // the set-up dialog was left without writing the file, the recovery starts again.
 void ReadOrRecoverConfiguration() {
-  ProgramState& state = State();
   while (!ReadConfiguration()) {
-    state.escapeFlag = false;
-    RecoverMissingFile(kConfigFileName, false);
-    if (state.escapeFlag) ConfirmQuit();
+    if (!RecoverMissingFile(kConfigFileName, false)) ConfirmQuit();
   }
 }
 }  // namespace

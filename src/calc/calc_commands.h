@@ -19,5 +19,6 @@ void AddCoverageCommand(CLI::App& app, CalcSession& session);
 void AddSolarCommand(CLI::App& app, CalcSession& session);
 void AddSpotsCommand(CLI::App& app, CalcSession& session);
 void AddNeededCommand(CLI::App& app, CalcSession& session);
+void AddBeaconsCommand(CLI::App& app, CalcSession& session);
 void AddGrayLinePathCommand(CLI::App& app, CalcSession& session);
 void AddRotateCommand(CLI::App& app, CalcSession& session);

@@ -4,8 +4,8 @@
 // names it.
 #include <string>
 
-#include "files/directory_lock.h"
 #include "calc/calc_session.h"
+#include "files/directory_lock.h"
 
 // The data directory, chosen and prepared on the first call. CommandFailure (status 1) naming
 // the directory when it cannot be used.

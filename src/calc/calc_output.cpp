@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "calc/calc_session.h"
 #include "files/output_file.h"
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "geo/report_number.h"
 #include "numtext/cp437_text.h"
-#include "calc/calc_session.h"
 
 void WriteCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   std::vector<std::string> utf8;

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "geo/bearing_distance_report.h"
 #include "calc/calc_session.h"
+#include "geo/bearing_distance_report.h"
 
 using CalcJson =
     nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;

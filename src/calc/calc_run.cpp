@@ -8,10 +8,14 @@
 #include <ios>
 
 #include "base/text.h"
-#include "files/program_data_directory.h"
-#include "tarvolin_version.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
+#include "calc/call_lookup.h"
+#include "files/program_data_directory.h"
+#include "files/safe_save.h"
+#include "numtext/cp437_text.h"
+#include "prefixdb/country_file_choice.h"
+#include "tarvolin_version.h"
 
 namespace {
 
@@ -74,6 +78,29 @@ void RefuseRepeatedFlags(CLI::App& app) {
   for (CLI::App* command : app.get_subcommands({})) RefuseRepeatedFlags(*command);
 }
 
+// --cty and --dir wherever they stand: --version stops the parse where it stands.
+void TakeFileOptions(const std::vector<std::string>& arguments, CalcSession& session) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    for (const auto& [name, value] : {std::pair<std::string, std::string*>{"--cty", &session.ctyPath},
+                                      std::pair<std::string, std::string*>{"--dir", &session.dataSources.option}}) {
+      if (arguments[i] == name && i + 1 < arguments.size()) *value = arguments[i + 1];
+      if (arguments[i].rfind(name + "=", 0) == 0) *value = arguments[i].substr(name.size() + 1);
+    }
+  }
+}
+
+// "Country file: PATH (VER20230502)" for --version, of the file the options choose; a file that
+// cannot be read says why.
+std::string CountryFileLine(const CalcSession& session) {
+  const std::string& path = CountryFilePath(session);
+  std::string text;
+  std::string message;
+  if (!ReadWholeFile(path, text, message, SystemFileLayer(), kLargestCountryFile)) {
+    return "Country file: " + DiagnosticLineText(message);
+  }
+  return "Country file: " + DiagnosticLineText(path) + " (" + CountryFileVersionText(CountryFileVersion(text)) + ")";
+}
+
 int Report(const CalcSession& session, const std::string& message, int status) {
   WriteDiagnosticLine(session, "tarvolin-calc: " + message);
   return status;
@@ -92,7 +119,10 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   app.add_option("--db", session.dbPath,
                  "Prefix database for @PREFIX and the gray line (default Dx.dat of the data directory)")
       ->check(NotEmpty("a file"));
-  app.add_option("--cty", session.ctyPath, "Country file for :CALL and call (default " + session.ctyPath + ")");
+  app.add_option("--cty", session.ctyPath,
+                 "Country file for :CALL, call, spots and needed (default cty.dat of the data directory, else " +
+                     std::string(kDefaultCtyPath) + ")")
+      ->check(NotEmpty("a file"));
   app.add_option("--config", session.configPath,
                  "Config.dat whose home station is home (default Config.dat of the data directory)");
   app.add_flag("--km", session.km, "Show kilometres beside the statute miles of every distance");
@@ -111,6 +141,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddCoverageCommand(app, session);
   AddSpotsCommand(app, session);
   AddNeededCommand(app, session);
+  AddBeaconsCommand(app, session);
   AddGrayLinePathCommand(app, session);
   AddSolarCommand(app, session);
   AddRotateCommand(app, session);
@@ -122,6 +153,11 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
     app.parse(reversed);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help, *session.out, *session.err);
+  } catch (const CLI::CallForVersion& version) {
+    const int status = app.exit(version, *session.out, *session.err);
+    TakeFileOptions(arguments, session);
+    *session.out << CountryFileLine(session) << '\n';
+    return status;
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error, *session.out, *session.err);
     // CLI11 quotes the argument it refuses whole.

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -13,26 +14,32 @@
 #include "prefixdb/call_resolver.h"
 #include "prefixdb/prefix_file.h"
 #include "rotator/rotator.h"
+#include "sun/dx_local_time.h"
 
 enum class OutputForm { kText, kCsv, kJson };
 
 struct CalcSession {
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
-  std::istream* in = nullptr;                          // the calls of "call -"
-  CalendarDate today;                                  // in UTC: the default date, month and year
-  std::time_t now = 0;                                 // the current time, for what defaults to now in UTC
-  std::string dbPath;                                  // --db; empty: Dx.dat of the data directory
-  std::string ctyPath = kDefaultCtyPath;               // --cty
-  std::string configPath;                              // --config; empty: Config.dat of the data directory
-  DataDirectorySources dataSources;                    // --dir and the environment, for the data directory
-  std::string starterDatabase;                         // copied into a new user's data directory; empty: none
-  mutable std::string dataDirectory;                   // chosen on first use (DataDirectoryOf); empty until then
-  bool csv = false;                                    // --csv
-  bool json = false;                                   // --json
-  bool km = false;                                     // --km
-  mutable std::shared_ptr<const CallTable> callTable;  // the country file, read on first use
-  RotatorTiming rotatorTiming;                         // how long "rotate" waits for the rotator
+  std::istream* in = nullptr;         // the calls of "call -"
+  CalendarDate today;                 // in UTC: the default date, month and year
+  std::time_t now = 0;                // the current time, for what defaults to now in UTC
+  std::string dbPath;                 // --db; empty: Dx.dat of the data directory
+  std::string ctyPath;                // --cty; empty: the data directory's cty.dat or the installed one
+  std::string configPath;             // --config; empty: Config.dat of the data directory
+  DataDirectorySources dataSources;   // --dir and the environment, for the data directory
+  std::string starterDatabase;        // copied into a new user's data directory; empty: none
+  mutable std::string dataDirectory;  // chosen on first use (DataDirectoryOf); empty until then
+  bool csv = false;                   // --csv
+  bool json = false;                  // --json
+  bool km = false;                    // --km
+  bool outputIsTerminal = false;      // stdout is a terminal: rotate shows the turn
+  mutable std::shared_ptr<const CallTable> callTable;      // the country file, read on first use
+  mutable std::string countryFilePath;                     // the file it was read from
+  mutable std::optional<CalendarDate> countryFileVersion;  // its VERyyyymmdd entry
+  std::string zoneDirectory;                               // the time-zone database; empty: the system's
+  mutable std::shared_ptr<ZoneDatabase> zones;             // read on first use
+  RotatorTiming rotatorTiming;                             // how long "rotate" waits for the rotator
 
   OutputForm Form() const { return json ? OutputForm::kJson : csv ? OutputForm::kCsv : OutputForm::kText; }
 };

@@ -10,6 +10,10 @@
 
 #include "base/calendar.h"
 #include "base/text.h"
+#include "calc/calc_data_files.h"
+#include "calc/call_lookup.h"
+#include "calc/home_station.h"
+#include "calc/prefix_lookup.h"
 #include "geo/angles.h"
 #include "geo/grid_square.h"
 #include "geo/lat_lon_text.h"
@@ -17,10 +21,6 @@
 #include "numtext/number_text.h"
 #include "propagation/radial_report.h"
 #include "propagation/solar_activity.h"
-#include "calc/calc_data_files.h"
-#include "calc/call_lookup.h"
-#include "calc/home_station.h"
-#include "calc/prefix_lookup.h"
 
 namespace {
 
@@ -239,6 +239,17 @@ float ReadUtcTime(const std::string& argument, const std::string& text) {
     Refuse(argument, "a UTC time HH:MM, 00:00 ... 23:59", text);
   }
   return static_cast<float>(hour + minute / 60.0);
+}
+
+long ReadUtcSecond(const std::string& argument, const std::string& text) {
+  int parts[3] = {0, 0, 0};
+  const int highest[3] = {23, 59, 59};
+  bool good = text.size() == 8 && text[2] == ':' && text[5] == ':';
+  for (std::size_t i = 0; good && i < 3; ++i) {
+    good = ReadWhole(text.substr(i * 3, 2), parts[i]) && parts[i] >= 0 && parts[i] <= highest[i];
+  }
+  if (!good) Refuse(argument, "a UTC time HH:MM:SS, 00:00:00 ... 23:59:59", text);
+  return parts[0] * 3600L + parts[1] * 60L + parts[2];
 }
 
 int ReadPixels(const std::string& argument, const std::string& text, int low, int high) {

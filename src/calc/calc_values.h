@@ -93,6 +93,9 @@ float ReadHops(const std::string& argument, const std::string& text);
 // A UTC time of day "HH:MM", 00:00 ... 23:59, as hours.
 float ReadUtcTime(const std::string& argument, const std::string& text);
 
+// A UTC time of day "HH:MM:SS", 00:00:00 ... 23:59:59, as the second of the day.
+long ReadUtcSecond(const std::string& argument, const std::string& text);
+
 // A whole number of pixels, low ... high.
 int ReadPixels(const std::string& argument, const std::string& text, int low, int high);
 

@@ -17,12 +17,15 @@
 #include "calc/call_lookup.h"
 #include "calc/call_report.h"
 #include "calc/call_rows.h"
+#include "calc/dx_time.h"
 #include "calc/home_station.h"
 #include "calc/json_text.h"
 #include "calc/kilometres.h"
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
+#include "numtext/cp437_text.h"
 #include "numtext/plain_text.h"
+#include "prefixdb/country_file_choice.h"
 
 namespace {
 
@@ -99,9 +102,24 @@ class CallWriter {
     ++written_;
   }
 
-  // The end of the JSON document of the calls on the command line alone.
+  // The end of the output: the text's line on the country file, the JSON document's end with
+  // the country file of the calls on the command line alone.
   void Finish() {
-    if (session_.Form() == OutputForm::kJson && !streaming_) *session_.out << "\n]}\n";
+    const std::string version = CountryFileVersionText(session_.countryFileVersion);
+    if (session_.Form() == OutputForm::kText && session_.callTable) {
+      *session_.out << "\nCountry file: " << DiagnosticLineText(CountryFilePath(session_)) << " (" << version << ")\n";
+    }
+    if (session_.Form() == OutputForm::kJson && !streaming_) {
+      JsonText json;
+      json.Continue().Key("countryFile").BeginObject().Key("path").String(CountryFilePath(session_));
+      if (session_.countryFileVersion) {
+        json.Key("version").String(version.substr(3));
+      } else {
+        json.Key("version").Null();
+      }
+      json.EndObject();
+      *session_.out << "\n]" << json.Text() << "}\n";
+    }
   }
 
  private:
@@ -110,12 +128,15 @@ class CallWriter {
     const bool found = row.fault == LineFault::kResolved && row.resolution.outcome == CallOutcome::kEntity;
     EntityShown* shown = &single_;
     if (found) {
-      if (const auto kept = kept_.find(row.resolution.matched); kept != kept_.end()) {
+      // Calls of one alias share their report unless their call areas tell different zones.
+      std::string key = row.resolution.matched;
+      if (const auto area = CallAreaDegrees(row.resolution, row.call)) key += "|" + FloatField(area->second);
+      if (const auto kept = kept_.find(key); kept != kept_.end()) {
         kept->second.report.lines.front() = "Call: " + row.call;
         return kept->second;
       }
       if (kept_.size() >= kEntitiesKept) kept_.clear();  // a hostile file of countless aliases
-      shown = &kept_[row.resolution.matched];
+      shown = &kept_[key];
     }
     shown->report = MakeCallReport(row, home_, session_);
     if (session_.Form() == OutputForm::kJson) {

@@ -1,35 +1,25 @@
 #include "calc/call_report.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calc/calc_output.h"
 #include "calc/call_lookup.h"
 #include "calc/kilometres.h"
 #include "geo/bearing_distance_report.h"
 #include "geo/lat_lon_text.h"
 #include "geo/place_on_globe.h"
+#include "prefixdb/dxcc_numbers.h"
 
 namespace {
 
-// Local time minus UTC in hours; the country file holds it the other way round (west positive).
-float LocalOffset(const CtyValues& values) { return values.utcOffset == 0 ? 0.0f : -values.utcOffset; }
-
-std::string OffsetText(const CtyValues& values) {
-  const float offset = LocalOffset(values);
-  return "UTC" + std::string(offset < 0 ? "" : "+") + FloatField(offset);
-}
-
-// The entity's clock at `now`, "17:32": UTC plus its offset, to the whole minute. A time_t
-// counts days of 86,400 seconds from midnight UTC.
-std::string LocalClock(const CtyValues& values, std::time_t now) {
-  constexpr long long kMinutesPerDay = 24 * 60;
-  const long long offsetMinutes = std::llround(double{LocalOffset(values)} * 60);
-  long long minutes = (static_cast<long long>(now) / 60 % kMinutesPerDay + offsetMinutes) % kMinutesPerDay;
-  if (minutes < 0) minutes += kMinutesPerDay;
-  char clock[8];
-  std::snprintf(clock, sizeof clock, "%02lld:%02lld", minutes / 60, minutes % 60);
-  return clock;
+// utcOffset and localTime, with the zone they come from (null for the country file's standard
+// time) and whether it is summer time there.
+void WriteLocalTimeMembers(JsonText& json, const DxLocalTime& time) {
+  json.Key("utcOffset").Number(time.offsetHours).Key("localTime").String(time.clock);
+  if (time.fromZone) {
+    json.Key("timeZone").String(time.zoneName).Key("zoneAbbreviation").String(time.abbreviation);
+    json.Key("summerTime").Boolean(time.summer);
+  } else {
+    json.Key("timeZone").Null().Key("zoneAbbreviation").Null().Key("summerTime").Null();
+  }
 }
 
 void PathMembers(JsonText& json, float bearing, float miles, const CalcSession& session) {
@@ -50,7 +40,10 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
     return report;
   }
   const CtyValues& values = resolution.values;
-  report.place = EntityPlace(resolution);
+  report.place = EntityPlace(CountryFile(session), resolution);
+  report.localTime =
+      EntityLocalTime(session, values, CallAreaDegrees(resolution, row.call), static_cast<std::int64_t>(session.now));
+  report.dxcc = DxccOfEntityPrefix(resolution.entity->prefix);
   std::optional<BearingDistanceReport> fromHome;
   if (home) {
     fromHome = MakeBearingDistanceReport(*home, report.place, CalcDistanceUnit(session));
@@ -59,8 +52,8 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
   if (!withLines) return report;
   report.lines.push_back("Entity: " + report.place.name + " (" + report.place.prefix + ")");
   report.lines.push_back("Continent: " + values.continent + "   CQ Zone: " + std::to_string(values.cqZone) +
-                         "   ITU Zone: " + std::to_string(values.ituZone) +
-                         "   Local Time: " + LocalClock(values, session.now) + " (" + OffsetText(values) + ")");
+                         "   ITU Zone: " + std::to_string(values.ituZone) + "   Local Time: " +
+                         LocalTimeText(report.localTime) + " (" + UtcOffsetText(report.localTime.offsetHours) + ")");
   report.lines.push_back("Position: " + LatLonLine(report.place.latitude, report.place.longitude));
   if (fromHome) {
     const std::vector<std::string> pathLines = BearingDistancePathLines(*fromHome);
@@ -70,9 +63,9 @@ CallReport MakeCallReport(const CallRow& row, const std::optional<ReportPlace>& 
 }
 
 std::vector<std::string> CallCsvHeader(const CalcSession& session) {
-  std::vector<std::string> header = {"call",          "status",      "entity",       "prefix",
-                                     "continent",     "cq_zone",     "itu_zone",     "utc_offset",
-                                     "local_time",    "latitude",    "longitude",    "longitude_east",
+  std::vector<std::string> header = {"call",          "status",      "entity",       "prefix",     "dxcc",
+                                     "continent",     "cq_zone",     "itu_zone",     "utc_offset", "local_time",
+                                     "time_zone",     "summer_time", "latitude",     "longitude",  "longitude_east",
                                      "short_bearing", "short_miles", "long_bearing", "long_miles"};
   if (session.km) header.insert(header.end(), {"short_km", "long_km"});
   return header;
@@ -84,11 +77,13 @@ std::vector<std::string> CallCsvRow(const CallRow& row, const CallReport& report
   const CallResolution& resolution = row.resolution;
   if (row.fault == LineFault::kResolved && resolution.outcome == CallOutcome::kEntity) {
     const CtyValues& values = resolution.values;
-    fields.insert(fields.end(),
-                  {report.place.name, report.place.prefix, values.continent, std::to_string(values.cqZone),
-                   std::to_string(values.ituZone), FloatField(LocalOffset(values)), LocalClock(values, session.now),
-                   FloatField(LatitudeOrNaN(values.latitude)), FloatField(LongitudeOrNaN(values.longitude)),
-                   FloatField(EastLongitude(LongitudeOrNaN(values.longitude)))});
+    fields.insert(
+        fields.end(),
+        {report.place.name, report.place.prefix, DxccField(report.dxcc), values.continent,
+         std::to_string(values.cqZone), std::to_string(values.ituZone), FloatField(report.localTime.offsetHours),
+         report.localTime.clock, report.localTime.zoneName, SummerTimeField(report.localTime),
+         FloatField(LatitudeOrNaN(values.latitude)), FloatField(LongitudeOrNaN(values.longitude)),
+         FloatField(EastLongitude(LongitudeOrNaN(values.longitude)))});
   }
   if (report.path) {
     const PathFigureValues& figures = *report.path;
@@ -109,9 +104,15 @@ void WriteEntityMembers(JsonText& json, const CallRow& row, const CallReport& re
   if (row.fault == LineFault::kResolved && resolution.outcome == CallOutcome::kEntity) {
     const CtyValues& values = resolution.values;
     json.Key("entity").String(report.place.name).Key("prefix").String(report.place.prefix);
+    json.Key("ctyPrefix").String(resolution.entity->prefix);
+    if (report.dxcc > 0) {
+      json.Key("dxcc").Integer(report.dxcc);
+    } else {
+      json.Key("dxcc").Null();
+    }
     json.Key("matched").String(resolution.matched).Key("continent").String(values.continent);
     json.Key("cqZone").Integer(values.cqZone).Key("ituZone").Integer(values.ituZone);
-    json.Key("utcOffset").Number(LocalOffset(values)).Key("localTime").String(LocalClock(values, session.now));
+    WriteLocalTimeMembers(json, report.localTime);
     json.Key("place").BeginObject();
     PlaceMembers(json, report.place);
     json.EndObject();

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "calc/call_rows.h"
+#include "calc/dx_time.h"
 #include "calc/json_text.h"
 #include "geo/great_circle.h"
 #include "geo/report_place.h"
 
 struct CallReport {
   ReportPlace place;
+  DxLocalTime localTime;
+  int dxcc = 0;                          // the entity's ADIF DXCC number; 0 when it has none
   std::optional<PathFigureValues> path;  // from the home station, when there is one
   std::vector<std::string> lines;        // left empty for CSV rows
 };

@@ -1,12 +1,12 @@
 // import-cty CTY.DAT DX.DAT: a starter prefix database from the shared country file.
 #include <memory>
 
-#include "files/output_file.h"
-#include "prefixdb/cty_import.h"
-#include "prefixdb/prefix_file.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_data_files.h"
 #include "calc/calc_output.h"
+#include "files/output_file.h"
+#include "prefixdb/cty_import.h"
+#include "prefixdb/prefix_file.h"
 
 namespace {
 

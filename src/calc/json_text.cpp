@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "calc/calc_output.h"
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "numtext/cp437_text.h"
-#include "calc/calc_output.h"
 
 void JsonText::BeforeValue() {
   if (afterKey_) {
@@ -80,6 +80,18 @@ JsonText& JsonText::Number(float value) {
 JsonText& JsonText::Integer(long long value) {
   BeforeValue();
   text_ += std::to_string(value);
+  return *this;
+}
+
+JsonText& JsonText::Boolean(bool value) {
+  BeforeValue();
+  text_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonText& JsonText::Null() {
+  BeforeValue();
+  text_ += "null";
   return *this;
 }
 

@@ -18,6 +18,8 @@ class JsonText {
   JsonText& String(const std::string& cp437);
   JsonText& Number(float value);  // null when it is not finite
   JsonText& Integer(long long value);
+  JsonText& Boolean(bool value);
+  JsonText& Null();
 
   // Goes on inside an object or array whose start and first member were written elsewhere: the
   // next member or value gets its comma. For a part written once and used again.

@@ -1,13 +1,15 @@
 // tarvolin-calc: the program's figures for scripts, loggers and web pages.
+#include <unistd.h>
+
 #include <ctime>
 #include <exception>
 #include <iostream>
 
+#include "calc/calc_run.h"
+#include "calc/calc_session.h"
 #include "files/program_data_directory.h"
 #include "files/standard_descriptors.h"
 #include "numtext/cp437_text.h"
-#include "calc/calc_run.h"
-#include "calc/calc_session.h"
 
 int main(int argc, char** argv) {
   // Before anything opens a file: a closed standard descriptor would be taken by it.
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     session.today.month = utc.tm_mon + 1;
     session.today.day = utc.tm_mday;
     session.now = now;
+    session.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
     session.dataSources = DataDirectorySourcesOf("");
     session.starterDatabase = InstalledStarterDatabase();
     const int status = RunCalc(std::vector<std::string>(argv + 1, argv + argc), session);

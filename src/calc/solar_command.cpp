@@ -3,8 +3,6 @@
 #include <iterator>
 #include <memory>
 
-#include "files/file_names.h"
-#include "files/safe_save.h"
 #include "propagation/solar_bulletin.h"
 #include "propagation/solar_bulletin_check.h"
 #include "calc/calc_commands.h"
@@ -108,18 +106,7 @@ void RunSolar(const SolarArguments& arguments, const CalcSession& session) {
   const std::string refused =
       RefusedBulletinReason(bulletin, SolarDate{session.today.year, session.today.month, session.today.day});
   if (!refused.empty()) throw InputError("FILE: " + refused + "; " + std::string(kSolarFileName) + " is unchanged");
-  // The read, the merge and the save are one step: a second writer waits for it, so that what
-  // one bulletin gives is never lost to another read at the same time.
-  DirectoryLock lock;
-  LockForSave(DataDirectoryOf(session), lock);
-  const SolarData merged = MergeSolarBulletin(LoadSolarData(session), bulletin);
-  // A linked Solar.dat is saved through to its file, with the backup beside that file.
-  const SaveTarget target = SaveTargetOf(SolarFileName(session));
-  SaveOutcome outcome;
-  SaveFileSafely(target.file, target.backup, EncodeSolarFile(merged), BackupRule::kPreviousFile, outcome);
-  lock.Release();  // before the output, which a reader may keep waiting
-  if (!outcome.saved) throw CommandFailure(outcome.message);
-  ShowKept(merged, session);
+  ShowKept(KeepSolarBulletin(bulletin, session), session);
 }
 
 }  // namespace

@@ -37,3 +37,18 @@ SolarActivity ChooseSolarActivity(const std::string& fluxText, const std::string
   if (!warning.empty()) WriteDiagnosticLine(session, "tarvolin-calc: " + warning);
   return ReadFlux(std::string("the flux of ") + kSolarFileName, kept.flux->text);
 }
+
+SolarData KeepSolarBulletin(const SolarBulletin& bulletin, const CalcSession& session) {
+  // The read, the merge and the save are one step: a second writer waits for it, so that what
+  // one bulletin gives is never lost to another read at the same time.
+  DirectoryLock lock;
+  LockForSave(DataDirectoryOf(session), lock);
+  const SolarData merged = MergeSolarBulletin(LoadSolarData(session), bulletin);
+  // A linked Solar.dat is saved through to its file, with the backup beside that file.
+  const SaveTarget target = SaveTargetOf(SolarFileName(session));
+  SaveOutcome outcome;
+  SaveFileSafely(target.file, target.backup, EncodeSolarFile(merged), BackupRule::kPreviousFile, outcome);
+  lock.Release();  // before the output, which a reader may keep waiting
+  if (!outcome.saved) throw CommandFailure(outcome.message);
+  return merged;
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/calc_output.h"
+#include "calc/dx_time.h"
 #include "calc/kilometres.h"
 #include "numtext/cp437_text.h"
 #include "numtext/number_text.h"
@@ -28,26 +29,35 @@ std::string OpenText(const SpotReport& report) {
   return text;
 }
 
+// The call in its column of 12: a longer one is cut to 11 characters and a "+".
+std::string CallColumn(const std::string& call) {
+  constexpr std::size_t kWidth = 12;
+  return call.size() <= kWidth ? call : call.substr(0, kWidth - 1) + "+";
+}
+
 }  // namespace
 
 bool HasEntity(const SpotReport& report) { return report.resolution.outcome == CallOutcome::kEntity; }
 
-std::string SpotTextLine(const SpotReport& report) {
+std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const char* band = report.band != nullptr ? report.band->name : "";
   char line[1024];
   if (!HasEntity(report)) {
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  ---  no entity  %s", TimeText(spot).c_str(),
-                  spot.frequencyText.c_str(), band, spot.dxCall.c_str(), spot.comment.c_str());
+                  spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(), spot.comment.c_str());
   } else {
     const CtyValues& values = report.resolution.values;
-    const char* needed = !report.needed ? "" : *report.needed ? "  NEEDED" : "  worked";
+    const std::string needed = !report.needed                         ? ""
+                               : report.news == SpotNews::kNothingNew ? "  worked"
+                                                                      : std::string("  ") + SpotNewsMark(report.news);
     std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-10s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
-                  TimeText(spot).c_str(), spot.frequencyText.c_str(), band, spot.dxCall.c_str(),
+                  TimeText(spot).c_str(), spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(),
                   OpenText(report).c_str(), double(report.path.shortBearing),
                   PatternNumber("#####,", report.path.shortDistance).c_str(), Cp437ToUtf8(values.continent).c_str(),
                   values.cqZone % 100, values.ituZone % 100, Cp437ToUtf8(report.resolution.entity->name).c_str(),
-                  Cp437ToUtf8(report.resolution.entity->prefix).c_str(), needed, spot.comment.c_str());
+                  Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity)).c_str(), needed.c_str(),
+                  spot.comment.c_str());
   }
   std::string text = line;
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -55,13 +65,13 @@ std::string SpotTextLine(const SpotReport& report) {
 }
 
 std::vector<std::string> SpotCsvHeader() {
-  return {"time",      "frequency_khz", "band",     "call",    "status", "entity", "prefix",
-          "continent", "cq_zone",       "itu_zone", "bearing", "miles",  "muf",    "open",
-          "needed",    "spotter",       "comment",  "locator", "mode",   "rel"};
+  return {"time",       "frequency_khz", "band",    "call",    "status",  "entity", "prefix", "dxcc", "continent",
+          "cq_zone",    "itu_zone",      "bearing", "miles",   "muf",     "open",   "needed", "new",  "local_time",
+          "utc_offset", "time_zone",     "spotter", "comment", "locator", "mode",   "rel"};
 }
 
 // In UTF-8: the spot's texts are already, the country file's are turned from code page 437.
-std::vector<std::string> SpotCsvFields(const SpotReport& report) {
+std::vector<std::string> SpotCsvFields(const SpotReport& report, const CallTable& table) {
   const DxSpot& spot = *report.spot;
   const bool entity = HasEntity(report);
   const CtyValues& values = report.resolution.values;
@@ -72,7 +82,8 @@ std::vector<std::string> SpotCsvFields(const SpotReport& report) {
           spot.dxCall,
           entity ? "found" : "no entity",
           ifEntity(entity ? report.resolution.entity->name : ""),
-          ifEntity(entity ? report.resolution.entity->prefix : ""),
+          ifEntity(entity ? StoredPrefix(table, *report.resolution.entity) : ""),
+          ifEntity(DxccField(report.dxcc)),
           ifEntity(values.continent),
           ifEntity(std::to_string(values.cqZone)),
           ifEntity(std::to_string(values.ituZone)),
@@ -81,6 +92,10 @@ std::vector<std::string> SpotCsvFields(const SpotReport& report) {
           ifEntity(FloatField(report.muf)),
           ifEntity(report.open ? "yes" : "no"),
           report.needed ? (*report.needed ? "yes" : "no") : "",
+          report.needed ? SpotNewsMark(report.news) : "",
+          ifEntity(report.localTime.clock),
+          ifEntity(FloatField(report.localTime.offsetHours)),
+          ifEntity(report.localTime.zoneName),
           spot.spotter,
           spot.comment,
           spot.locator,
@@ -89,7 +104,7 @@ std::vector<std::string> SpotCsvFields(const SpotReport& report) {
 }
 
 // In UTF-8, as the CSV fields.
-CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
+CalcJson SpotJson(const SpotReport& report, const CallTable& table, const CalcSession& session) {
   const DxSpot& spot = *report.spot;
   CalcJson json = {{"time", TimeText(spot)},
                    {"hour", spot.hour},
@@ -104,7 +119,8 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
   if (HasEntity(report)) {
     const CtyValues& values = report.resolution.values;
     json["entity"] = Cp437ToUtf8(report.resolution.entity->name);
-    json["prefix"] = Cp437ToUtf8(report.resolution.entity->prefix);
+    json["prefix"] = Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity));
+    json["dxcc"] = report.dxcc > 0 ? CalcJson(report.dxcc) : CalcJson(nullptr);
     json["continent"] = Cp437ToUtf8(values.continent);
     json["cqZone"] = values.cqZone;
     json["ituZone"] = values.ituZone;
@@ -117,7 +133,14 @@ CalcJson SpotJson(const SpotReport& report, const CalcSession& session) {
                         ? CalcJson(std::nearbyint(report.signal->figures.reliability * 100) / 100)
                         : CalcJson(nullptr);
     }
-    if (report.needed) json["needed"] = *report.needed;
+    if (report.needed) {
+      json["needed"] = *report.needed;
+      json["new"] = report.news == SpotNews::kNothingNew ? CalcJson(nullptr) : CalcJson(SpotNewsMark(report.news));
+    }
+    json["localTime"] = report.localTime.clock;
+    json["utcOffset"] = report.localTime.offsetHours;
+    json["timeZone"] = report.localTime.fromZone ? CalcJson(report.localTime.zoneName) : CalcJson(nullptr);
+    json["summerTime"] = report.localTime.fromZone ? CalcJson(report.localTime.summer) : CalcJson(nullptr);
   }
   return json;
 }

@@ -16,6 +16,15 @@ bool StartsSpot(std::string_view line) {
   return line.size() >= kSpotStart.size() && SameIgnoringCase(line.substr(0, kSpotStart.size()), kSpotStart);
 }
 
+// A BEL (a node's beep) or a tab inside a line is read as a blank.
+std::string WithBlanksForBellsAndTabs(std::string_view line) {
+  std::string text(line);
+  for (char& c : text) {
+    if (c == '\a' || c == '\t') c = ' ';
+  }
+  return text;
+}
+
 bool ReadFrequency(std::string_view text, double& khz) {
   return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && ReadDecimalNumber(text, khz);
 }
@@ -45,30 +54,79 @@ bool IsLocator(std::string_view text) {
   return text.size() == 4 || (letter(text[4], 'X') && letter(text[5], 'X'));
 }
 
+// kTooLong or kControlCharacter for a spot line that cannot be read, else kMalformed (until
+// its fields are read).
+SpotLineKind DamageOf(std::string_view line, bool cut) {
+  if (cut || line.size() > kMaxSpotLineLength) return SpotLineKind::kTooLong;
+  for (char c : line) {
+    if (IsControl(static_cast<unsigned char>(c))) return SpotLineKind::kControlCharacter;
+  }
+  return HoldsC1Control(line) ? SpotLineKind::kControlCharacter : SpotLineKind::kMalformed;
+}
+
+bool InRange(double khz) { return khz >= kLowestSpotKhz && khz <= kHighestSpotKhz; }
+
+// "5-Jan-2027" or "05-Jan-2027".
+bool IsShowDxDate(std::string_view text) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash > 2 || text.size() != dash + 9 || text[dash + 4] != '-') {
+    return false;
+  }
+  for (std::size_t i : {std::size_t{0}, dash - 1, dash + 5, dash + 6, dash + 7, dash + 8}) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  for (std::size_t i = dash + 1; i < dash + 4; ++i) {
+    if (!std::isalpha(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
+}
+
+// The answer to sh/dx: a frequency, the call, the date (on most nodes), the time, a comment
+// and the spotter in angle brackets last:
+//   14025.0  JA1ABC      5-Jan-2027 1234Z  CQ up 2                        <W3LPL>
+// Anything else is another line.
+SpotLineReading ReadShowDxLine(std::string_view line, bool cut) {
+  SpotLineReading reading;
+  std::vector<std::string_view> words = WordsOf(line);
+  double khz = 0;
+  if (words.size() < 4 || !ReadFrequency(words[0], khz) || words.back().size() < 3 || words.back().front() != '<' ||
+      words.back().back() != '>') {
+    return reading;
+  }
+  std::size_t timeWord = IsShowDxDate(words[2]) ? 3 : 2;
+  DxSpot& spot = reading.spot;
+  if (timeWord >= words.size() - 1 || !ReadTime(words[timeWord], spot.hour, spot.minute)) return reading;
+  reading.kind = DamageOf(line, cut);
+  if (reading.kind != SpotLineKind::kMalformed) return reading;
+  const std::string utf8 = NetworkTextToUtf8(line);
+  words = WordsOf(utf8);
+  spot.frequencyKhz = khz;
+  spot.frequencyText = std::string(words[0]);
+  spot.dxCall = UpperCaseText(words[1]);
+  spot.spotter = std::string(words.back().substr(1, words.back().size() - 2));
+  if (timeWord + 1 < words.size() - 1) {
+    const std::string_view& first = words[timeWord + 1];
+    const std::string_view& last = words[words.size() - 2];
+    spot.comment = std::string(first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data()));
+  }
+  reading.kind = InRange(khz) ? SpotLineKind::kSpot : SpotLineKind::kFrequencyOutside;
+  return reading;
+}
+
 }  // namespace
 
-SpotLineReading ReadSpotLine(std::string_view line) {
+SpotLineReading ReadSpotLine(std::string_view original, bool cut) {
   SpotLineReading reading;
+  const std::string blanked = WithBlanksForBellsAndTabs(original);
+  std::string_view line = blanked;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (!StartsSpot(line)) return reading;
-  if (line.size() > kMaxSpotLineLength) {
-    reading.kind = SpotLineKind::kTooLong;
-    return reading;
-  }
-  for (char c : line) {
-    if (IsControl(static_cast<unsigned char>(c))) {
-      reading.kind = SpotLineKind::kControlCharacter;
-      return reading;
-    }
-  }
-  if (HoldsC1Control(line)) {
-    reading.kind = SpotLineKind::kControlCharacter;
-    return reading;
-  }
-  reading.kind = SpotLineKind::kMalformed;
+  if (!StartsSpot(line)) return ReadShowDxLine(line, cut);
+  reading.kind = DamageOf(line, cut);
+  if (reading.kind != SpotLineKind::kMalformed) return reading;
   // The fields are kept in UTF-8, whatever the cluster sent.
   const std::string utf8 = NetworkTextToUtf8(line);
-  const std::string_view rest = std::string_view(utf8).substr(kSpotStart.size());
+  std::string_view rest = std::string_view(utf8).substr(kSpotStart.size());
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);  // "DX de  K3ZO:"
   const std::size_t colon = rest.find(':');
   if (colon == std::string_view::npos || colon == 0 || rest.substr(0, colon).find(' ') != std::string_view::npos) {
     return reading;
@@ -97,9 +155,7 @@ SpotLineReading ReadSpotLine(std::string_view line) {
         static_cast<std::size_t>(words[timeWord - 1].data() - body.data()) + words[timeWord - 1].size();
     spot.comment = std::string(body.substr(from, to - from));
   }
-  reading.kind = spot.frequencyKhz >= kLowestSpotKhz && spot.frequencyKhz <= kHighestSpotKhz
-                     ? SpotLineKind::kSpot
-                     : SpotLineKind::kFrequencyOutside;
+  reading.kind = InRange(spot.frequencyKhz) ? SpotLineKind::kSpot : SpotLineKind::kFrequencyOutside;
   return reading;
 }
 
@@ -109,7 +165,7 @@ const char* SkippedSpotReason(SpotLineKind kind) {
   switch (kind) {
     case SpotLineKind::kTooLong: return "too long";
     case SpotLineKind::kControlCharacter: return "control characters";
-    case SpotLineKind::kFrequencyOutside: return "frequency outside 1.8 ... 300 MHz";
+    case SpotLineKind::kFrequencyOutside: return "frequency outside 135.7 kHz ... 300 MHz";
     case SpotLineKind::kMalformed: return "no frequency, call or time";
     case SpotLineKind::kSpot:
     case SpotLineKind::kOtherLine: break;

@@ -76,11 +76,26 @@ bool ModeMatches(const AdifRecord& record, const std::vector<std::string>& modes
   return false;
 }
 
+// The record's band and mode group in the entity's slots.
+void MarkSlot(EntitySlots& slots, const AdifRecord& record, bool confirmed) {
+  slots.any = true;
+  const std::optional<std::size_t> band = SlotBandIndex(BandOfRecord(record));
+  if (!band) return;
+  slots.bands[*band] = true;
+  const std::string_view* mode = AdifFieldNamed(record, "MODE");
+  const std::optional<ModeGroup> group = mode != nullptr ? ModeGroupOfMode(*mode) : std::nullopt;
+  if (!group) return;
+  SlotMark& mark = slots.marks[*band][static_cast<std::size_t>(*group)];
+  mark.worked = true;
+  mark.confirmed = mark.confirmed || confirmed;
+}
+
 }  // namespace
 
 LogSummary SummariseLog(const AdifReading& reading, const CallTable& table, const LogChoice& choice) {
   LogSummary summary;
   summary.worked.assign(table.entities.size(), false);
+  summary.slots.assign(table.entities.size(), EntitySlots{});
   summary.recordsRead = static_cast<int>(reading.records.size() + reading.skipped.size());
   for (const AdifSkippedRecord& skipped : reading.skipped) Count(summary, skipped.reason);
   const DxccIndex dxccIndex = BuildDxccIndex(table);
@@ -102,8 +117,10 @@ LogSummary SummariseLog(const AdifReading& reading, const CallTable& table, cons
       Count(summary, "not in the modes asked (--mode)");
       continue;
     }
-    if (choice.confirmedOnly && !IsYes(AdifFieldNamed(record, "QSL_RCVD")) &&
-        !IsYes(AdifFieldNamed(record, "LOTW_QSL_RCVD"))) {
+    const bool confirmed = IsYes(AdifFieldNamed(record, "QSL_RCVD")) || IsYes(AdifFieldNamed(record, "LOTW_QSL_RCVD"));
+    if (!choice.confirmedOnly || confirmed)
+      MarkSlot(summary.slots[static_cast<std::size_t>(entity)], record, confirmed);
+    if (choice.confirmedOnly && !confirmed) {
       Count(summary, "not confirmed (--confirmed)");
       continue;
     }

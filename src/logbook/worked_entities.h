@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logbook/adif_reader.h"
+#include "logbook/band_slots.h"
 #include "prefixdb/call_resolver.h"
 #include "propagation/band_plan.h"
 
@@ -19,6 +20,9 @@ struct LogChoice {
 
 struct LogSummary {
   std::vector<bool> worked;  // parallel to CallTable::entities
+  // Parallel too: the band slots of the contacts counted, each worked and, when one of its
+  // contacts is confirmed (QSL_RCVD or LOTW_QSL_RCVD), confirmed.
+  std::vector<EntitySlots> slots;
   int recordsRead = 0;       // records found, used or not
   int recordsUsed = 0;
   std::vector<std::pair<std::string, int>> skipped;  // reason and count, in the order first met

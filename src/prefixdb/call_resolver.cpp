@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "prefixdb/cty_import.h"
+
 namespace {
 const char* const kOperatingSuffixes[] = {"P", "M", "A", "B", "J", "R", "QRP", "QRPP", "LH"};
 
@@ -124,14 +126,25 @@ void BuildCallTable(const std::string& text, CallTable& table, std::vector<std::
   CtyReading reading;
   reading.text = &text;
   CtyEntity entity;
+  // The entities with their prefixes (not their exact calls), for the prefixes the database stores.
+  std::vector<CtyEntity> withPrefixes;
   while (ReadCtyEntity(reading, entity, warnings)) {
     const auto index = static_cast<std::uint32_t>(table.entities.size());
     const auto entityValues = static_cast<std::uint32_t>(table.values.size());
     table.values.push_back(entity.values);
-    for (CtyAlias& alias : entity.aliases) AddAlias(table, index, entityValues, alias);
+    CtyEntity& kept = withPrefixes.emplace_back();
+    kept.name = entity.name;
+    kept.prefix = entity.prefix;
+    kept.line = entity.line;
+    for (CtyAlias& alias : entity.aliases) {
+      if (!alias.exactCall) kept.aliases.push_back({alias.text, false, {}});
+      AddAlias(table, index, entityValues, alias);
+    }
     entity.aliases.clear();
     table.entities.push_back(entity);
   }
+  std::vector<std::string> notes;  // the import names these; a lookup does not
+  table.storedPrefixes = ChooseStoredPrefixes(withPrefixes, notes);
 }
 
 bool IsCallSignText(const std::string& text) {
@@ -181,4 +194,9 @@ CallResolution ResolveCall(const CallTable& table, const std::string& text) {
     }
   }
   return Resolved(table, match, matched);
+}
+
+const std::string& StoredPrefix(const CallTable& table, const CtyEntity& entity) {
+  const auto index = static_cast<std::size_t>(&entity - table.entities.data());
+  return index < table.storedPrefixes.size() ? table.storedPrefixes[index] : entity.prefix;
 }

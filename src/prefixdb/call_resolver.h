@@ -16,6 +16,7 @@ inline constexpr const char* kDefaultCtyPath = "/usr/share/hamradio-files/cty.da
 
 struct CallTable {
   std::vector<CtyEntity> entities;  // in file order, their alias lists emptied into the maps
+  std::vector<std::string> storedPrefixes;  // parallel: the prefix the prefix database stores ("3YB")
   std::vector<CtyValues> values;
   CallIndex exactCalls;
   CallIndex prefixes;
@@ -42,3 +43,6 @@ bool IsCallSignText(const std::string& text);
 
 // The entity of a call in any letter case; the call must pass IsCallSignText.
 CallResolution ResolveCall(const CallTable& table, const std::string& call);
+
+// The prefix the prefix database stores for an entity of the table ("3YB" for "3Y/b").
+const std::string& StoredPrefix(const CallTable& table, const CtyEntity& entity);

@@ -58,17 +58,17 @@ std::string CutPrefixMadeUnique(const std::string& mainPrefix, const std::set<st
   return stem;  // not reached: 36 entities cannot share one stem within 450
 }
 
-// A prefix for every entity, unique in the table and one the search can find: the main one
-// where it is such a prefix, else another of the entity's own (those that begin like the main
-// one first), else a cut one made unique. Each prefix chosen the second or third way is listed.
-void ChoosePrefixes(const std::vector<CtyEntity>& entities, std::vector<PrefixRecord>& records,
-                    std::vector<std::string>& warnings) {
+}  // namespace
+
+std::vector<std::string> ChooseStoredPrefixes(const std::vector<CtyEntity>& entities,
+                                              std::vector<std::string>& warnings) {
   std::set<std::string> taken;
+  std::vector<std::string> chosenPrefixes(entities.size());
   std::vector<bool> placed(entities.size(), false);
   for (std::size_t i = 0; i < entities.size(); ++i) {
     const std::string& prefix = entities[i].prefix;
     if (IsSearchablePrefix(prefix) && taken.insert(prefix).second) {
-      records[i].prefix = FixedWidthText(prefix, kPrefixWidth);
+      chosenPrefixes[i] = prefix;
       placed[i] = true;
     }
   }
@@ -92,15 +92,14 @@ void ChoosePrefixes(const std::vector<CtyEntity>& entities, std::vector<PrefixRe
     const bool another = !chosen.empty();
     if (!another) chosen = CutPrefixMadeUnique(entity.prefix, taken);
     taken.insert(chosen);
-    records[i].prefix = FixedWidthText(chosen, kPrefixWidth);
+    chosenPrefixes[i] = chosen;
     // An entity's name may be long ("South Georgia and the South Sandwich Islands"), never 64 MiB.
     warnings.push_back("line " + std::to_string(entity.line) + ": prefix " + InputExcerpt(entity.prefix) + " of " +
                        InputExcerpt(entity.name, 2 * kQuotedInputLimit) + " stored as " + chosen +
                        (another ? ", another of its prefixes" : ""));
   }
+  return chosenPrefixes;
 }
-
-}  // namespace
 
 void ImportCtyText(const std::string& text, PrefixTable& table, std::vector<std::string>& warnings) {
   table.recordCount = 0;
@@ -121,7 +120,8 @@ void ImportCtyText(const std::string& text, PrefixTable& table, std::vector<std:
   }
   std::vector<PrefixRecord> records;
   for (const CtyEntity& kept : entities) records.push_back(RecordOfEntity(kept));
-  ChoosePrefixes(entities, records, warnings);
+  const std::vector<std::string> prefixes = ChooseStoredPrefixes(entities, warnings);
+  for (std::size_t i = 0; i < records.size(); ++i) records[i].prefix = FixedWidthText(prefixes[i], kPrefixWidth);
   for (std::size_t i = 0; i < records.size(); ++i) table.records(static_cast<int>(i) + 1) = records[i];
   table.recordCount = static_cast<std::int16_t>(records.size());
   SortPrefixEntries(table);

@@ -14,6 +14,11 @@
 #include "prefixdb/cty_file.h"
 #include "prefixdb/prefix_table.h"
 
+// The prefix the database stores for each entity, chosen as above, with a warning for each one
+// chosen another way than the main one.
+std::vector<std::string> ChooseStoredPrefixes(const std::vector<CtyEntity>& entities,
+                                              std::vector<std::string>& warnings);
+
 // Fills the table from the file's text. Warnings name the line: "line 7: malformed entry line";
 // malformed entries are left out and the rest goes on. After them, every prefix chosen another
 // way than the main one: "line 21: prefix 3D2/c of Conway Reef stored as 3D2C",

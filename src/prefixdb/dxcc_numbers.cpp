@@ -382,6 +382,11 @@ DxccIndex BuildDxccIndex(const CallTable& table) {
   return index;
 }
 
+int DxccOfEntityPrefix(const std::string& prefix) {
+  const DxccNumberOfPrefix* row = Find(prefix);
+  return row == nullptr ? 0 : row->dxcc;
+}
+
 int EntityOfDxcc(const DxccIndex& index, int dxcc) {
   if (dxcc <= 0 || static_cast<std::size_t>(dxcc) >= index.entityOfNumber.size()) return -1;
   return index.entityOfNumber[static_cast<std::size_t>(dxcc)];

@@ -2,6 +2,7 @@
 // The DXCC entity numbers (as ADIF's DXCC field gives them) of the country file's entities, by
 // their primary prefix. Taken from the country file's CSV form (cty.csv, version 20230502, of
 // Debian's package hamradio-files; MIT licence, Copyright Jim Reisert AD1C).
+#include <string>
 #include <vector>
 
 #include "prefixdb/call_resolver.h"
@@ -19,6 +20,10 @@ struct DxccIndex {
                                     // WAE-only part of it), -1 when the country file has none
 };
 DxccIndex BuildDxccIndex(const CallTable& table);
+
+// The DXCC number of an entity by its primary prefix as the country file writes it ("3Y/b"); 0
+// when there is none.
+int DxccOfEntityPrefix(const std::string& prefix);
 
 // The entity of a number, -1 when there is none.
 int EntityOfDxcc(const DxccIndex& index, int dxcc);

@@ -1,6 +1,6 @@
 #pragma once
 // The amateur bands by name, with their edges in kHz (the widest of the regions' allocations),
-// from 160 m to 1.25 m: the band a spot or a logged contact is on.
+// from 160 m to 1.25 m, then 2200 m and 630 m: the band a spot or a logged contact is on.
 #include <array>
 #include <string_view>
 
@@ -10,7 +10,7 @@ struct AmateurBandEdges {
   double highKhz;
 };
 
-inline constexpr std::array<AmateurBandEdges, 14> BandPlan = {{
+inline constexpr std::array<AmateurBandEdges, 16> BandPlan = {{
     {"160m", 1800, 2000},
     {"80m", 3500, 4000},
     {"60m", 5060, 5450},
@@ -25,6 +25,9 @@ inline constexpr std::array<AmateurBandEdges, 14> BandPlan = {{
     {"4m", 70000, 71000},
     {"2m", 144000, 148000},
     {"1.25m", 222000, 225000},
+    // The two LF and MF bands last, so that the HF ... VHF bands keep their places from 0 on.
+    {"2200m", 135.7, 137.8},
+    {"630m", 472, 479},
 }};
 
 // The band a frequency (kHz) lies in, edges included; nullptr between the bands.

@@ -126,13 +126,16 @@ ControlLayer LayerAt(const SignalPath& path, const ItuControlPoint& cp, float ho
 }
 
 // The geometry of a mode of `hops` hops reflected at heightKm: its elevation, its incidence at
-// 110 km and its slant range; false below the lowest elevation.
+// 110 km and its slant range; false when it lies too far below the lowest elevation. Just below
+// it the mode fades (fadeLoss) rather than vanishing, so that a falling reflection height does
+// not take the mode's field away in one step.
 bool ModeGeometry(const SignalPath& path, SignalLayer layer, int hops, double heightKm, SignalMode& mode) {
   mode.layer = layer;
   mode.hops = hops;
   const double hopKm = path.lengthKm / hops;
   mode.elevation = Elevation(hopKm, heightKm);
-  if (mode.elevation < kLowestElevation) return false;
+  mode.fadeLoss = std::max(0.0, (kLowestElevation - mode.elevation) * kFadeSlopePerRadian);
+  if (mode.fadeLoss >= kFadeCeiling) return false;
   mode.incidence = Incidence(mode.elevation, kELayerHeightKm);
   mode.slantKm = SlantRange(hops, hopKm, mode.elevation);
   return true;
@@ -180,6 +183,18 @@ const ControlLayer& CachedLayer(const SignalPath& path, const ItuControlPoint* c
   return cache.layers[at];
 }
 
+// P.533 section 5.1: the reflection height from M(3000)F2 of the control point of the lowest
+// foF2, at most 500 km. Where two points' foF2 lie within kHeightBlendMhz of each other their
+// heights are mixed by the difference, so that the height does not jump when the two trade
+// places (as they do when the sun rises at one of them).
+double ReflectionHeight(const ControlLayer* const layers[2], int count) {
+  const auto heightAt = [&](int i) { return std::min(1490 / layers[i]->layer.m3000 - 176, 500.0); };
+  if (count < 2) return heightAt(0);
+  const double gap = layers[1]->layer.foF2 - layers[0]->layer.foF2;
+  const double firstShare = std::clamp(0.5 + gap / (2 * kHeightBlendMhz), 0.0, 1.0);
+  return firstShare * heightAt(0) + (1 - firstShare) * heightAt(1);
+}
+
 void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out) {
   LayerCache cache;
   // The fewest hops the layer carries: of the MUF path's mode that carries its MUF, else of hops
@@ -192,22 +207,30 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
       dmax = std::min(dmax, CachedLayer(path, set.points[std::size_t(i)], hour, cache).terms.dmax);
     lowest = std::max(1, int(std::ceil(path.lengthKm / dmax - 1e-9)));
   }
+  // Hops a little longer than the layer carries at this hour fade out rather than vanish: a
+  // mode lost as dmax shrinks past its hop length would otherwise take its field with it in
+  // one step.
+  const int fewestByLength = std::max(1, int(std::ceil(path.lengthKm / itu::kHopModesUpToKm - 1e-9)));
   int added = 0;
-  for (int hops = lowest; hops <= kMostF2Hops && added <= kExtraModes; ++hops) {
+  bool carriesShownMuf = false;
+  for (int hops = std::min(fewestByLength, lowest); hops <= kMostF2Hops && added <= kExtraModes; ++hops) {
     const PointSet set = PointsForHops(path.muf, hops);
     const ControlLayer* layers[2] = {};
-    int lowestFoF2 = 0;
-    for (int i = 0; i < set.count; ++i) {
-      layers[i] = &CachedLayer(path, set.points[std::size_t(i)], hour, cache);
-      if (layers[i]->layer.foF2 < layers[lowestFoF2]->layer.foF2) lowestFoF2 = i;
-    }
-    // P.533 section 5.1: the reflection height from M(3000)F2 of the control point of the
-    // lowest foF2, at most 500 km.
-    const double height = std::min(1490 / layers[lowestFoF2]->layer.m3000 - 176, 500.0);
+    for (int i = 0; i < set.count; ++i) layers[i] = &CachedLayer(path, set.points[std::size_t(i)], hour, cache);
+    const double height = ReflectionHeight(layers, set.count);
     SignalMode mode;
     if (!ModeGeometry(path, SignalLayer::kF2, hops, height, mode)) continue;
     const double hopKm = path.lengthKm / hops;
-    if (hops == lowest) {
+    if (hops < lowest) {
+      double dmax = itu::kHopModesUpToKm;
+      for (int i = 0; i < set.count; ++i) dmax = std::min(dmax, layers[i]->terms.dmax);
+      mode.fadeLoss += std::max(0.0, kBeyondReachSlope * (hopKm / dmax - 1));
+      if (mode.fadeLoss >= kFadeCeiling) continue;
+    }
+    // The lowest mode the layer and the elevation fully allow carries the path's F2 MUF, the
+    // MUF the forecast shows, so that a band's above-MUF loss starts where the shown MUF says.
+    if (!carriesShownMuf && mode.fadeLoss == 0 && hops >= lowest) {
+      carriesShownMuf = true;
       mode.muf = out.muf.f2Muf;
     } else {
       mode.muf = std::numeric_limits<double>::infinity();
@@ -221,14 +244,13 @@ void AddF2Modes(const SignalPath& path, float hour, double foE, SignalHour& out)
     mode.auroralLoss = AuroralLossOf(path, hour, hopKm);
     AddPenetrationPoints(path, path.muf.sun, hour, mode);
     if (out.modeCount < int(out.modes.size())) out.modes[std::size_t(out.modeCount++)] = mode;
-    ++added;
+    if (hops >= lowest) ++added;
   }
 }
 
-// P.533 section 5.3: the lower reference frequency fL from the sun at the 90 km penetration
-// points of hops of up to 3,000 km, at least its night value sqrt(D / 3000).
-double LowerReference(const SignalPath& path, float hour) {
-  const int hops = std::max(1, int(std::ceil(path.lengthKm / kLongReferenceHopKm - 1e-9)));
+// P.533 section 5.3: the lower reference frequency fL by day from the sun at the 90 km
+// penetration points of `hops` equal hops.
+double DayLowerReference(const SignalPath& path, float hour, int hops) {
   const double hopKm = path.lengthKm / hops;
   const double elevation = Elevation(hopKm, kLongReflectionHeightKm);
   const double incidence = Incidence(elevation, kLongPenetrationHeightKm);
@@ -241,9 +263,20 @@ double LowerReference(const SignalPath& path, float hour) {
     }
   }
   const double slant = SlantRange(hops, hopKm, elevation);
-  const double day =
-      5.3 * std::sqrt((1 + 0.009 * path.sunspotNumber) * sum / (std::cos(incidence) * std::log(9.5e6 / slant))) -
-      path.gyrofrequency;
+  return 5.3 * std::sqrt((1 + 0.009 * path.sunspotNumber) * sum / (std::cos(incidence) * std::log(9.5e6 / slant))) -
+         path.gyrofrequency;
+}
+
+// fL over hops of up to 3,000 km, at least its night value sqrt(D / 3000). P.533 takes the
+// fewest such hops, and its sum over their points then steps each time the length passes a
+// multiple of 3,000 km (at 9,000 km, where the long-path method takes over); the program runs
+// straight from the value of n hops at n times 3,000 km to that of n + 1 at the next multiple.
+double LowerReference(const SignalPath& path, float hour) {
+  const double share = path.lengthKm / kLongReferenceHopKm;
+  const int hops = std::max(1, int(std::floor(share)));
+  const double fraction = std::clamp(share - hops, 0.0, 1.0);
+  double day = DayLowerReference(path, hour, hops);
+  if (fraction > 0) day += fraction * (DayLowerReference(path, hour, hops + 1) - day);
   return std::max(day, std::sqrt(path.lengthKm / 3000));
 }
 
@@ -263,13 +296,15 @@ void PrepareLongPath(const SignalPath& path, float hour, SignalHour& out) {
   out.lowerReference = LowerReference(path, hour);
 }
 
-// The loss of a mode above its basic MUF: a step, then a straight rise in f / MUF - 1, up to a
-// ceiling (P.533's form of section 5.2.1, its constants chosen on the reference months; see
-// signal_constants.h).
+// The loss of a mode above its basic MUF: P.533's step, reached over the first
+// kAboveMufStepWidth of f / MUF - 1 so that a band the MUF passes does not jump by it, and a
+// straight rise in f / MUF - 1 up to a ceiling (P.533's form of section 5.2.1, its constants
+// chosen on the reference months; see signal_constants.h).
 double AboveMufLoss(double f, double muf) {
   if (f <= muf) return 0;
   const double over = f / std::max(muf, 0.1) - 1;
-  return std::min(kAboveMufStep + kAboveMufSlope * over, kAboveMufCeiling);
+  const double step = kAboveMufStep * std::min(over / kAboveMufStepWidth, 1.0);
+  return std::min(step + kAboveMufSlope * over, kAboveMufCeiling);
 }
 
 double AbsorptionOfMode(const SignalPath& path, const SignalMode& mode, double f) {
@@ -300,8 +335,8 @@ ModeSignal ShortPathField(const SignalPath& path, const SignalHour& hour, double
     const double li = AbsorptionOfMode(path, mode, f);
     const double lm = AboveMufLoss(f, mode.muf);
     const double lg = kGroundLossPerReflection * (mode.hops - 1);
-    const double lb =
-        32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + mode.auroralLoss + kOtherLosses;
+    const double lb = 32.45 + 20 * std::log10(f) + 20 * std::log10(mode.slantKm) + li + lm + lg + mode.auroralLoss +
+                      mode.fadeLoss + kOtherLosses;
     const double gt = AntennaGainDbi(path.station, true, mode.elevation, f);
     const double field = 136.6 + pt + gt + 20 * std::log10(f) - lb;
     // The receiving antenna's gain at this mode's elevation, carried in the field so that the
@@ -437,12 +472,15 @@ SignalFigures EvaluateSignal(const SignalPath& path, const SignalHour& hour, dou
     figures.elevation = mode.elevation;
   }
   if (path.lengthKm > kShortMethodUpToKm && hour.longHops > 0) {
-    const double longField = LongPathField(path, hour, f);
+    // P.533's long-path field, never stronger than the hops' own field with their absorption
+    // and above-MUF loss, which the long-path method leaves out (its own fall starts only at
+    // fM, well above the MUF). The bound holds at every frequency, so that a band does not
+    // gain strength as the MUF falls below it.
+    double longField = LongPathField(path, hour, f);
+    const bool longIsWeaker = !std::isfinite(field) || longField <= field;
+    if (!longIsWeaker) longField = field;
     if (path.lengthKm > kLongMethodFromKm || !std::isfinite(field)) {
-      // Beyond 9,000 km P.533's long-path field, but below the MUF never stronger than the
-      // hops' own field with their absorption, which the long-path method leaves out; above
-      // it the long-path method's own fall beyond fM holds.
-      if (!std::isfinite(field) || longField <= field || f > hour.muf.muf) {
+      if (longIsWeaker) {
         field = longField;
         figures.mode = std::to_string(hour.longHops) + "F2";
         figures.elevation = hour.longElevation;

@@ -5,8 +5,11 @@
 // lowest usable frequency.
 //
 // Up to 7,000 km the field is the power sum of the modes (P.533 section 5.2); beyond 9,000 km
-// P.533's long-path field (section 5.3), but never above the modes' own field, whose absorption
-// and above-MUF losses the long-path method does not count; between, the two are blended.
+// P.533's long-path field (section 5.3), but at no frequency above the modes' own field, whose
+// absorption and above-MUF losses the long-path method does not count; between, the two are
+// blended. The lowest mode in full use carries the MUF the forecast shows, and modes at the
+// edge of what the elevation and the layer allow fade rather than vanish, so that a band moves
+// smoothly from hour to hour while the MUF passes it.
 //
 // Angles are radians; latitude north positive, longitude WEST positive. Hours UTC, frequencies
 // MHz, lengths km, powers dBW.
@@ -55,6 +58,7 @@ struct SignalMode {
   double incidence = 0;                 // the angle of incidence at 110 km
   double screening = 0;                 // the E layer's screening frequency of an F2 mode, 0 for none
   double auroralLoss = 0;               // Lh, dB
+  double fadeLoss = 0;                  // dB, below the lowest elevation or beyond the layer's dmax
   int points = 0;                       // penetration points of the absorption
   std::array<double, 16> absorption{};  // ATnoon F(chi) / F(chi noon) at each
   std::array<double, 16> foE{};         // foE at each

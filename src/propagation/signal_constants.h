@@ -22,12 +22,28 @@ inline constexpr double kOtherLosses = 16;
 inline constexpr double kAbsorptionScale = 1;
 // The loss above a mode's basic MUF: kAboveMufStep + kAboveMufSlope (f / MUF - 1), at most
 // kAboveMufCeiling, dB. P.533 rises by 70 dB per unit of f / MUF - 1 from 8 dB to at most 80 dB
-// on paths beyond 3,000 km (more gently on shorter ones); VOACAP's median falls far faster
-// above the MUF (100 dB and more at three times the MUF), and a rise of 200 dB per unit to
-// 110 dB was the best choice on the reference months.
+// on paths beyond 3,000 km (more gently on shorter ones). VOACAP's median falls far deeper
+// above the MUF (100 dB and more at three times the MUF). With the hops' field bounding the
+// long-path field at every frequency, 70 dB per unit fitted the reference months best but left
+// a band 30 % above the MUF of a short path at REL 0.3; 130 dB per unit to 110 dB is the
+// gentlest rise tried that keeps such a band below REL 0.1 (docs/forecast-model.md).
 inline constexpr double kAboveMufStep = 8;
-inline constexpr double kAboveMufSlope = 200;
+// The step is reached over this share above the MUF rather than at once (this program's
+// choice: the field then moves smoothly as the MUF passes a band).
+inline constexpr double kAboveMufStepWidth = 0.05;
+inline constexpr double kAboveMufSlope = 130;
 inline constexpr double kAboveMufCeiling = 110;
+// A mode just below the lowest elevation, or an F2 mode whose hops are a little longer than
+// the layer's dmax at the hour, fades out: 30 dB per degree below 3 degrees, 200 dB per unit
+// of hop / dmax - 1, dropped at 60 dB. (P.533 drops such a mode at once; fading it is this
+// program's choice, so that the field does not step from one hour to the next when the
+// reflection height or dmax passes the limit.)
+inline constexpr double kFadeSlopePerRadian = 30 * 180 / geo::kPi;
+inline constexpr double kBeyondReachSlope = 200;
+inline constexpr double kFadeCeiling = 60;
+// The F2 reflection height is read at the control point of the lower foF2; within this many
+// MHz of each other two points' heights are mixed (this program's choice, see itu_signal.cpp).
+inline constexpr double kHeightBlendMhz = 1;
 // The short-path method alone up to 7,000 km, the long-path method alone beyond 9,000 km
 // (P.533 sections 5.2 to 5.4).
 inline constexpr double kShortMethodUpToKm = 7000;

@@ -37,11 +37,6 @@ bool SetConf(const HamlibCalls& hamlib, ROT* rot, const char* name, const std::s
   return token != RIG_CONF_END && hamlib.setConf(rot, token, value.c_str()) == RIG_OK;
 }
 
-float Difference(float a, float b) {
-  const float d = std::fmod(std::fabs(a - b), 360.0f);
-  return d > 180 ? 360 - d : d;
-}
-
 // A rotator has stopped when it moved less than this between two polls.
 constexpr float kStillDegrees = 0.05f;
 // Stopped this close to the bearing, it is there; stopped for three polls this close, it is as
@@ -139,13 +134,23 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
     return outcome;
   }
   handle.open = true;
-  status = hamlib.setPosition(handle.rot, bearing, 0);
+  const AzimuthRange range = RangeOf(handle.rot);
+  const RotatorRange travel = choice.range.value_or(RotatorRange{range.minimum, range.maximum});
+  if (!ReadPosition(hamlib, handle.rot, where, range, outcome)) return outcome;
+  const std::optional<float> target = AzimuthForBearing(bearing, travel, outcome.azimuth);
+  if (!target) {
+    outcome.message = "the rotator at " + where + " cannot point at " + std::to_string(int(std::lround(bearing))) +
+                      " degrees: its range is " + std::to_string(int(std::lround(travel.minimum))) + " ... " +
+                      std::to_string(int(std::lround(travel.maximum)));
+    return outcome;
+  }
+  outcome.target = *target;
+  status = hamlib.setPosition(handle.rot, *target, 0);
   if (status != RIG_OK) {
     outcome.message = "the rotator at " + where + " refused the bearing " + std::to_string(int(std::lround(bearing))) +
                       ": " + HamlibText(hamlib, status);
     return outcome;
   }
-  const AzimuthRange range = RangeOf(handle.rot);
   const auto start = std::chrono::steady_clock::now();
   auto lastMoved = start;
   float last = NAN;
@@ -163,13 +168,14 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
     const bool moved = !(std::fabs(azimuth - last) < kStillDegrees);  // the first position counts as a move
     still = moved ? 0 : still + 1;
     if (moved) lastMoved = now;
-    const float off = Difference(azimuth, bearing);
+    // On the rotator's own scale: with overlap, 20 and 380 are not the same place to stop.
+    const float off = std::fabs(azimuth - *target);
     if ((still >= 1 && off < kAtBearingDegrees) || (still >= 3 && off < kNearBearingDegrees)) break;
     last = azimuth;
     if (now - lastMoved >= timing.stall) {
       outcome.message = "the rotator at " + where + " has not moved for " + Seconds(timing.stall) + ": it is at " +
                         AzimuthText(RoundedAzimuth(azimuth)) + " degrees, not at " +
-                        AzimuthText(RoundedAzimuth(bearing));
+                        AzimuthText(RoundedAzimuth(*target));
       return outcome;
     }
     if (now - start >= timing.limit) {

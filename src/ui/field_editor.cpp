@@ -2,7 +2,6 @@
 
 #include "ui/keys.h"
 #include "ui/labels.h"
-#include "ui/program_state.h"
 #include "ui/screen.h"
 #include "ui/window.h"
 
@@ -31,16 +30,27 @@ void StartEntry(const std::string& prompt, std::string& value, int width, int fi
 
 }  // namespace
 
-void FieldEditor(const std::string& prompt, std::string& value, const std::string& allowed, int width) {
-  ProgramState& s = State();
-  s.escapeFlag = false;
+std::optional<std::string> FieldEditor(const std::string& prompt, const std::string& allowed, int width,
+                                       const std::string& offered) {
+  std::string value;
+  bool escaped = false;
   ShowStatus(kExitLabel);
   OpenWindow(20, 9, 60, 13);
   const int firstColumn = CenteredColumn(width);
   StartEntry(prompt, value, width, firstColumn);
+  bool replaceable = false;  // the offered text stands untouched
+  if (!offered.empty() && width > 0) {
+    value = offered.substr(0, static_cast<std::size_t>(width));
+    WriteText(value);
+    replaceable = true;
+  }
 
   while (true) {
     const KeyCode key = ReadKey();
+    if (replaceable && IsFieldCharacter(key.asciiCode) && key.keyText.size() == 1) {
+      StartEntry(prompt, value, width, firstColumn);
+    }
+    if (key.asciiCode != kKeyEnter) replaceable = false;
     const int column = TheScreen().cursorColumn;
     if (key.keyText.size() == 2) {
       Beep();
@@ -50,8 +60,7 @@ void FieldEditor(const std::string& prompt, std::string& value, const std::strin
       MoveCursor(kFieldRow, column - 1);
       value.pop_back();
     } else if (key.asciiCode == kKeyEscape) {
-      s.escapeFlag = true;
-      value.clear();
+      escaped = true;
       break;
     } else if (key.asciiCode == kKeyEnter && !value.empty()) {
       if (AllCharactersAllowed(value, allowed)) break;
@@ -68,4 +77,6 @@ void FieldEditor(const std::string& prompt, std::string& value, const std::strin
   ShowCursor(false);
   SetNormalColours();
   ClearWorkArea();
+  if (escaped) return std::nullopt;
+  return value;
 }

@@ -30,19 +30,19 @@ void ReadKey(KeyCode& key) {
   DecodeKey(text, key);
 }
 
-bool PollKey(KeyCode& key) {
+std::optional<KeyCode> PollKey() {
   const std::string text = ThePlatform().PollKey();
-  if (text.empty()) return false;
+  if (text.empty()) return std::nullopt;
+  KeyCode key;
   DecodeKey(text, key);
-  return true;
+  return key;
 }
 
 void DropWaitingKeys() { ThePlatform().DropWaitingKeys(); }
 
 bool EscapeWaiting() {
-  KeyCode key;
-  while (PollKey(key)) {
-    if (IsOrdinaryKey(key, kKeyEscape)) return true;
+  while (const std::optional<KeyCode> key = PollKey()) {
+    if (IsOrdinaryKey(*key, kKeyEscape)) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Keyboard input: one key at a time, letters in upper case, extended keys with their scan codes.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,9 @@ enum AsciiKey : int {
 KeyCode ReadKey();
 // Reads the next key into an existing KeyCode, leaving scanCode alone for an ordinary key.
 void ReadKey(KeyCode& key);
-// Looks for a key already waiting, without waiting: true with it in key (as ReadKey gives it)
-// when there was one, false with key unchanged otherwise.
-bool PollKey(KeyCode& key);
+// Looks for a key already waiting, without waiting: gives it (as ReadKey gives it) when there
+// was one, nothing otherwise.
+std::optional<KeyCode> PollKey();
 // Drops every key typed and not read yet, so that none reaches the next screen.
 void DropWaitingKeys();
 // True when Esc was waiting, without waiting; every other key waiting is dropped.

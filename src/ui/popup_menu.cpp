@@ -54,10 +54,7 @@ int PopupMenu(const std::string& title, std::span<const std::string> items, int 
       ClearWorkArea();
       return current;
     }
-    if (IsOrdinaryKey(key, kKeyEscape)) {
-      State().escapeFlag = true;
-      return 0;
-    }
+    if (IsOrdinaryKey(key, kKeyEscape)) return 0;
     const bool up = IsExtendedKey(key, kScanUp);
     const bool down = IsExtendedKey(key, kScanDown);
     if ((!up && !down) || count < 1) {

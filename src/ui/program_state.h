@@ -1,6 +1,6 @@
 #pragma once
 // The one program-wide record every screen reads: colours, status row, the month and year,
-// configuration values and the escape flag.
+// and configuration values.
 #include <cstdint>
 #include <string>
 
@@ -22,8 +22,6 @@ struct ProgramState {
   bool kilometres = false;  // distances in kilometres instead of statute miles (--km)
 
   bool ituForecast = false;  // "--model itu" on the command line: the forecasts use the second model
-
-  bool escapeFlag = false;
 };
 
 // The one shared instance.

@@ -58,6 +58,14 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
       {{"--km=1"}, kBadUsage, "", "--km takes no value, got \"1\""},
       {{"--km", "5"}, kBadUsage, "", "--km takes no value, got \"5\""},
       {{"--dir", "d", "5"}, kBadUsage, "", "unexpected argument \"5\" (see tarvolin --help)"},
+      {{"--cty", ""}, kBadUsage, "", "--cty: expected a file, got \"\""},
+      {{"--rotator-range", "-180:180"}, kRun, "", ""},
+      {{"--rotator-range", "90:90"}, kBadUsage, "", "--rotator-range: expected MIN below MAX, got \"90:90\""},
+      {{"--rotator-range=0:800"},
+       kBadUsage,
+       "",
+       "--rotator-range: expected limits within -360 ... 720 degrees, got \"0:800\""},
+      {{"--cty"}, kBadUsage, "", "--cty: expected FILE after it"},
       {{std::string(1000, 'x')},
        kBadUsage,
        "",
@@ -87,9 +95,10 @@ TEST(CommandLine, ReadsTheOptionsAndNamesWhatItRefuses) {
 TEST(CommandLine, HelpListsEveryOptionTheRuleAndTheExitStatuses) {
   const std::string help = HelpText();
   for (const char* part :
-       {"Usage: tarvolin [OPTION]...", "--dir DIR", "--model MODEL", "--km", "-h, --help", "--version", "$TARVOLIN_DIR",
-        "(empty counts as unset)", "${XDG_DATA_HOME:-~/.local/share}/tarvolin", "starter prefix database", "Config.BAK",
-        "of Tarvolin.lock there", "writable by nobody else", "Exit status: 0", "2 for a bad command\nline"}) {
+       {"Usage: tarvolin [OPTION]...", "--dir DIR", "--cty FILE", "a cty.dat put there", "--model MODEL", "--km",
+        "-h, --help", "--version", "$TARVOLIN_DIR", "(empty counts as unset)",
+        "${XDG_DATA_HOME:-~/.local/share}/tarvolin", "starter prefix database", "Config.BAK", "of Tarvolin.lock there",
+        "writable by nobody else", "Exit status: 0", "2 for a bad command\nline"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
   for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {

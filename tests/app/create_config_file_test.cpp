@@ -17,9 +17,8 @@ void AddAll(ScriptedPlatform& platform, std::initializer_list<std::vector<std::s
 TEST(CreateConfigFile, WritesTheFileShownInTheSummary) {
   DialogFixture f;
   AddAll(f.session.platform, {kLocation, {"y", "1", "2", kEnterKey, "u", "4", kEnterKey}});
-  CreateConfigFile();
+  EXPECT_EQ(CreateConfigFile(), SetupEnd::Finished);
 
-  EXPECT_FALSE(State().escapeFlag);
   EXPECT_EQ(f.dir.Read("Config.dat"), "\"5.25 N.\",\"7.50 W.\",\"U\",\"12\",\"4\"\r\n");
   EXPECT_EQ(f.dir.Read("Config.BAK"), f.dir.Read("Config.dat"));
   EXPECT_EQ(f.LastRow(10).substr(25, 24), "Home Latitude... 5.25 N.");
@@ -48,6 +47,18 @@ TEST(CreateConfigFile, NoPrinterEuropeSixDigitsAndASouthEastHome) {
   EXPECT_EQ(State().pageBreak, "");
 }
 
+// A European types Munich with its letters, and the summary shows what the file will hold.
+TEST(CreateConfigFile, PlacesTypedWithTheirHemisphereLetters) {
+  DialogFixture f;
+  AddAll(f.session.platform,
+         {{"4", "8", ".", "1", "4", "N", kEnterKey, "1", "1", ".", "6", "E", kEnterKey}, {"N", "E", "4", kEnterKey}});
+  CreateConfigFile();
+  EXPECT_EQ(f.session.platform.BeepCount(), 0);
+  EXPECT_EQ(f.LastRow(10).substr(25, 25), "Home Latitude... 48.14 N.");
+  EXPECT_EQ(f.LastRow(12).substr(25, 26), "Home Longitude... 11.60 E.");
+  EXPECT_EQ(f.dir.Read("Config.dat"), "\"48.14 N.\",\"11.60 E.\",\"E\",\"\",\"4\"\r\n");
+}
+
 TEST(CreateConfigFile, QuestionsBeepAtOtherKeys) {
   DialogFixture f;
   AddAll(f.session.platform, {kLocation, {"X", "N", "Q", "N", "5", "4", "A", kEnterKey}});
@@ -60,19 +71,20 @@ TEST(CreateConfigFile, QuestionsBeepAtOtherKeys) {
   EXPECT_TRUE(f.dir.Exists("Config.dat"));
 }
 
-// Esc anywhere writes nothing; only a typed field or the summary sets escapeFlag.
+// Esc anywhere writes nothing; a typed field or the summary leaves the dialog, a key question
+// stops it.
 TEST(CreateConfigFile, EscapeWritesNothing) {
   const struct {
     const char* where;
     std::vector<std::string> keys;
-    bool escapeFlag;
+    SetupEnd end;
   } cases[] = {
-      {"latitude", {"5", kEscapeKey}, true},
-      {"printer question", {kEscapeKey}, false},
-      {"form-feed field", {"Y", "1", kEscapeKey}, true},
-      {"summer time", {"N", kEscapeKey}, false},
-      {"grid squares", {"N", "U", kEscapeKey}, false},
-      {"summary", {"N", "U", "4", kEscapeKey}, true},
+      {"latitude", {"5", kEscapeKey}, SetupEnd::Left},
+      {"printer question", {kEscapeKey}, SetupEnd::Stopped},
+      {"form-feed field", {"Y", "1", kEscapeKey}, SetupEnd::Left},
+      {"summer time", {"N", kEscapeKey}, SetupEnd::Stopped},
+      {"grid squares", {"N", "U", kEscapeKey}, SetupEnd::Stopped},
+      {"summary", {"N", "U", "4", kEscapeKey}, SetupEnd::Left},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
@@ -80,8 +92,7 @@ TEST(CreateConfigFile, EscapeWritesNothing) {
     f.dir.Write("Config.dat", "old");
     if (std::string(c.where) != "latitude") f.session.platform.AddKeys(kLocation);
     f.session.platform.AddKeys(c.keys);
-    CreateConfigFile();
-    EXPECT_EQ(State().escapeFlag, c.escapeFlag);
+    EXPECT_EQ(CreateConfigFile(), c.end);
     EXPECT_EQ(f.dir.Names(), std::set<std::string>{"Config.dat"});
     EXPECT_EQ(f.dir.Read("Config.dat"), "old");
   }

@@ -135,6 +135,32 @@ TEST(ProgramsWithoutTerminal, HelpVersionAndABadOptionLeaveNothingBehind) {
   }
 }
 
+// tarvolin --cty: a file that is no country file is one line and status 2 before the terminal is
+// touched, and the installed file does not stand in for it.
+TEST(ProgramsWithoutTerminal, TarvolinRefusesACountryFileItCannotUse) {
+  UserMachine machine;
+  machine.root.Write("work/empty.dat", "");
+  constexpr char kBinary[] =
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0:\0\0\0:";  // an executable's start, colons and all
+  machine.root.Write("work/binary.dat", std::string(kBinary, sizeof kBinary - 1));
+  const struct {
+    const char* file;
+    const char* says;
+  } cases[] = {
+      {"missing.dat", "tarvolin: --cty: missing.dat: "},
+      {"empty.dat", "tarvolin: --cty: expected a country file, found no entries in empty.dat\n"},
+      {"binary.dat", "tarvolin: --cty: expected a country file, found no entries in binary.dat\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = machine.Start(kTarvolin, {"--cty", c.file}, {"TARVOLIN_DIR=" + machine.root.Path("data")});
+    EXPECT_EQ(run.status, 2) << c.file << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(c.says, 0), 0u) << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+  }
+}
+
 // The uid and gid of the user "nobody" on Debian, who owns nothing the tests make.
 constexpr const char* kNobody = "65534";
 

@@ -50,7 +50,9 @@ TEST(RotatorAtBearing, EscStopsTheTurnAndAGoneRotatorIsToldOnTheStatusLine) {
   f.session.platform.AddKeys({"L"});
   f.session.platform.AddPolledKeys({"", "", kEscapeKey});  // Esc at the third look, on the way to 181
   f.session.RunUntilKeysRunOut([&] { RunBearingDistance(RotatorTurner(choice)); });
-  EXPECT_TRUE(f.Shows(f.LastRow(24), " Antenna Stopped at ")) << f.LastRow(24);
+  // hamlib's dummy travels -180 ... 450: from 0 it takes 181 as -179, the shorter turn, and
+  // the status line shows the bearing it stopped at (about 357), not its own -3.
+  EXPECT_TRUE(f.Shows(f.LastRow(24), " Antenna Stopped at 35")) << f.LastRow(24);
   EXPECT_FALSE(f.Shows(f.LastRow(24), " 181 ")) << f.LastRow(24);
 
   daemon.reset();

@@ -27,7 +27,6 @@ TEST(SunMenuItems, RunTheirFunctions) {
     const std::function<void()> run = BuiltMenuFunctions().*c.function;
     ASSERT_TRUE(run);
     run();
-    EXPECT_TRUE(State().escapeFlag);
     EXPECT_TRUE(f.Shows(f.LastRow(c.row), c.shown));
   }
 }

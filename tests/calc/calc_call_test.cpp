@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "calc/calc_output.h"
 #include "geo/angles.h"
 #include "geo/bearing_distance_report.h"
 #include "support/calc_in_process.h"
 #include "support/temp_directory.h"
-#include "calc/calc_output.h"
 
 namespace {
 
@@ -78,6 +78,7 @@ TEST(CalcMessages, AHugeBadInputIsQuotedShort) {
 }
 
 TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) GTEST_SKIP() << "tzdata is not installed";
   CallFiles files;
   const CalcResult text = RunCalcWith(files.With({"call", "w1aw", "K1ABC/VP9", "W1ABC/MM"}));
   ASSERT_EQ(text.status, 0) << text.err;
@@ -85,7 +86,7 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
   EXPECT_EQ(text.out,
             "Call: W1AW\n"
             "Entity: United States (K)\n"
-            "Continent: NA   CQ Zone: 5   ITU Zone: 8   Local Time: 07:00 (UTC-5)\n"
+            "Continent: NA   CQ Zone: 5   ITU Zone: 8   Local Time: 08:00 EDT (UTC-4)\n"
             "Position: 41.71 N., 72.73 W.\n"
             "S/P Bearing =  44 Degrees\n"
             "S/P Distance =    167 Statute Miles\n"
@@ -94,7 +95,7 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
             "\n"
             "Call: K1ABC/VP9\n"
             "Entity: Bermuda (VP9)\n"
-            "Continent: NA   CQ Zone: 5   ITU Zone: 11   Local Time: 08:00 (UTC-4)\n"
+            "Continent: NA   CQ Zone: 5   ITU Zone: 11   Local Time: 09:00 ADT (UTC-3)\n"
             "Position: 32.32 N., 64.73 W.\n"
             "S/P Bearing =  130 Degrees\n"
             "S/P Distance =    780 Statute Miles\n"
@@ -102,16 +103,19 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
             "L/P Distance = 24,093 Statute Miles\n"
             "\n"
             "Call: W1ABC/MM\n"
-            "Entity: none (maritime mobile)\n");
+            "Entity: none (maritime mobile)\n"
+            "\n"
+            "Country file: " +
+                files.directory.Path("cty.dat") + " (no version entry)\n");
 
   const CalcResult csv = RunCalcWith(files.With({"--csv", "--km", "call", "JA1ABC", "W1ABC/MM"}));
   EXPECT_EQ(Lines(csv.out), (std::vector<std::string>{
-                                "call,status,entity,prefix,continent,cq_zone,itu_zone,utc_offset,local_time,latitude,"
-                                "longitude,longitude_east,short_bearing,short_miles,long_bearing,long_miles,short_km,"
-                                "long_km\r",
-                                "JA1ABC,found,Japan,JA,AS,25,45,9,21:00,36.4,-138.38,138.38,333,6748,153,18125,10860,"
-                                "29169\r",
-                                "W1ABC/MM,maritime mobile,,,,,,,,,,,,,,,,\r"}));
+                                "call,status,entity,prefix,dxcc,continent,cq_zone,itu_zone,utc_offset,local_time,"
+                                "time_zone,summer_time,latitude,longitude,longitude_east,short_bearing,short_miles,"
+                                "long_bearing,long_miles,short_km,long_km\r",
+                                "JA1ABC,found,Japan,JA,339,AS,25,45,9,21:00,Asia/Tokyo,no,36.4,-138.38,138.38,333,6748,"
+                                "153,18125,10860,29169\r",
+                                "W1ABC/MM,maritime mobile,,,,,,,,,,,,,,,,,,,\r"}));
 
   const nlohmann::json json = nlohmann::json::parse(RunCalcWith(files.With({"--json", "call", "W6XYZ"})).out);
   const nlohmann::json& call = json["calls"][0];
@@ -119,8 +123,10 @@ TEST(CalcCall, EntityZonesAndPathsFromHomeInEachForm) {
   EXPECT_EQ(call["matched"], "W6");
   EXPECT_EQ(call["cqZone"], 3);  // the zones of W6, not of the entity
   EXPECT_EQ(call["ituZone"], 6);
-  EXPECT_EQ(call["utcOffset"], -5);
-  EXPECT_EQ(call["localTime"], "07:00");
+  EXPECT_EQ(call["dxcc"], 291);
+  EXPECT_EQ(call["utcOffset"], -4);  // June: summer time
+  EXPECT_EQ(call["localTime"], "08:00");
+  EXPECT_EQ(call["summerTime"], true);
   EXPECT_EQ(call["place"]["latitudeText"], "37.53 N.");
   EXPECT_FLOAT_EQ(call["place"]["longitude"].get<float>(), 91.67f);
   EXPECT_FLOAT_EQ(call["place"]["longitudeEast"].get<float>(), -91.67f);
@@ -138,24 +144,6 @@ TEST(CalcCall, CallsFromStdinOneALine) {
   EXPECT_EQ(lines[1].substr(0, 19), "W1AW,found,United S");
   EXPECT_EQ(lines[2].substr(0, 18), "JA1ABC,found,Japan");
   EXPECT_EQ(lines[3].substr(0, 23), "VP9/K1ABC,found,Bermuda");
-}
-
-// The clock at the session's 12:00 UTC, for whole and part-hour offsets and across midnight.
-TEST(CalcCall, LocalTimeIsTheEntitysClockBesideItsOffset) {
-  CallFiles files;
-  const struct {
-    const char* call;
-    const char* shown;
-  } cases[] = {{"JA1ABC", "21:00 (UTC+9)"},
-               {"VU2ABC", "17:30 (UTC+5.5)"},
-               {"ZL1ABC", "00:00 (UTC+12)"},
-               {"KH6ABC", "02:00 (UTC-10)"},
-               {"W1AW", "07:00 (UTC-5)"}};
-  for (const auto& c : cases) {
-    const CalcResult result = RunCalcWith(files.With({"call", c.call}));
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("   Local Time: " + std::string(c.shown) + "\n"), std::string::npos) << result.out;
-  }
 }
 
 // A batch goes on past the calls it cannot place: each line has its row, the count goes to
@@ -250,6 +238,7 @@ TEST(CalcCall, BadCallsAndCountryFilesGetOneLineAndNoOutput) {
 
 TEST(CalcCall, InstalledCountryFileByDefault) {
   if (!std::filesystem::exists(kDefaultCtyPath)) GTEST_SKIP() << "hamradio-files is not installed";
+  if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) GTEST_SKIP() << "tzdata is not installed";
   TempDirectory directory;
   directory.WorkInside();  // no Config.dat: no paths
   const CalcResult result = RunCalcWith({"call", "VP2EAA", "ea8/g4xyz/p", "DX0JP"});
@@ -258,12 +247,13 @@ TEST(CalcCall, InstalledCountryFileByDefault) {
   EXPECT_EQ(
       Lines(result.out),
       (std::vector<std::string>{"Call: VP2EAA", "Entity: Anguilla (VP2E)",
-                                "Continent: NA   CQ Zone: 8   ITU Zone: 11   Local Time: 08:00 (UTC-4)",
+                                "Continent: NA   CQ Zone: 8   ITU Zone: 11   Local Time: 08:00 AST (UTC-4)",
                                 "Position: 18.23 N., 63.00 W.", "", "Call: EA8/G4XYZ/P", "Entity: Canary Islands (EA8)",
-                                "Continent: AF   CQ Zone: 33   ITU Zone: 36   Local Time: 12:00 (UTC+0)",
+                                "Continent: AF   CQ Zone: 33   ITU Zone: 36   Local Time: 13:00 WEST (UTC+1)",
                                 "Position: 28.32 N., 15.85 W.", "", "Call: DX0JP", "Entity: Spratly Islands (1S)",
-                                "Continent: AS   CQ Zone: 26   ITU Zone: 50   Local Time: 20:00 (UTC+8)",
-                                "Position: 9.88 N., 114.23 E."}));
+                                "Continent: AS   CQ Zone: 26   ITU Zone: 50   Local Time: 20:00 PST (UTC+8)",
+                                "Position: 9.88 N., 114.23 E.", "",
+                                std::string("Country file: ") + kDefaultCtyPath + " (VER20230502)"}));
 }
 
 TEST(CalcHome, TheHomeStationOfConfigDat) {
@@ -311,7 +301,7 @@ TEST(CalcHome, TheHomeStationOfConfigDat) {
   std::filesystem::remove(directory.Path("CONFIG.DAT"));
   CallFiles files;
   const CalcResult call = RunCalcWith({"--cty", files.directory.Path("cty.dat"), "call", "K1ABC"});
-  EXPECT_EQ(Lines(call.out).size(), 4u) << call.out;
+  EXPECT_EQ(Lines(call.out).size(), 6u) << call.out;  // no path lines; a blank and the country file
   EXPECT_EQ(RunCalcWith(
                 {"--cty", files.directory.Path("cty.dat"), "--config", directory.Path("missing.dat"), "call", "K1ABC"})
                 .status,

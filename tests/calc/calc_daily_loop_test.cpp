@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "calc/grayline_windows.h"
 #include "geo/angles.h"
 #include "support/calc_in_process.h"
 #include "support/temp_directory.h"
-#include "calc/grayline_windows.h"
 
 namespace {
 
@@ -33,28 +33,23 @@ struct LoopFiles : CountryAndHomeFiles {
   LoopFiles() : CountryAndHomeFiles(kCountryFile, kConfig) { directory.Write("log.adi", kLog); }
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 const std::string kSpots =
     "Hello W1AW, this is the cluster\n"
     "DX de W3LPL:     14025.0  JA1ABC       CQ up 2                        1234Z FN20\n"
     "DX de K1TTT:      7005.5  VP2EAA       big signal                     0102Z\n"
     "DX de DL8LAS-#:  21074.0  K1ABC/VP9    FT8 -12 dB                     1500Z JO31\n"
     "DX de G4ABC:     28074.0  Q1ABC        ?                              1500Z\n"
-    "DX de G4ABC:     14080.0  DJ2XX        RTTY\a                         1500Z\n"
-    "DX de G4ABC:       137.5  DJ2XX        LF                             1500Z\n";
+    "DX de G4ABC:     14080.0  DJ2XX        RTTY" +
+    std::string(140, '.') +
+    " 1500Z\n"
+    "DX de G4ABC:       100.5  DJ2XX        VLF                            1500Z\n";
 
 // The MUF the forecast gives from home to an entity at an hour by a model.
 float ForecastMuf(const LoopFiles& files, const std::string& call, int hour, const std::string& model) {
   const CalcResult forecast = RunCalcWith(
       files.With({"--csv", "forecast", "home", ":" + call, "--flux", "150", "--date", "06-15", "--model", model}));
   EXPECT_EQ(forecast.status, 0) << forecast.err;
-  const std::string row = Lines(forecast.out).at(static_cast<std::size_t>(hour) + 1);
+  const std::string row = OutputLines(forecast.out).at(static_cast<std::size_t>(hour) + 1);
   return std::stof(row.substr(row.find(',') + 1));
 }
 
@@ -62,8 +57,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   LoopFiles files;
   const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), kSpots);
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(json.err,
-            "tarvolin-calc: 2 spot lines skipped: 1 control characters, 1 frequency outside 1.8 ... 300 MHz\n");
+  EXPECT_EQ(json.err, "tarvolin-calc: 2 spot lines skipped: 1 too long, 1 frequency outside 135.7 kHz ... 300 MHz\n");
   struct Expected {
     const char* call;
     const char* entity;  // empty: none
@@ -75,7 +69,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
                                {"VP2EAA", "Anguilla", "40m", 1, "cw"},
                                {"K1ABC/VP9", "Bermuda", "15m", 15, "ft8"},
                                {"Q1ABC", "", "10m", 15, ""}};
-  const std::vector<std::string> lines = Lines(json.out);
+  const std::vector<std::string> lines = OutputLines(json.out);
   ASSERT_EQ(lines.size(), std::size(expected));
   int open = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -100,7 +94,7 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
   // The classic model: open below its MUF, no REL.
   const CalcResult classic =
       RunCalcWith(files.With({"--json", "spots", "--flux", "150", "--model", "classic"}), kSpots);
-  for (const std::string& line : Lines(classic.out)) {
+  for (const std::string& line : OutputLines(classic.out)) {
     const nlohmann::json spot = nlohmann::json::parse(line);
     if (spot["status"] != "found") continue;
     SCOPED_TRACE(spot["call"].get<std::string>());
@@ -109,21 +103,20 @@ TEST(CalcSpots, EachSpotHasItsEntityBandAndPathAtItsHour) {
     EXPECT_EQ(spot["open"], spot["frequencyKhz"].get<double>() / 1000 < muf);
     EXPECT_FALSE(spot.contains("rel"));
   }
-  EXPECT_EQ(json.out.find('\a'), std::string::npos);
 
-  // Text passes the greeting and the skipped lines through, without their control characters;
+  // Text passes the greeting and the skipped lines through, cut at 160 characters;
   // --open keeps only the open spots, CSV leaves every other line out.
   const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), kSpots);
-  const std::vector<std::string> shown = Lines(text.out);
+  const std::vector<std::string> shown = OutputLines(text.out);
   ASSERT_EQ(shown.size(), 7u);
   EXPECT_EQ(shown[0], "Hello W1AW, this is the cluster");
   EXPECT_EQ(shown[1].substr(0, 38), "1234Z    14025.0  20m    JA1ABC       ");
   EXPECT_NE(shown[1].find("deg   6,748 mi  AS 25 45  Japan (JA)  CQ up 2"), std::string::npos) << shown[1];
   EXPECT_EQ(shown[4], "1500Z    28074.0  10m    Q1ABC         ---  no entity  ?");
-  EXPECT_EQ(shown[5], "DX de G4ABC:     14080.0  DJ2XX        RTTY                         1500Z");
+  EXPECT_EQ(shown[5], "DX de G4ABC:     14080.0  DJ2XX        RTTY" + std::string(117, '.'));  // cut at 160
   const CalcResult openOnly = RunCalcWith(files.With({"--csv", "spots", "--flux", "150", "--open"}), kSpots);
-  EXPECT_EQ(Lines(openOnly.out).size(), static_cast<std::size_t>(1 + open));
-  EXPECT_EQ(Lines(openOnly.out)[0].substr(0, 28), "time,frequency_khz,band,call");
+  EXPECT_EQ(OutputLines(openOnly.out).size(), static_cast<std::size_t>(1 + open));
+  EXPECT_EQ(OutputLines(openOnly.out)[0].substr(0, 28), "time,frequency_khz,band,call");
 }
 
 // The cluster's text reaches every form in UTF-8, never as code page 437 read twice, and no C1
@@ -149,10 +142,10 @@ TEST(CalcSpots, TextFromTheClusterIsUtf8WithoutC1Controls) {
     EXPECT_EQ(result.out.find("\xe2\x94\x9c"), std::string::npos);  // "├", a UTF-8 byte shown as code page 437
   }
   const CalcResult text = RunCalcWith(files.With({"spots", "--flux", "150"}), lines);
-  EXPECT_EQ(Lines(text.out).at(0), "WWV [31m red");
+  EXPECT_EQ(OutputLines(text.out).at(0), "WWV [31m red");
   const CalcResult json = RunCalcWith(files.With({"--json", "spots", "--flux", "150"}), lines);
-  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["comment"], grusse);
-  EXPECT_EQ(nlohmann::json::parse(Lines(json.out).at(0))["entity"], "Fed. Rep. of Germany");
+  EXPECT_EQ(nlohmann::json::parse(OutputLines(json.out).at(0))["comment"], grusse);
+  EXPECT_EQ(nlohmann::json::parse(OutputLines(json.out).at(0))["entity"], "Fed. Rep. of Germany");
 }
 
 TEST(CalcSpots, BandAndNeededChooseTheSpots) {
@@ -162,11 +155,11 @@ TEST(CalcSpots, BandAndNeededChooseTheSpots) {
     const CalcResult result = RunCalcWith(files.With(options), kSpots);
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> found;
-    for (const std::string& line : Lines(result.out)) {
+    for (const std::string& line : OutputLines(result.out)) {
       std::vector<std::string> fields;  // no field of these spots holds a comma
       std::istringstream row(line);
       for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-      found.push_back(fields.at(3) + (fields.at(14) == "yes" ? "*" : ""));
+      found.push_back(fields.at(3) + (fields.at(15) == "yes" ? "*" : ""));
     }
     found.erase(found.begin());  // the header
     return found;
@@ -183,65 +176,137 @@ TEST(CalcSpots, BandAndNeededChooseTheSpots) {
   EXPECT_EQ(RunCalcWith(files.With({"spots", "--flux", "150", "--ssn", "100"}), kSpots).status, 2);
 }
 
-// The built program in a pipe that stays open: each spot comes out before the next is written.
-TEST(CalcSpots, ASpotIsWrittenBeforeTheNextLineIsRead) {
-  LoopFiles files;
-  int toProgram[2];
-  int fromProgram[2];
-  ASSERT_EQ(pipe(toProgram), 0);
-  ASSERT_EQ(pipe(fromProgram), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    dup2(toProgram[0], 0);
-    dup2(fromProgram[1], 1);
-    close(toProgram[1]);
-    close(fromProgram[0]);
+// The built program with `spots` in pipes that stay open.
+class PipedSpots {
+ public:
+  PipedSpots(const LoopFiles& files, std::vector<std::string> options) {
+    int toProgram[2];
+    int fromProgram[2];
+    EXPECT_EQ(pipe(toProgram), 0);
+    EXPECT_EQ(pipe(fromProgram), 0);
     const std::string program = std::string(TARVOLIN_BINARY_DIR) + "/tarvolin-calc";
-    const std::string cty = files.directory.Path("cty.dat");
-    const std::string config = files.directory.Path("Config.dat");
-    execl(program.c_str(), program.c_str(), "--cty", cty.c_str(), "--config", config.c_str(), "--csv", "spots", "--ssn",
-          "100", static_cast<char*>(nullptr));
-    _exit(127);
+    options.insert(options.begin(), {program, "--cty", files.directory.Path("cty.dat"), "--config",
+                                     files.directory.Path("Config.dat"), "--dir", files.directory.Path("")});
+    child_ = fork();
+    EXPECT_GE(child_, 0);
+    if (child_ == 0) {
+      dup2(toProgram[0], 0);
+      dup2(fromProgram[1], 1);
+      close(toProgram[1]);
+      close(fromProgram[0]);
+      std::vector<char*> arguments;
+      for (std::string& option : options) arguments.push_back(option.data());
+      arguments.push_back(nullptr);
+      execv(arguments[0], arguments.data());
+      _exit(127);
+    }
+    close(toProgram[0]);
+    close(fromProgram[1]);
+    to_ = toProgram[1];
+    from_ = fromProgram[0];
   }
-  close(toProgram[0]);
-  close(fromProgram[1]);
-  std::string received;
-  const auto readLine = [&]() {
+
+  void Send(const std::string& text) {
+    ASSERT_EQ(write(to_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  // What came out up to and without the next line end; with `whole` false, also what came
+  // without one within 10 s.
+  std::string Read(bool whole = true) {
     for (;;) {
-      const std::size_t end = received.find('\n');
+      const std::size_t end = received_.find('\n');
       if (end != std::string::npos) {
-        std::string line = received.substr(0, end);
-        received.erase(0, end + 1);
+        std::string line = received_.substr(0, end);
+        received_.erase(0, end + 1);
         return line;
       }
-      pollfd ready{fromProgram[0], POLLIN, 0};
-      if (poll(&ready, 1, 10000) <= 0) return std::string("(nothing within 10 s)");
+      pollfd ready{from_, POLLIN, 0};
+      if (poll(&ready, 1, whole ? 10000 : 2000) <= 0) {
+        if (!whole && !received_.empty()) return std::exchange(received_, std::string());
+        return "(nothing within 10 s)";
+      }
       char buffer[512];
-      const ssize_t got = read(fromProgram[0], buffer, sizeof buffer);
-      if (got <= 0) return std::string("(end)");
-      received.append(buffer, static_cast<std::size_t>(got));
+      const ssize_t got = read(from_, buffer, sizeof buffer);
+      if (got <= 0) return "(end)";
+      received_.append(buffer, static_cast<std::size_t>(got));
+      if (!whole && received_.find('\n') == std::string::npos) return std::exchange(received_, std::string());
     }
-  };
-  EXPECT_EQ(readLine().substr(0, 9), "time,freq");
-  const auto send = [&](const std::string& text) {
-    ASSERT_EQ(write(toProgram[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  };
+  }
+
+  // Ends the input: the output's end and the status 0 follow.
+  void Finish() {
+    close(to_);
+    EXPECT_EQ(Read(), "(end)");
+    close(from_);
+    int status = 0;
+    waitpid(child_, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+ private:
+  pid_t child_ = -1;
+  int to_ = -1;
+  int from_ = -1;
+  std::string received_;
+};
+
+// Each spot comes out before the next is written.
+TEST(CalcSpots, ASpotIsWrittenBeforeTheNextLineIsRead) {
+  LoopFiles files;
+  PipedSpots spots(files, {"--csv", "spots", "--ssn", "100"});
+  EXPECT_EQ(spots.Read().substr(0, 9), "time,freq");
   for (const std::string call : {"JA1ABC", "VP2EAA", "DJ2XX"}) {
-    send("DX de W3LPL:  14025.0  " + call + "  CQ  1234Z\n");
-    EXPECT_EQ(readLine().substr(0, 24 + call.size()), "1234Z,14025.0,20m," + call + ",found");
+    spots.Send("DX de W3LPL:  14025.0  " + call + "  CQ  1234Z\n");
+    EXPECT_EQ(spots.Read().substr(0, 24 + call.size()), "1234Z,14025.0,20m," + call + ",found");
   }
   // A line that comes in two parts: the spot before it is out already, and it follows its end.
-  send("DX de W3LPL:  14025.0  JA1ABC  CQ  1235Z\nDX de W3LPL:  7010.0  VP2E");
-  EXPECT_EQ(readLine().substr(0, 30), "1235Z,14025.0,20m,JA1ABC,found");
-  send("AA  CQ  1236Z\n");
-  EXPECT_EQ(readLine().substr(0, 29), "1236Z,7010.0,40m,VP2EAA,found");
-  close(toProgram[1]);
-  EXPECT_EQ(readLine(), "(end)");
-  close(fromProgram[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  spots.Send("DX de W3LPL:  14025.0  JA1ABC  CQ  1235Z\nDX de W3LPL:  7010.0  VP2E");
+  EXPECT_EQ(spots.Read().substr(0, 30), "1235Z,14025.0,20m,JA1ABC,found");
+  spots.Send("AA  CQ  1236Z\n");
+  EXPECT_EQ(spots.Read().substr(0, 29), "1236Z,7010.0,40m,VP2EAA,found");
+  spots.Finish();
+}
+
+// The node's login prompt has no line end: it is shown at once, so the operator sees what to
+// type; the echo of the call ends its line. A node with beeps and sh/dx are read.
+TEST(CalcSpots, APromptIsShownAtOnceAndBeepingNodesAreRead) {
+  LoopFiles files;
+  PipedSpots spots(files, {"spots", "--ssn", "100"});
+  spots.Send("Welcome\r\nPlease enter your call: ");
+  EXPECT_EQ(spots.Read(), "Welcome");
+  EXPECT_EQ(spots.Read(false), "Please enter your call: ");
+  spots.Send("W1AW\r\nDX de  W3LPL:\t14025.0  JA1ABC  CQ  1234Z\a\r\n");
+  EXPECT_EQ(spots.Read(), "W1AW");
+  EXPECT_EQ(spots.Read().substr(0, 38), "1234Z    14025.0  20m    JA1ABC       ");
+  spots.Send("  7005.0  VP2EAA  5-Jan-2027 0102Z  up 1  <K1TTT>\n");
+  EXPECT_EQ(spots.Read().substr(0, 38), "0102Z     7005.0  40m    VP2EAA       ");
+  spots.Send("DX de W3LPL:  136.0  JA1ABCDEFGHIJK/P  LF  1235Z\n");
+  EXPECT_EQ(spots.Read().substr(0, 38), "1235Z      136.0  2200m  JA1ABCDEFGH+ ");
+  spots.Finish();
+}
+
+// With --keep-solar the node's WWV and WCY lines go into Solar.dat, each under the writers' lock.
+TEST(CalcSpots, WwvAndWcyLinesAreKeptInSolarDat) {
+  LoopFiles files;
+  const std::string lines =
+      "WWV de W0MU <18>:   SFI=150, A=5, K=2, No Storms -> No Storms\n"
+      "DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z\n"
+      "WCY de DK0WCY-1 <19> : K=3 expK=0 A=9 R=69 SFI=148 SA=low GMF=act Au=no\n";
+  const auto inDirectory = [&](std::vector<std::string> options) {
+    options.insert(options.begin(), {"--dir", files.directory.Path("")});
+    return files.With(options);
+  };
+  const CalcResult ignored = RunCalcWith(inDirectory({"spots", "--ssn", "100"}), lines);
+  ASSERT_EQ(ignored.status, 0) << ignored.err;
+  EXPECT_FALSE(std::filesystem::exists(files.directory.Path("Solar.dat")));
+  const CalcResult kept = RunCalcWith(inDirectory({"spots", "--ssn", "100", "--keep-solar"}), lines);
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(OutputLines(kept.out).at(0), "WWV de W0MU <18>:   SFI=150, A=5, K=2, No Storms -> No Storms");
+  const CalcResult shown = RunCalcWith(inDirectory({"--csv", "solar"}));
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  const std::string date = shown.out.substr(shown.out.rfind(',') + 1, 10);
+  EXPECT_EQ(shown.out, "value,text,number,date\r\nflux,148,148," + date + "\r\naIndex,9,9," + date + "\r\nkIndex,3,3," +
+                           date + "\r\n");
 }
 
 TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
@@ -252,7 +317,7 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
     EXPECT_EQ(result.status, 0) << result.err;
     if (err != nullptr) *err = result.err;
     std::vector<std::string> prefixes;
-    for (const std::string& line : Lines(result.out)) prefixes.push_back(line.substr(0, line.find(',')));
+    for (const std::string& line : OutputLines(result.out)) prefixes.push_back(line.substr(0, line.find(',')));
     prefixes.erase(prefixes.begin());
     return prefixes;
   };
@@ -266,7 +331,7 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
   // The text names each with its path from home and the next gray-line window of both ends,
   // the one grayline-path gives first from now.
   const CalcResult text = RunCalcWith(files.With({"needed", "--log", files.directory.Path("log.adi")}));
-  const std::vector<std::string> lines = Lines(text.out);
+  const std::vector<std::string> lines = OutputLines(text.out);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "2 of 4 entities not worked");
   EXPECT_EQ(lines[2], "Prefix  Cont  Bearing   Distance  Next gray line, both ends (UTC)  Entity");
@@ -274,7 +339,7 @@ TEST(CalcNeeded, EntitiesTheLogHasNotWorkedWithBandAndConfirmation) {
   EXPECT_EQ(lines[3].substr(lines[3].size() - 9), "  Bermuda");
   const CalcResult path = RunCalcWith(files.With({"--csv", "grayline-path", "home", ":VP9ZZ", "--days", "8"}));
   std::string next;  // the first window that has not ended at 12:00 UTC, the time of the run
-  for (const std::string& window : Lines(path.out)) {
+  for (const std::string& window : OutputLines(path.out)) {
     if (next.empty() && window[0] == '2' && window.substr(18, 17) > "2023-06-15T12:00Z") next = window;
   }
   ASSERT_FALSE(next.empty()) << path.out;
@@ -301,7 +366,7 @@ TEST(CalcNeeded, AWindowWithLessThanAMinuteLeftIsNotTheNextOne) {
     const CalcResult result =
         RunCalcInProcess(files.With({"--csv", "needed", "--log", files.directory.Path("log.adi")}), "", session);
     EXPECT_EQ(result.status, 0) << result.err;
-    for (std::string line : Lines(result.out)) {
+    for (std::string line : OutputLines(result.out)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();  // CSV rows end in CR LF
       if (line.rfind("VP9,", 0) == 0) return line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
     }
@@ -374,7 +439,7 @@ TEST(CalcSolar, BulletinsAreKeptAndTheForecastsUseThem) {
   const CalcResult forecast = RunCalcWith({"forecast", "home", "51.5,.1", "--date", "06-15"});
   ASSERT_EQ(forecast.status, 0) << forecast.err;
   EXPECT_EQ(forecast.err, "");
-  EXPECT_EQ(Lines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
+  EXPECT_EQ(OutputLines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
 
   // A bulletin without a flux, or that is no bulletin: status 2 and Solar.dat unchanged.
   const std::string before = directory.Read("Solar.dat");
@@ -432,7 +497,7 @@ TEST(CalcSolar, AFutureBulletinOrAValueTheForecastsRefuseIsNotKept) {
   ASSERT_EQ(RunCalcWith({"solar", "-"}, kAlert).status, 0);
   const CalcResult forecast = RunCalcWith({"forecast", "home", "51.5,.1", "--date", "06-15"});
   ASSERT_EQ(forecast.status, 0) << forecast.err;
-  EXPECT_EQ(Lines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
+  EXPECT_EQ(OutputLines(forecast.out)[0], "Date is Jun 15         Solar Flux is 163         Sunspot Number is 119");
 }
 
 TEST(CalcSolar, ALinkedSolarFileIsSavedThroughToItsFile) {
@@ -492,7 +557,7 @@ TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
   csvArguments.insert(csvArguments.begin(), "--csv");
   const CalcResult csv = RunCalcWith(csvArguments);
   ASSERT_EQ(csv.status, 0) << csv.err;
-  const std::vector<std::string> rows = Lines(csv.out);
+  const std::vector<std::string> rows = OutputLines(csv.out);
   ASSERT_EQ(rows.size(), 1u + 24 * 9);
   EXPECT_EQ(rows[0].rfind("utc_hour,band_mhz,band,muf,fot,luf_mhz,snr_dbhz,snr_db,rel,open,mode", 0), 0u);
   std::vector<std::string> jsonArguments = path;
@@ -537,7 +602,7 @@ TEST(CalcSignal, ForecastSignalInEveryFormAndItsRefusals) {
     arguments.insert(arguments.end(), option.begin(), option.end());
     const CalcResult bad = RunCalcWith(arguments);
     EXPECT_EQ(bad.status, 2) << option[0];
-    EXPECT_EQ(Lines(bad.err).size(), 1u) << bad.err;
+    EXPECT_EQ(OutputLines(bad.err).size(), 1u) << bad.err;
     EXPECT_NE(bad.err.find(option[0] + ": expected"), std::string::npos) << bad.err;
   }
   std::vector<std::string> classic = path;
@@ -551,7 +616,7 @@ TEST(CalcSignal, RadialSignalGivesTheRelOfOneBandOnEveryBearing) {
   const CalcResult csv = RunCalcWith({"--csv", "radial", "42.36,71.06", "--ssn", "100", "--date", "01-15", "--hour",
                                       "14", "--hops", "2", "--model", "itu", "--signal", "--band", "20m"});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  const std::vector<std::string> rows = Lines(csv.out);
+  const std::vector<std::string> rows = OutputLines(csv.out);
   ASSERT_EQ(rows.size(), 37u);
   EXPECT_NE(rows[0].find("band_mhz,rel,open"), std::string::npos);
   EXPECT_NE(rows[1].find(",14,"), std::string::npos);

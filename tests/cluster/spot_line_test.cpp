@@ -27,6 +27,17 @@ TEST(SpotLine, ReadsTheFormsServersSend) {
       {"dx de G4ABC:144300.0 F4XYZ tropo 1800Z", SpotLineKind::kSpot, "F4XYZ", 144300.0, 18, 0, "", "tropo"},
       {"DX de W1AW:   14200.0  K1ABC  QSX 14195 1200Z  0000Z", SpotLineKind::kSpot, "K1ABC", 14200, 0, 0, "",
        "QSX 14195 1200Z"},
+      // A node with beeps, tabs, two blanks after "de"; 630 m and 2200 m.
+      {"DX de K3ZO:  14025.0  JA1ABC  CQ  1234Z\a", SpotLineKind::kSpot, "JA1ABC", 14025.0, 12, 34, "", "CQ"},
+      {"DX de  K3ZO:\t7005.0\tVP2EAA\tup 1\t0102Z", SpotLineKind::kSpot, "VP2EAA", 7005.0, 1, 2, "", "up 1"},
+      {"DX de W3LPL:  137.0  JA1ABC  LF 1234Z", SpotLineKind::kSpot, "JA1ABC", 137.0, 12, 34, "", "LF"},
+      {"DX de W3LPL:  475.5  JA1ABC  MF 1234Z", SpotLineKind::kSpot, "JA1ABC", 475.5, 12, 34, "", "MF"},
+      // The answer to sh/dx, with and without the date.
+      {"  14025.0  JA1ABC      5-Jan-2027 1234Z  CQ up 2                 <W3LPL>", SpotLineKind::kSpot, "JA1ABC",
+       14025.0, 12, 34, "", "CQ up 2"},
+      {"7005.5 vp2eaa 05-Jan-2027 0102Z <K1TTT>", SpotLineKind::kSpot, "VP2EAA", 7005.5, 1, 2, "", ""},
+      {"21074.0\tK1ABC/VP9  2359Z  FT8 -12  <DL8LAS-#>", SpotLineKind::kSpot, "K1ABC/VP9", 21074.0, 23, 59, "",
+       "FT8 -12"},
   };
   for (const SpotCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -46,9 +57,13 @@ TEST(SpotLine, OtherLinesAndDamagedSpotsAreToldApart) {
       {"Hello W1AW, welcome to the cluster", SpotLineKind::kOtherLine},
       {"", SpotLineKind::kOtherLine},
       {"W1AW de N1MM-1 21-Dec-2026 0712Z >", SpotLineKind::kOtherLine},
-      {"DX de W3LPL:  14025.0  JA1ABC  CQ\a 1234Z", SpotLineKind::kControlCharacter},
+      {"DX de W3LPL:  14025.0  JA1ABC  CQ\x01 1234Z", SpotLineKind::kControlCharacter},
       {"DX de W3LPL:  14025.0  JA1ABC  " + std::string(200, 'x') + " 1234Z", SpotLineKind::kTooLong},
-      {"DX de W3LPL:  137.0  JA1ABC  LF 1234Z", SpotLineKind::kFrequencyOutside},
+      {"DX de W3LPL:  135.0  JA1ABC  LF 1234Z", SpotLineKind::kFrequencyOutside},
+      {"  14025.0  JA1ABC  5-Jan-2027 1234Z  CQ", SpotLineKind::kOtherLine},  // no spotter: not sh/dx
+      {"  14025.0  JA1ABC  5-Jan-2027  CQ  <W3LPL>", SpotLineKind::kOtherLine},
+      {"  100.0  JA1ABC  1234Z  <W3LPL>", SpotLineKind::kFrequencyOutside},
+      {"  14025.0  JA1ABC  1234Z  \x01  <W3LPL>", SpotLineKind::kControlCharacter},
       {"DX de W3LPL:  432100.0  JA1ABC  UHF 1234Z", SpotLineKind::kFrequencyOutside},
       {"DX de W3LPL:  14025.0  JA1ABC  CQ", SpotLineKind::kMalformed},
       {"DX de W3LPL:  14025.0  JA1ABC  2460Z", SpotLineKind::kMalformed},
@@ -60,6 +75,9 @@ TEST(SpotLine, OtherLinesAndDamagedSpotsAreToldApart) {
     SCOPED_TRACE(line);
     EXPECT_EQ(ReadSpotLine(line).kind, kind);
   }
+  // Cut short on the way: a spot line is too long, another line stays what it is.
+  EXPECT_EQ(ReadSpotLine("DX de W3LPL:  14025.0  JA1ABC  CQ  1234Z", true).kind, SpotLineKind::kTooLong);
+  EXPECT_EQ(ReadSpotLine("Hello", true).kind, SpotLineKind::kOtherLine);
   EXPECT_EQ(WithoutControlCharacters("DX\a de\x1b[2J W1AW\x7f"), "DX de[2J W1AW");
 }
 

@@ -1,6 +1,7 @@
-// DX-cluster lines. Each line of the input is read as a spot line: a spot has a call, a time
-// of day and a frequency in the accepted range, and comes only from a line of at most the
-// longest length without control characters; what is passed on never holds one.
+// DX-cluster lines. Each line of the input is read as a spot line ("DX de" or sh/dx): a spot has
+// a call, a time of day and a frequency in the accepted range, and comes only from a line of at
+// most the longest length without control characters but BEL and tab (read as blanks); neither
+// its fields nor what is passed on holds one.
 #include <cstdint>
 #include <string>
 #include <string_view>

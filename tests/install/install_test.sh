@@ -19,7 +19,8 @@ package=$(sed -n '1s/^tarvolin (\([^)]*\)-[0-9]*).*/\1/p' "$source_dir/debian/ch
 [ "tarvolin $package" = "$version" ] || fail "debian/changelog names $package, tarvolin --version says $version"
 for file in bin/tarvolin bin/tarvolin-calc share/tarvolin/starter/Dx.dat share/tarvolin/starter/images/earth.jpg \
             share/tarvolin/starter/images/night.jpg share/man/man1/tarvolin.1 share/man/man1/tarvolin-calc.1 \
-            share/bash-completion/completions/tarvolin-calc share/doc/tarvolin/README.md share/doc/tarvolin/LICENSE; do
+            share/bash-completion/completions/tarvolin-calc share/bash-completion/completions/tarvolin \
+            share/doc/tarvolin/README.md share/doc/tarvolin/LICENSE; do
   [ -f "$prefix/$file" ] || fail "$file not installed"
 done
 [ -x "$prefix/bin/tarvolin" ] && [ -x "$prefix/bin/tarvolin-calc" ] || fail "programs not executable"
@@ -38,7 +39,12 @@ cd "$work/cwd"
 export HOME=$work/home
 unset TARVOLIN_DIR XDG_DATA_HOME
 [ "$("$prefix/bin/tarvolin" --version)" = "$version" ] || fail "installed tarvolin --version"
-[ "$("$prefix/bin/tarvolin-calc" --version)" = "tarvolin-calc ${version#tarvolin }" ] || fail "tarvolin-calc --version"
+calc_version=$("$prefix/bin/tarvolin-calc" --version)
+[ "${calc_version%%$'\n'*}" = "tarvolin-calc ${version#tarvolin }" ] || fail "tarvolin-calc --version"
+case ${calc_version#*$'\n'} in
+  "Country file: "*) ;;
+  *) fail "tarvolin-calc --version names no country file" ;;
+esac
 expected=$("$build/tarvolin-calc" bearing FN20 JO01)
 [ "$("$prefix/bin/tarvolin-calc" bearing FN20 JO01)" = "$expected" ] || fail "installed bearing FN20 JO01"
 grep -q "^S/P Bearing" <<<"$expected" || fail "bearing FN20 JO01 printed: $expected"
@@ -91,8 +97,10 @@ for subcommand in $subcommands; do
   done
 done
 tarvolin_page=$(MANWIDTH=200 man -l "$prefix/share/man/man1/tarvolin.1" 2>/dev/null)
+tarvolin_completion=$prefix/share/bash-completion/completions/tarvolin
 for option in $("$prefix/bin/tarvolin" --help | grep -o -- '--[a-z-]*' | sort -u); do
   grep -q -- "$option" <<<"$tarvolin_page" || fail "tarvolin.1 does not name $option"
+  grep -q -- "$option" "$tarvolin_completion" || fail "the completion of tarvolin does not offer $option"
 done
 
 # The completion, run by bash: the subcommands, then the options of one.
@@ -101,6 +109,13 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
     bash -c 'source /usr/share/bash-completion/bash_completion; source "$0"; COMP_WORDS=("${@}"); COMP_CWORD=$(($# - 1));
              COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}; _tarvolin_calc; echo "${COMPREPLY[*]}"' "$completion" "$@"
   }
+  complete_tarvolin() {
+    bash -c 'source /usr/share/bash-completion/bash_completion; source "$0"; COMP_WORDS=("${@}"); COMP_CWORD=$(($# - 1));
+             COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}; _tarvolin; echo "${COMPREPLY[*]}"' "$tarvolin_completion" "$@"
+  }
+  [ "$(complete_tarvolin tarvolin --ro)" = "--rotator --rotator-range" ] ||
+    fail "completion of tarvolin --ro: $(complete_tarvolin tarvolin --ro)"
+  [ "$(complete_tarvolin tarvolin --model i)" = "itu" ] || fail "completion of tarvolin --model i"
   [ "$(complete_words tarvolin-calc gr)" = "grid grayline grayline-path" ] || fail "completion of gr: $(complete_words tarvolin-calc gr)"
   [ "$(complete_words tarvolin-calc --km forecast --l)" = "--long" ] || fail "completion of forecast --l"
 else

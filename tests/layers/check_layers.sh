@@ -15,7 +15,7 @@ rules=(
   "src/sun:base numtext geo sun"
   "src/propagation:base numtext geo sun propagation"
   "src/prefixdb:base numtext files geo prefixdb"
-  "src/cluster:base numtext cluster"
+  "src/cluster:base numtext geo sun propagation cluster"
   "src/logbook:base numtext files geo sun propagation prefixdb logbook"
 )
 

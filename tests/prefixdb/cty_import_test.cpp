@@ -14,6 +14,7 @@
 #include "prefixdb/prefix_file.h"
 #include "prefixdb/prefix_sort.h"
 #include "screens/prefixdb/prefix_search.h"
+#include "support/screen_text.h"
 #include "support/scripted_session.h"
 #include "support/temp_directory.h"
 #include "ui/field_editor.h"
@@ -206,12 +207,9 @@ TEST_F(InstalledCountryFile, TheSearchFindsEveryEntityWhosePrefixWasChosen) {
     FillFixedTables(State(), CalendarDate{6, 1, 2026});
     session.platform.AddTyped(chosen);
     session.platform.AddKey(kEnterKey);
-    float latitude = 0;
-    float longitude = 0;
-    std::string shownCountry;
-    std::string shownPrefix;
-    session.RunUntilKeysRunOut([&] { SearchPrefix(latitude, longitude, shownCountry, shownPrefix); });
-    EXPECT_EQ(shownCountry + " (" + shownPrefix + ")", country + " (" + chosen + ")") << warning;
+    session.RunUntilKeysRunOut([] { SearchPrefix(); });
+    const std::string shown = Trim(ScreenText(session.platform.KeyScreens().back(), 10, 10, 21, 59));
+    EXPECT_EQ(shown, country + " (" + chosen + ")") << warning;
   }
   EXPECT_EQ(formerDuplicates["VP8/"], 4);
   EXPECT_EQ(formerDuplicates["3D2/"], 2);

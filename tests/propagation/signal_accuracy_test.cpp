@@ -127,17 +127,17 @@ TEST(SignalAccuracy, MeetsTheTargetsOnMonthsTheConstantsWereNotChosenOn) {
   // The aims are F1 0.78, balanced accuracy 0.90, |REL| 0.07, SNR 5 dB and LUF 1.2 MHz. The
   // bounds below are what the model reaches on both halves (docs/forecast-model.md), so that a
   // change that loses ground fails. F1 and |REL| reach their aims on both halves; the balanced
-  // accuracy on the months left out (by 0.006 not on the others), the LUF on the months chosen
-  // on (by 0.03 MHz not on the others), the SNR on neither.
+  // accuracy on the months left out (0.891 on the others), the LUF on the months chosen on
+  // (1.20 MHz, at its edge, on the others), the SNR on neither.
   for (const Figures& f : {tuning, check}) {
-    EXPECT_GE(f.f1, 0.78);
+    EXPECT_GE(f.f1, 0.80);
     EXPECT_GE(f.balanced, 0.89);
-    EXPECT_LE(f.meanRelError, 0.07);
-    EXPECT_LE(f.medianSnrError, 11.5);
-    EXPECT_LE(f.medianLufError, 1.3);
+    EXPECT_LE(f.meanRelError, 0.063);
+    EXPECT_LE(f.medianSnrError, 10.9);
+    EXPECT_LE(f.medianLufError, 1.21);
   }
-  EXPECT_GE(check.balanced, 0.90);
-  EXPECT_LE(tuning.medianLufError, 1.2);
+  EXPECT_GE(check.balanced, 0.905);
+  EXPECT_LE(tuning.medianLufError, 1.1);
 }
 
 }  // namespace

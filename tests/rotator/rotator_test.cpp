@@ -67,19 +67,74 @@ TEST(Rotator, ProgressCanStopTheTurnOnTheWay) {
 }
 
 TEST(Rotator, ARotatorNotThereOrThatRefusesSaysSoInOneLine) {
-  RotatorChoice nowhere{kNetworkRotatorModel, "127.0.0.1:" + std::to_string(FreeLoopbackPort())};
+  RotatorChoice nowhere{kNetworkRotatorModel, "127.0.0.1:" + std::to_string(FreeLoopbackPort()), std::nullopt};
   const RotatorOutcome missing = TurnRotator(nowhere, 10, QuickTiming());
   EXPECT_FALSE(missing.done);
   EXPECT_EQ(missing.message.rfind("the rotator at " + nowhere.port + " cannot be reached: ", 0), 0u) << missing.message;
   EXPECT_EQ(missing.message.find('\n'), std::string::npos);
 
-  Rotctld limited("max_az=90");
+  Rotctld limited("min_az=0,max_az=90");
   ASSERT_TRUE(limited.Running());
   const RotatorOutcome refused = TurnRotator(limited.Choice(), 180, QuickTiming());
   EXPECT_FALSE(refused.done);
-  EXPECT_EQ(refused.message.rfind("the rotator at " + limited.Choice().port + " refused the bearing 180: ", 0), 0u)
-      << refused.message;
-  EXPECT_EQ(refused.message.find('\n'), std::string::npos);
+  EXPECT_EQ(refused.message,
+            "the rotator at " + limited.Choice().port + " cannot point at 180 degrees: its range is 0 ... 90");
+  // A range given in place of hamlib's is used as given: the rotator itself then refuses.
+  RotatorChoice wider = limited.Choice();
+  wider.range = RotatorRange{0, 360};
+  const RotatorOutcome beyond = TurnRotator(wider, 180, QuickTiming());
+  EXPECT_FALSE(beyond.done);
+  EXPECT_EQ(beyond.message.rfind("the rotator at " + limited.Choice().port + " refused the bearing 180: ", 0), 0u)
+      << beyond.message;
+  EXPECT_EQ(beyond.message.find('\n'), std::string::npos);
+}
+
+// The three kinds of travel, each a real rotctld set to it; the dummy turns some 6 degrees a
+// second from 0, so a long turn is stopped after a few polls and its direction looked at.
+TEST(Rotator, TurnsToTheBearingWithinTheRangeOfARealRotctld) {
+  const auto stopSoon = [](int polls) { return [polls, seen = 0](float) mutable { return ++seen < polls; }; };
+  {
+    Rotctld plain("min_az=0,max_az=360");
+    ASSERT_TRUE(plain.Running());
+    const RotatorOutcome outcome = TurnRotator(plain.Choice(), 20, QuickTiming());
+    ASSERT_TRUE(outcome.done) << outcome.message;
+    EXPECT_EQ(outcome.target, 20);
+    EXPECT_NEAR(outcome.azimuth, 20, 0.1);
+  }
+  {
+    Rotctld southCentred("min_az=-180,max_az=180");
+    ASSERT_TRUE(southCentred.Running());
+    const RotatorOutcome west = TurnRotator(southCentred.Choice(), 340, QuickTiming());
+    ASSERT_TRUE(west.done) << west.message;
+    EXPECT_EQ(west.target, -20);
+    EXPECT_NEAR(west.azimuth, -20, 0.1);
+    const RotatorOutcome far = TurnRotator(southCentred.Choice(), 231, QuickTiming(), stopSoon(4));
+    ASSERT_TRUE(far.done) << far.message;
+    EXPECT_EQ(far.target, -129);
+    EXPECT_LT(far.azimuth, -20);  // on its way down from -20
+  }
+  {
+    Rotctld overlap("min_az=0,max_az=450");
+    ASSERT_TRUE(overlap.Running());
+    const RotatorOutcome near = TurnRotator(overlap.Choice(), 30, QuickTiming());
+    ASSERT_TRUE(near.done) << near.message;
+    EXPECT_EQ(near.target, 30);  // not 390
+    EXPECT_NEAR(near.azimuth, 30, 0.1);
+    // 350 only as 350: the range has no -10.
+    const RotatorOutcome round = TurnRotator(overlap.Choice(), 350, QuickTiming(), stopSoon(4));
+    ASSERT_TRUE(round.done) << round.message;
+    EXPECT_EQ(round.target, 350);
+    EXPECT_GT(round.azimuth, 30);
+  }
+  {
+    // hamlib's dummy of its own travels -180 ... 450: from 0, 350 is the shorter turn as -10.
+    Rotctld wide;
+    ASSERT_TRUE(wide.Running());
+    const RotatorOutcome outcome = TurnRotator(wide.Choice(), 350, QuickTiming());
+    ASSERT_TRUE(outcome.done) << outcome.message;
+    EXPECT_EQ(outcome.target, -10);
+    EXPECT_NEAR(outcome.azimuth, -10, 0.1);
+  }
 }
 
 TEST(RotatorPosition, OnlyAFiniteAzimuthInTheRangeIsAPosition) {
@@ -142,13 +197,59 @@ TEST(CalcRotate, TurnsToThePathFromHomeAndFailsWithStatusOne) {
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(std::count(nowhere.err.begin(), nowhere.err.end(), '\n'), 1) << nowhere.err;
   EXPECT_EQ(RunCalcWith({"rotate", "60,74", "--rotator", "two"}).status, 2);
-  Rotctld limited("max_az=90");
+  Rotctld limited("min_az=0,max_az=90");
   ASSERT_TRUE(limited.Running());
   const CalcResult refused = RunCalcWith({"--config", directory.Path("Config.dat"), "rotate", "60,74", "--long",
                                           "--rotator", "2:" + limited.Choice().port});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "tarvolin-calc: rotator: the rotator at " + limited.Choice().port +
-                             " refused the bearing 181: Invalid parameter\n");
+                             " cannot point at 181 degrees: its range is 0 ... 90\n");
+  for (const char* range : {"90:90", "180:-180", "-400:0", "0:721", "0", "a:b", "0:450:1"}) {
+    const CalcResult bad = RunCalcWith(
+        {"--config", directory.Path("Config.dat"), "rotate", "60,74", "--rotator", rotator, "--rotator-range", range});
+    EXPECT_EQ(bad.status, 2) << range;
+    EXPECT_EQ(bad.err.rfind("tarvolin-calc: --rotator-range: expected ", 0), 0u) << bad.err;
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+  }
+}
+
+// On a terminal, rotate writes where the antenna is once a second while it turns; the last line
+// says where it stopped, as a bearing and on the rotator's own scale.
+TEST(CalcRotate, ShowsTheTurnOnATerminal) {
+  TempDirectory directory;
+  directory.Write("Config.dat", "\"40.00 N.\",\"75.00 W.\",\"U\",\"\",\"4\"\r\n");
+  Rotctld southCentred("min_az=-180,max_az=180");
+  ASSERT_TRUE(southCentred.Running());
+  CalcSession session;
+  session.today = {6, 15, 2023};
+  session.dataSources.option = ".";
+  session.outputIsTerminal = true;
+  session.rotatorTiming.poll = std::chrono::milliseconds(100);
+  // From 40 N 75 W, 55 N 100 W lies at 320 degrees: -40 on this rotator, some 7 s away.
+  const CalcResult result = RunCalcInProcess(
+      {"--config", directory.Path("Config.dat"), "rotate", "55,100", "--rotator", "2:" + southCentred.Choice().port},
+      "", session);
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::istringstream lines(result.out);
+  std::vector<std::string> turning;
+  std::string line;
+  while (std::getline(lines, line))
+    if (line.rfind("Turning to ", 0) == 0) turning.push_back(line);
+  EXPECT_GE(turning.size(), 4u) << result.out;   // a line a second
+  EXPECT_LE(turning.size(), 12u) << result.out;  // not one a poll
+  ASSERT_FALSE(turning.empty());
+  EXPECT_EQ(turning.front(), "Turning to 320 degrees, now at 0");
+  EXPECT_NE(result.out.find("Turning to 320 degrees, now at 34"), std::string::npos) << result.out;  // 340 ... 349
+  EXPECT_NE(result.out.find("Rotator at 320 degrees (-40 on its own scale)\n"), std::string::npos) << result.out;
+  // Not on a terminal: the result alone.
+  session.outputIsTerminal = false;
+  Rotctld fresh("min_az=-180,max_az=180");
+  ASSERT_TRUE(fresh.Running());
+  const CalcResult quiet = RunCalcInProcess(
+      {"--config", directory.Path("Config.dat"), "rotate", "60,74", "--rotator", "2:" + fresh.Choice().port}, "",
+      session);
+  EXPECT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.out.find("Turning to "), std::string::npos) << quiet.out;
 }
 
 // "rotate" against each lying rotator: status 1, one line, nothing on stdout.

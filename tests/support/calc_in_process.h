@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_run.h"
 #include "prefixdb/prefix_file.h"
 #include "support/prefix_tables.h"
 #include "support/temp_directory.h"
-#include "calc/calc_run.h"
+
+// The lines of a program's output, without their line ends ("\n"; a CSV row keeps its "\r").
+inline std::vector<std::string> OutputLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 struct CalcResult {
   int status = -1;

@@ -53,7 +53,7 @@ class FakeRotator {
 
   bool Running() const { return port_ != 0; }
   std::string Port() const { return "127.0.0.1:" + std::to_string(port_); }
-  RotatorChoice Choice() const { return {kNetworkRotatorModel, Port()}; }
+  RotatorChoice Choice() const { return {kNetworkRotatorModel, Port(), std::nullopt}; }
 
  private:
   // The answer to one command line; empty when none is given.

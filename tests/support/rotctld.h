@@ -120,7 +120,7 @@ class Rotctld {
   }
   Rotctld(const Rotctld&) = delete;
   Rotctld& operator=(const Rotctld&) = delete;
-  RotatorChoice Choice() const { return {kNetworkRotatorModel, "127.0.0.1:" + std::to_string(port_)}; }
+  RotatorChoice Choice() const { return {kNetworkRotatorModel, "127.0.0.1:" + std::to_string(port_), std::nullopt}; }
   bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0 && Listens(port_); }
 
  private:

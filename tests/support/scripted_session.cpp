@@ -22,7 +22,6 @@ ScriptedSession::ScriptedSession(bool monochrome) {
   s.backgroundColour = monochrome ? 0 : 1;
   s.windowColour = monochrome ? 0 : 4;
   s.statusRow = 24;
-  s.escapeFlag = false;
   platform.SetMonochrome(monochrome);
   SetPlatform(&platform);
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/screen_text.h"
 #include "support/scripted_session.h"
 #include "ui/keys.h"
-#include "ui/program_state.h"
 #include "ui/screen.h"
 #include "ui/window.h"
 
@@ -26,9 +26,7 @@ class FieldEditorTest : public ::testing::Test {
   // Runs the editor on the keys and gives the value it returned.
   std::string Edit(const std::vector<std::string>& keys, const std::string& allowed, int width) {
     session.platform.AddKeys(keys);
-    std::string value = "left over";
-    FieldEditor(" Enter a value ", value, allowed, width);
-    return value;
+    return FieldEditor(" Enter a value ", allowed, width).value_or("");
   }
   // The field row as shown at the given key read.
   std::string FieldAt(std::size_t read, int firstColumn, int width) {
@@ -76,12 +74,10 @@ TEST_F(FieldEditorTest, EndsWithCursorHiddenNormalColoursAndTheWorkAreaCleared) 
   for (const auto& c : cases) {
     ScriptedSession run;
     DrawOuterFrame();
-    State().escapeFlag = !c.escaped;  // the editor sets the flag itself
     run.platform.AddKeys(c.keys);
-    std::string value = "left over";
-    FieldEditor(" Prompt ", value, kNumbers, 5);
-    EXPECT_EQ(value, c.value);
-    EXPECT_EQ(State().escapeFlag, c.escaped);
+    const std::optional<std::string> value = FieldEditor(" Prompt ", kNumbers, 5);
+    EXPECT_EQ(value.value_or(""), c.value);
+    EXPECT_EQ(!value.has_value(), c.escaped);
     EXPECT_EQ(TheScreen().cells, plain.cells);
     EXPECT_FALSE(TheScreen().cursorVisible);
     EXPECT_EQ(TheScreen().currentAttribute, kNormalAttribute);
@@ -133,9 +129,7 @@ TEST_F(FieldEditorTest, RefusedKeysBeepAndChangeNothing) {
     ScriptedSession run;
     DrawOuterFrame();
     run.platform.AddKeys({r.key, "7", kEnterKey});
-    std::string value;
-    FieldEditor(" Prompt ", value, kNumbers, 5);
-    EXPECT_EQ(value, "7") << r.what;
+    EXPECT_EQ(FieldEditor(" Prompt ", kNumbers, 5), "7") << r.what;
     EXPECT_EQ(run.platform.BeepCount(), 1) << r.what;
     const auto& screens = run.platform.KeyScreens();
     EXPECT_EQ(screens.at(1).cells, screens.at(0).cells) << r.what;

@@ -173,17 +173,14 @@ TEST_F(PopupMenuTest, OtherKeysBeepAndChangeNothing) {
 
 TEST_F(PopupMenuTest, EnterReturnsTheItemAndClearsTheWorkArea) {
   const Screen plain = TheScreen();
-  State().escapeFlag = true;  // left as the caller set it
   session.platform.AddKeys({ExtendedKeyText(kScanDown), ExtendedKeyText(kScanDown), kEnterKey});
   EXPECT_EQ(Run(kMainItems, 7, 6), 3);
   EXPECT_EQ(TheScreen().cells, plain.cells);
-  EXPECT_TRUE(State().escapeFlag);
 }
 
-TEST_F(PopupMenuTest, EscapeReturnsZeroSetsTheFlagAndLeavesTheMenuShown) {
+TEST_F(PopupMenuTest, EscapeReturnsZeroAndLeavesTheMenuShown) {
   session.platform.AddKeys({ExtendedKeyText(kScanDown), kEscapeKey});
   EXPECT_EQ(Run(kMainItems, 7, 6), 0);
-  EXPECT_TRUE(State().escapeFlag);
   EXPECT_EQ(TheScreen().cells, session.platform.KeyScreens().back().cells);
   EXPECT_EQ(HighlightedItem(TheScreen(), 6, 7, kHighlightAttribute), 2);
 }
@@ -212,7 +209,6 @@ TEST(PopupMenu, MenuWithoutItemsCanOnlyBeLeftWithEscape) {
   session.platform.AddKeys({kEnterKey, ExtendedKeyText(kScanDown), kEscapeKey});
   EXPECT_EQ(PopupMenu(" MUF ", kMufItems, 0, 10), 0);
   EXPECT_EQ(session.platform.BeepCount(), 2);
-  EXPECT_TRUE(State().escapeFlag);
 }
 
 }  // namespace

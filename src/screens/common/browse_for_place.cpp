@@ -3,16 +3,13 @@
 #include "geo/place_on_globe.h"
 #include "prefixdb/prefix_table.h"
 #include "screens/prefixdb/record_browser.h"
-#include "ui/program_state.h"
 #include "ui/window.h"
 
-bool BrowseForPlace(float& latitudeDegrees, float& longitudeDegrees) {
+std::optional<PlaceInDegrees> BrowseForPlace() {
   SetNormalColours();
-  int recordNumber = 0;
-  BrowseRecords(recordNumber);
+  const std::optional<int> recordNumber = BrowseRecords();
   const PrefixTable& table = ThePrefixTable();
-  if (State().escapeFlag || recordNumber < 1 || recordNumber > table.recordCount) return false;
-  latitudeDegrees = LatitudeOrNaN(table.records(recordNumber).latitude);
-  longitudeDegrees = LongitudeOrNaN(table.records(recordNumber).longitude);
-  return true;
+  if (!recordNumber || *recordNumber < 1 || *recordNumber > table.recordCount) return std::nullopt;
+  const PrefixRecord& record = table.records(*recordNumber);
+  return PlaceInDegrees{LatitudeOrNaN(record.latitude), LongitudeOrNaN(record.longitude)};
 }

@@ -1,7 +1,13 @@
 #pragma once
 // A place picked from the record browser.
+#include <optional>
 
-// Runs the record browser in the normal colours. True with the picked record's latitude and
-// longitude in degrees as stored (north and WEST positive); false after Esc (escapeFlag true)
-// or when no record of the table was given back, the outputs then unchanged.
-bool BrowseForPlace(float& latitudeDegrees, float& longitudeDegrees);
+// Latitude and longitude in degrees as stored (north and WEST positive).
+struct PlaceInDegrees {
+  float latitude = 0;
+  float longitude = 0;
+};
+
+// Runs the record browser in the normal colours. Gives the picked record's place; nothing
+// after Esc or when no record of the table was given back.
+std::optional<PlaceInDegrees> BrowseForPlace();

@@ -1,5 +1,6 @@
 #include "screens/common/enter_calculation_date.h"
 
+#include <optional>
 #include <string>
 
 #include "base/calendar.h"
@@ -19,7 +20,6 @@ const std::string kConfirmKeys = " < Enter > Accept    (C)hange    < Esc > Exit 
 std::string BlankAndDigits(int value) { return " " + NumberText(value); }
 
 AcceptAnswer ConfirmDate(int month, int day) {
-  State().escapeFlag = false;
   OpenMessageWindow("Calculation Date is " + MonthName(month) + BlankAndDigits(day));
   ShowStatus(kConfirmKeys);
   return ReadAcceptChangeOrLeave();
@@ -27,30 +27,27 @@ AcceptAnswer ConfirmDate(int month, int day) {
 
 }  // namespace
 
-void EnterCalculationDate(CalculationDate& date) {
-  ProgramState& state = State();
+std::optional<CalculationDate> EnterCalculationDate() {
+  const ProgramState& state = State();
   const CalendarDate today = ThePlatform().Today();
   int month = today.month;
   int day = today.day;
   for (;;) {
     const AcceptAnswer answer = ConfirmDate(month, day);
     if (answer == AcceptAnswer::leave) {
-      state.escapeFlag = true;
       ClearWorkArea();
-      return;
+      return std::nullopt;
     }
     if (answer == AcceptAnswer::accept) {
-      date.month = static_cast<float>(month);
-      date.day = static_cast<float>(day);
-      date.dayOfYear = static_cast<float>(DayOfYear(state.currentYear, month, day));
       ClearWorkArea();
-      return;
+      return CalculationDate{static_cast<float>(month), static_cast<float>(day),
+                             static_cast<float>(DayOfYear(state.currentYear, month, day))};
     }
-    int newMonth = 0;
-    if (!EnterWholeNumber("Mon (1-12):", kDateFieldWidth, 1, 12, newMonth)) continue;
-    month = newMonth;
+    const std::optional<int> newMonth = EnterWholeNumber("Mon (1-12):", kDateFieldWidth, 1, 12);
+    if (!newMonth) continue;
+    month = *newMonth;
     const int days = DaysInMonth(month, state.currentYear);
-    EnterWholeNumber("DAY (1 -" + BlankAndDigits(days) + "):", kDateFieldWidth, 1, days, day);
+    day = EnterWholeNumber("DAY (1 -" + BlankAndDigits(days) + "):", kDateFieldWidth, 1, days).value_or(day);
   }
 }
 

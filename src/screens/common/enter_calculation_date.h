@@ -1,5 +1,7 @@
 #pragma once
 // Confirming or changing the calculation date, and the present UTC hour.
+#include <optional>
+
 #include "sun/calculation_date.h"
 #include "sun/summer_time.h"
 
@@ -9,9 +11,9 @@
 // asked again. Esc in
 // the month field keeps the whole date; Esc in the day field keeps the new month and the old
 // day, even one the month does not have (Feb 31 after Jan 31 and month 2, day of year 62).
-// After Enter (escapeFlag false) date holds month, day and day of year of the current year;
-// after Esc escapeFlag is true and date is unchanged. The work area is cleared either way.
-void EnterCalculationDate(CalculationDate& date);
+// Gives after Enter the month, day and day of year of the current year; nothing after Esc.
+// The work area is cleared either way.
+std::optional<CalculationDate> EnterCalculationDate();
 
 // The present UTC hour (whole number 0 ... 23) and its two-digit text, from the system clock's
 // UTC: the machine knows UTC, so neither the home longitude nor the summer-time rule enters.

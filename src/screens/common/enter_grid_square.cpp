@@ -1,6 +1,7 @@
 #include "screens/common/enter_grid_square.h"
 
 #include <optional>
+#include <utility>
 
 #include "geo/grid_square.h"
 #include "ui/field_editor.h"
@@ -11,16 +12,14 @@ namespace {
 const std::string kGridSquareCharacters = std::string(".,- ABCDEFGHIJKLMNOPQRSTUVWXYZ") + "-.1234567890";
 }  // namespace
 
-void EnterGridSquare(std::string& gridSquare, float& latitude, float& longitude) {
-  ProgramState& state = State();
+std::optional<TypedGridSquare> EnterGridSquare() {
+  const ProgramState& state = State();
   const int width = state.sixDigitGrid ? 6 : 4;
   for (;;) {
-    FieldEditor("Grid Square...", gridSquare, kGridSquareCharacters, width);
-    if (state.escapeFlag) return;
-    if (const std::optional<GeoPoint> centre = TypedGridSquareCentre(gridSquare, state.sixDigitGrid)) {
-      latitude = centre->latitude;
-      longitude = centre->longitude;
-      return;
+    std::optional<std::string> typed = FieldEditor("Grid Square...", kGridSquareCharacters, width);
+    if (!typed) return std::nullopt;
+    if (const std::optional<GeoPoint> centre = TypedGridSquareCentre(*typed, state.sixDigitGrid)) {
+      return TypedGridSquare{std::move(*typed), *centre};
     }
     Beep();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Choosing a place in one of five ways, alone or as the two ends of a path.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "geo/bearing_distance_report.h"
@@ -19,17 +20,28 @@ inline const std::array<std::string, 5> LocationItems = {" Home Location ", " Pr
 
 enum class ChooserMode : int { Single = 0, Transmitter = 1, Receiver = 2 };
 
-// The menu of ways under the title at row 9, then the way chosen; gives the way the place was
-// got by. After it escapeFlag is false and location holds the place, or (Esc in the menu)
-// escapeFlag is true, the work area is cleared, location is not to be used and the way is None.
+// A place and the way it was got by.
+struct ChosenLocation {
+  Location place;
+  LocationSource way = LocationSource::None;
+};
+
+// The two ends of a path.
+struct PathEnds {
+  Location transmitter;
+  Location receiver;
+};
+
+// The menu of ways under the title at row 9, then the way chosen; gives the place and the way
+// it was got by, or nothing after Esc in the menu (the work area is then cleared).
 // Esc inside a way shows the menu again. The home location comes from homeLatitude and
 // homeLongitude (degrees); Select takes a record of the browser (an empty table shows the menu
 // again); Lat. - Lon. redraws the outer frame. A Receiver call is given the way its transmitter
 // was got by: after the home location it offers only the other four ways.
-LocationSource ChooseLocation(const std::string& title, ChooserMode mode, Location& location,
-                              LocationSource transmitterWay = LocationSource::None);
+std::optional<ChosenLocation> ChooseLocation(const std::string& title, ChooserMode mode,
+                                             LocationSource transmitterWay = LocationSource::None);
 
 // " Transmitter Location ", then " Receiver Location ". When both are the same point (exact
-// comparison of the radians) it beeps and both are chosen anew. escapeFlag true when the
-// operator left either menu with Esc; the locations are then not to be used.
-void ChooseTxRxLocations(Location& transmitter, Location& receiver);
+// comparison of the radians) it beeps and both are chosen anew. Nothing when the operator left
+// either menu with Esc.
+std::optional<PathEnds> ChooseTxRxLocations();

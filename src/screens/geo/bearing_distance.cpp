@@ -56,13 +56,11 @@ void ShowBearingDistance(const Location& transmitter, const Location& receiver) 
 }
 
 void RunBearingDistance(const AntennaTurner& turner) {
-  ProgramState& state = State();
   for (;;) {
-    state.escapeFlag = false;
-    Location transmitter;
-    Location receiver;
-    ChooseTxRxLocations(transmitter, receiver);
-    if (state.escapeFlag) return;
+    const std::optional<PathEnds> ends = ChooseTxRxLocations();
+    if (!ends) return;
+    const Location& transmitter = ends->transmitter;
+    const Location& receiver = ends->receiver;
     ShowBearingDistance(transmitter, receiver);
     if (!turner) {
       if (!AskAnotherOrExit()) return;

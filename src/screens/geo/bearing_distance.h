@@ -9,7 +9,7 @@
 using AntennaTurner = std::function<std::string(float bearing)>;
 
 // Chooses a transmitter and a receiver, shows the result window and offers " (A)nother ";
-// returns when the operator leaves a chooser menu or the result with Esc (escapeFlag true).
+// returns when the operator leaves a chooser menu or the result with Esc.
 // With a turner, the result also offers R (the short-path bearing) and L (the long path).
 void RunBearingDistance(const AntennaTurner& turner = {});
 

@@ -1,6 +1,8 @@
 #include "screens/geo/grid_locator.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "screens/common/another_or_exit.h"
 #include "screens/common/browse_for_place.h"
@@ -47,21 +49,34 @@ WayEnd ObtainTarget(LocationSource source, Target& target) {
       target.longitude = state.homeLongitude;
       return WayEnd::place;
     case LocationSource::Prefix: {
-      std::string country, prefix;
-      SearchPrefix(latitude, longitude, country, prefix);
-      if (state.escapeFlag) return WayEnd::leave;
+      const std::optional<PrefixPick> pick = SearchPrefix();
+      if (!pick) return WayEnd::leave;
+      latitude = pick->place.latitude;
+      longitude = pick->place.longitude;
       break;
     }
-    case LocationSource::Select:
-      return BrowseForPlace(target.latitude, target.longitude) ? WayEnd::place : WayEnd::menu;
-    case LocationSource::LatLon:
-      EnterLatLon(latitude, longitude);
-      if (state.escapeFlag) return WayEnd::menu;
+    case LocationSource::Select: {
+      const std::optional<PlaceInDegrees> place = BrowseForPlace();
+      if (!place) return WayEnd::menu;
+      target.latitude = place->latitude;
+      target.longitude = place->longitude;
+      return WayEnd::place;
+    }
+    case LocationSource::LatLon: {
+      const std::optional<GeoPoint> point = EnterLatLon();
+      if (!point) return WayEnd::menu;
+      latitude = point->latitude;
+      longitude = point->longitude;
       break;
-    case LocationSource::GridSquare:
-      EnterGridSquare(target.typedSquare, latitude, longitude);
-      if (state.escapeFlag) return WayEnd::leave;
+    }
+    case LocationSource::GridSquare: {
+      std::optional<TypedGridSquare> square = EnterGridSquare();
+      if (!square) return WayEnd::leave;
+      target.typedSquare = std::move(square->text);
+      latitude = square->centre.latitude;
+      longitude = square->centre.longitude;
       break;
+    }
     case LocationSource::None: break;
   }
   target.latitude = RadToDeg(latitude);
@@ -79,11 +94,9 @@ void ShowAnswer(const Target& target) {
 }  // namespace
 
 void RunGridLocator() {
-  ProgramState& state = State();
   for (;;) {
-    state.escapeFlag = false;
     const int choice = PopupMenu(" TARGET LOCATION ", LocationItems, 5, kMenuRow);
-    if (state.escapeFlag) return;
+    if (choice == 0) return;
     Target target;
     const WayEnd end = ObtainTarget(static_cast<LocationSource>(choice), target);
     if (end == WayEnd::leave) return;

@@ -12,37 +12,42 @@
 
 namespace {
 
-// Prints one page, ended by the page-break text as a line of its own. False when a printer write
-// failed.
-bool PrintPage(const BeamHeadingPage& page) {
+// How a page's printing ended: whole, stopped by an Esc waiting (the page then ended early), or
+// with a printer write that failed.
+enum class PageEnd { Printed, Stopped, Failed };
+
+// Prints one page, ended by the page-break text as a line of its own.
+PageEnd PrintPage(const BeamHeadingPage& page) {
   for (const std::string& line : page.head) {
-    if (!PrintReportLine(line)) return false;
+    if (!PrintReportLine(line)) return PageEnd::Failed;
   }
+  bool stopped = false;
   for (const std::string& line : page.entryLines) {
     if (EscapeWaiting()) {
-      State().escapeFlag = true;
+      stopped = true;
       break;
     }
-    if (!PrintReportLine(line)) return false;
+    if (!PrintReportLine(line)) return PageEnd::Failed;
   }
-  return EndReportPageAsLine();
+  if (!EndReportPageAsLine()) return PageEnd::Failed;
+  return stopped ? PageEnd::Stopped : PageEnd::Printed;
 }
 
 }  // namespace
 
 void PrintBeamHeadingChart() {
-  ProgramState& state = State();
   ClearWorkArea();
-  Location origin;
-  ChooseLocation("", ChooserMode::Single, origin);
-  if (state.escapeFlag) return;
+  const std::optional<ChosenLocation> chosen = ChooseLocation("", ChooserMode::Single);
+  if (!chosen) return;
+  const Location& origin = chosen->place;
   const std::vector<BeamHeadingEntry> entries = ListedPlacesOf(ThePrefixTable());
   const int pageCount = BeamHeadingPageCount(entries.size());
   // A page at a time: the chart is never held whole.
   for (int number = 1; number <= pageCount; ++number) {
-    const bool printed =
+    const PageEnd end =
         PrintPage(MakeBeamHeadingPage(origin.latitude, origin.longitude, entries, number, ShownDistanceUnit()));
-    if (printed && !state.escapeFlag && number != pageCount) continue;
+    const bool printed = end != PageEnd::Failed;
+    if (end == PageEnd::Printed && number != pageCount) continue;
     // Keys typed while the chart printed are dropped: none reaches the menu after it (an Esc
     // there would ask to quit), nor takes the printer's message away unseen.
     DropWaitingKeys();

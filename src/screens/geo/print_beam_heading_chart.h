@@ -5,6 +5,6 @@
 // database entry in table order, 55 entries to a page, each page under its head and closed
 // with the page-break text. Esc pressed while it prints (looked for before each entry line,
 // without waiting; other keys are dropped) closes the page after the line being printed and
-// returns with escapeFlag true. A printer write that fails stops the chart; the printer's
+// returns. A printer write that fails stops the chart; the printer's
 // message stays on the status line until the next key.
 void PrintBeamHeadingChart();

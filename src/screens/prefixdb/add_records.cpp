@@ -5,7 +5,6 @@
 #include "screens/prefixdb/record_editor.h"
 #include "screens/prefixdb/save_prefix_table.h"
 #include "ui/keys.h"
-#include "ui/program_state.h"
 #include "ui/window.h"
 
 namespace {
@@ -56,11 +55,8 @@ void AddRecords() {
       SaveWhenAdded(start);
       return;
     }
-    bool addMode = true;
-    int q = table.recordCount + 1;
-    bool continueSearch = false;
-    EditRecord(addMode, q, continueSearch);
-    if (State().escapeFlag) {
+    const int q = table.recordCount + 1;
+    if (EditRecord(true, q) != RecordEditEnd::Stored) {
       ShowCursor(false);
       SaveWhenAdded(start);
       return;

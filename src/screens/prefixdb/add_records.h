@@ -3,5 +3,5 @@
 
 // Appends each accepted form at the end of the table, asking after each whether to add
 // another; when the operator stops, a table that gained records is saved sorted. With the
-// table full no form opens: a window says so. May leave escapeFlag true (Esc in a form).
+// table full no form opens: a window says so. Esc in a form stops the adding.
 void AddRecords();

@@ -101,7 +101,7 @@ bool ApplyKey(const KeyCode& key, std::string& text, FormCursor& cursor) {
 
 }  // namespace
 
-void EditFormFields(RecordFieldTexts& texts, FormExit& exit, const FormCheck& check) {
+FormExit EditFormFields(RecordFieldTexts& texts, const FormCheck& check) {
   ShowStatus(kEditingKeys);
   SetWindowColours();
   FormCursor cursor;
@@ -116,9 +116,8 @@ void EditFormFields(RecordFieldTexts& texts, FormExit& exit, const FormCheck& ch
       Beep();
       GoToField(cursor, refusedField);
     } else if (IsExtendedKey(key, kScanF10) || IsOrdinaryKey(key, kKeyEscape)) {
-      exit = IsOrdinaryKey(key, kKeyEscape) ? FormExit::abandoned : FormExit::accepted;
       SetCursorBlock(false);
-      return;
+      return IsOrdinaryKey(key, kKeyEscape) ? FormExit::abandoned : FormExit::accepted;
     } else if (!ApplyKey(key, texts[static_cast<std::size_t>(cursor.field - 1)], cursor)) {
       Beep();
     }

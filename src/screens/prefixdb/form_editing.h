@@ -12,7 +12,7 @@ enum class FormExit { accepted, abandoned };
 using FormCheck = std::function<int(const RecordFieldTexts&)>;
 
 // Edits the texts, each exactly its field's width (typed characters, then underscores), on
-// the form already shown. Returns on F10 (accepted) or Esc (abandoned) with the cursor
-// still visible. An F10 that the check refuses beeps and puts the cursor on the first column
-// of the field it names; the form stays open.
-void EditFormFields(RecordFieldTexts& texts, FormExit& exit, const FormCheck& check = {});
+// the form already shown. Returns how it ended, on F10 (accepted) or Esc (abandoned), with the
+// cursor still visible. An F10 that the check refuses beeps and puts the cursor on the first
+// column of the field it names; the form stays open.
+FormExit EditFormFields(RecordFieldTexts& texts, const FormCheck& check = {});

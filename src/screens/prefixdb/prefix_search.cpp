@@ -1,6 +1,7 @@
 // SearchPrefix: ask for a prefix or a call sign, offer each match in turn, then say how it ended.
 #include "screens/prefixdb/prefix_search.h"
 
+#include <optional>
 #include <vector>
 
 #include "geo/place_on_globe.h"
@@ -10,7 +11,6 @@
 #include "ui/field_editor.h"
 #include "ui/keys.h"
 #include "ui/labels.h"
-#include "ui/program_state.h"
 #include "ui/window.h"
 
 namespace {
@@ -53,10 +53,8 @@ void ShowMessage(const std::string& text) {
   CenterText(kMessageRow, text);
 }
 
-MatchAnswer OfferMatch(const PrefixRecord& record, std::string& country, std::string& prefix) {
-  country = Trim(record.country);
-  prefix = Trim(record.prefix);
-  ShowMessage(country + " (" + prefix + ")");
+MatchAnswer OfferMatch(const PrefixRecord& record) {
+  ShowMessage(Trim(record.country) + " (" + Trim(record.prefix) + ")");
   ShowStatus(MatchKeys());
   SetWindowColours();
   return ReadAnswer<MatchAnswer>({{OrdinaryKey(kKeyEnter), MatchAnswer::accept},
@@ -72,39 +70,26 @@ EndAnswer AskAfterLastMatch(bool found) {
 
 }  // namespace
 
-void SearchPrefix(float& latitude, float& longitude, std::string& country, std::string& prefix) {
-  ProgramState& state = State();
+std::optional<PrefixPick> SearchPrefix() {
   const PrefixTable& table = ThePrefixTable();
   while (true) {
-    state.escapeFlag = false;
-    country.clear();
-    prefix.clear();
-    std::string typed;
-    FieldEditor(kPrefixLabel, typed, kPrefixCharacters, kPrefixFieldWidth);
-    if (state.escapeFlag) return;
+    const std::optional<std::string> entered = FieldEditor(kPrefixLabel, kPrefixCharacters, kPrefixFieldWidth);
+    if (!entered) return std::nullopt;
+    const std::string& typed = *entered;
 
     OpenWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
     const std::vector<int> matches = MatchingEntries(table, typed);
     for (int i : matches) {
       const PrefixRecord& record = table.records(i);
       // The entry itself, not its stored number, which a file written elsewhere may get wrong.
-      const MatchAnswer answer = OfferMatch(record, country, prefix);
+      const MatchAnswer answer = OfferMatch(record);
       if (answer == MatchAnswer::next) continue;
-      if (answer == MatchAnswer::accept) {
-        const GeoPoint place = PlaceOfDegrees(record.latitude, record.longitude);
-        latitude = place.latitude;
-        longitude = place.longitude;
-      } else {
-        state.escapeFlag = true;
-      }
       ClearWorkArea();
-      return;
+      if (answer == MatchAnswer::leave) return std::nullopt;
+      return PrefixPick{PlaceOfDegrees(record.latitude, record.longitude), Trim(record.country), Trim(record.prefix)};
     }
 
-    if (AskAfterLastMatch(!matches.empty()) == EndAnswer::leave) {
-      state.escapeFlag = true;
-      return;
-    }
+    if (AskAfterLastMatch(!matches.empty()) == EndAnswer::leave) return std::nullopt;
     ClearWorkArea();
     ShowStatus(kExitLabel);
   }

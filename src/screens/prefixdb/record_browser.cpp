@@ -206,7 +206,8 @@ void PressEnd(BrowserView& view) {
 
 }  // namespace
 
-void BrowseRecords(int& recordNumber) {
+std::optional<int> BrowseRecords() {
+  std::optional<int> recordNumber;
   BrowserView view;
   DrawHeadingAndRules();
   DrawPage(view);
@@ -222,10 +223,7 @@ void BrowseRecords(int& recordNumber) {
       recordNumber = view.current;
       break;
     }
-    if (IsOrdinaryKey(key, kKeyEscape)) {
-      State().escapeFlag = true;
-      break;
-    }
+    if (IsOrdinaryKey(key, kKeyEscape)) break;
     if (IsExtendedKey(key, kScanUp))
       PressUp(view);
     else if (IsExtendedKey(key, kScanDown))
@@ -243,4 +241,5 @@ void BrowseRecords(int& recordNumber) {
   }
   SetNormalColours();
   DrawOuterFrame();
+  return recordNumber;
 }

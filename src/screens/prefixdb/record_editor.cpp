@@ -9,7 +9,6 @@
 #include "screens/prefixdb/record_form.h"
 #include "screens/prefixdb/save_prefix_table.h"
 #include "ui/keys.h"
-#include "ui/program_state.h"
 #include "ui/window.h"
 
 namespace {
@@ -26,9 +25,8 @@ bool ConfirmDelete() {
   return ReadYesOrNo();
 }
 
-PromptAnswer AskWhatToDo(bool& continueSearch) {
+PromptAnswer AskWhatToDo() {
   while (true) {
-    continueSearch = false;
     ShowStatus(kPromptKeys);
     const PromptAnswer answer = ReadAnswer<PromptAnswer>({{OrdinaryKey(kKeyEscape), PromptAnswer::leave},
                                                           {OrdinaryKey('C'), PromptAnswer::continueSearch},
@@ -106,17 +104,14 @@ void ShowStoredRecord(int q, RecordFieldTexts& texts, bool addMode) {
 
 }  // namespace
 
-void EditRecord(bool& addMode, int& q, bool& continueSearch) {
-  ProgramState& state = State();
+RecordEditEnd EditRecord(bool addMode, int q) {
   const PrefixTable& table = ThePrefixTable();
   const bool validIndex =
       addMode ? q == table.recordCount + 1 && q <= kMaxPrefixRecords : q >= 1 && q <= table.recordCount;
-  continueSearch = false;
   if (!validIndex) {
     // No entry to show or fill: nothing may change.
     Beep();
-    state.escapeFlag = true;
-    return;
+    return RecordEditEnd::Left;
   }
 
   OpenRecordWindow();
@@ -126,27 +121,22 @@ void EditRecord(bool& addMode, int& q, bool& continueSearch) {
 
   while (true) {
     if (!addMode) {
-      const PromptAnswer answer = AskWhatToDo(continueSearch);
+      const PromptAnswer answer = AskWhatToDo();
       if (answer == PromptAnswer::leave) {
-        state.escapeFlag = true;
         SetNormalColours();
-        return;
+        return RecordEditEnd::Left;
       }
-      if (answer == PromptAnswer::continueSearch) {
-        continueSearch = true;
-        return;
-      }
+      if (answer == PromptAnswer::continueSearch) return RecordEditEnd::ContinueSearch;
       if (answer == PromptAnswer::remove) {
         DeleteEntry(q);
-        return;
+        return RecordEditEnd::Deleted;
       }
     }
 
     PadFieldTexts(texts);
     const RecordFieldTexts shown = texts;
     ShowRecordFields(texts);
-    FormExit exit = FormExit::abandoned;
-    EditFormFields(texts, exit, [&](const RecordFieldTexts& edited) {
+    const FormExit exit = EditFormFields(texts, [&](const RecordFieldTexts& edited) {
       return FieldOfDamagedValue(NumbersToStore(q, edited, shown, addMode));
     });
     ShowCursor(false);
@@ -159,13 +149,9 @@ void EditRecord(bool& addMode, int& q, bool& continueSearch) {
         bool sortRequested = TypedPart(texts[kPrefixField]) != prefixBefore;
         SavePrefixTable(sortRequested);
       }
-      state.escapeFlag = false;
-      return;
+      return RecordEditEnd::Stored;
     }
-    if (addMode) {
-      state.escapeFlag = true;
-      return;
-    }
+    if (addMode) return RecordEditEnd::Left;
     ClearRecordWindow();
     ShowStoredRecord(q, texts, addMode);
   }

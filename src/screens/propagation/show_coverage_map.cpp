@@ -87,7 +87,7 @@ void ShowCoverageMap(const CoverageMapRequest& request) {
       case MapAnswer::kHigherBand: band = std::min(band + 1, int(AmateurBands.size()) - 1); break;
       case MapAnswer::kLowerBand: band = std::max(band - 1, 0); break;
       case MapAnswer::kPrint: PrintReportLines(page); break;
-      case MapAnswer::kBack: State().escapeFlag = false; return;
+      case MapAnswer::kBack: return;
     }
   }
 }

@@ -1,15 +1,16 @@
 #include "screens/propagation/show_path_forecast.h"
 
+#include <optional>
 #include <vector>
 
 #include "base/calendar.h"
-#include "screens/common/enter_calculation_date.h"
-#include "screens/common/location_chooser.h"
-#include "screens/common/shown_distance_unit.h"
 #include "propagation/fot_tables.h"
 #include "propagation/hour_labels.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/signal_chart.h"
+#include "screens/common/enter_calculation_date.h"
+#include "screens/common/location_chooser.h"
+#include "screens/common/shown_distance_unit.h"
 #include "screens/propagation/enter_solar_activity.h"
 #include "screens/propagation/forecast_screen.h"
 #include "ui/keys.h"
@@ -108,7 +109,6 @@ void PrintLines(const std::vector<std::string>& lines, int& reportsOnPage,
 
 // Waits at the result screen: true for (A)nother, false for Esc. P prints, as often as asked.
 bool AnotherAfterResult(const PathForecastReport& report, int& reportsOnPage) {
-  State().escapeFlag = false;
   for (;;) {
     switch (ReadAnotherPrintOrLeave()) {
       case ResultAnswer::another: return true;
@@ -123,7 +123,6 @@ enum class BandsAnswer { another, kTurn, print, leave };
 // The same with the bands page: B turns between the hours and the bands, P prints the page
 // that is shown.
 bool AnotherAfterResultWithBands(const PathResult& result, int& reportsOnPage) {
-  State().escapeFlag = false;
   bool bandsShown = false;
   std::vector<KeyAnswer<BandsAnswer>> answers = {{OrdinaryKey('A'), BandsAnswer::another},
                                                  {OrdinaryKey('B'), BandsAnswer::kTurn},
@@ -156,29 +155,27 @@ bool AnotherAfterResultWithBands(const PathResult& result, int& reportsOnPage) {
 void ShowPathForecast(bool longPath) { ShowPathForecast(longPath, DefaultStation()); }
 
 void ShowPathForecast(bool longPath, const Station& station) {
-  ProgramState& state = State();
+  const ProgramState& state = State();
   int reportsOnPage = 1;
   for (;;) {
-    SolarActivity activity;
-    EnterSolarActivity(activity);
-    if (state.escapeFlag) {
+    const std::optional<SolarActivity> activity = EnterSolarActivity();
+    if (!activity) {
       ClearWorkArea();
       return;
     }
-    CalculationDate date;
-    EnterCalculationDate(date);
-    if (state.escapeFlag) {
+    const std::optional<CalculationDate> date = EnterCalculationDate();
+    if (!date) {
       ClearWorkArea();
       return;
     }
-    Location transmitter;
-    Location receiver;
-    ChooseTxRxLocations(transmitter, receiver);
-    if (state.escapeFlag) return;
+    const std::optional<PathEnds> ends = ChooseTxRxLocations();
+    if (!ends) return;
+    const Location& transmitter = ends->transmitter;
+    const Location& receiver = ends->receiver;
 
     ShowCalculatingWindow();
     PathResult result;
-    const PathForecastRequest request = MakeRequest(longPath, activity, date, transmitter, receiver);
+    const PathForecastRequest request = MakeRequest(longPath, *activity, *date, transmitter, receiver);
     result.report = ForecastPath(request).report;
     const ForecastChoice choice = ForecastChoiceInUse();
     result.withBands = choice.model == ForecastModel::itu;
@@ -198,9 +195,6 @@ void ShowPathForecast(bool longPath, const Station& station) {
       another = AnotherAfterResult(result.report, reportsOnPage);
     }
     ClearWorkArea();
-    if (!another) {
-      state.escapeFlag = true;
-      return;
-    }
+    if (!another) return;
   }
 }

@@ -7,7 +7,7 @@
 // the hop line, and prints them on (P)rint, three reports to a page. (A)nother starts again
 // from the flux. longPath takes the path the other way round the globe. Esc in the flux or date
 // entry clears the work area and returns; Esc in the location menus returns; Esc at the result
-// clears the work area and returns with escapeFlag true.
+// clears the work area and returns.
 void ShowPathForecast(bool longPath);
 
 // The same for a station. With the itu model the result has a second page, (B)ands: the

@@ -1,6 +1,7 @@
 #include "screens/propagation/show_radial_muf.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/calendar.h"
@@ -40,42 +41,38 @@ constexpr int kTableColumn = 9;
 const std::string kHourKeys = " < Enter > Accept       (C)hange       ";
 
 // The hour field: a number whose floor is 0 ... 23; a lone "." or "-" has the value 0, so it is
-// hour 0. False after Esc.
-bool EnterHour(UtcHour& hour) {
+// hour 0. Nothing after Esc.
+std::optional<UtcHour> EnterHour() {
   const auto inRange = [](double v) { return std::floor(v) >= 0 && std::floor(v) <= 23; };
-  double value = 0;
-  if (!EnterNumber("Hours (0-23):", kHourFieldWidth, inRange, value)) return false;
-  hour = UtcHourOf(static_cast<int>(std::floor(value)));
-  return true;
+  const std::optional<double> value = EnterNumber("Hours (0-23):", kHourFieldWidth, inRange);
+  if (!value) return std::nullopt;
+  return UtcHourOf(static_cast<int>(std::floor(*value)));
 }
 
 // "Calculation Time is 09:00 UTC": Enter keeps the hour, C asks for another, Esc leaves
-// (false, escapeFlag true). Esc in the hour field shows the confirmation again.
-bool ConfirmHour(UtcHour& hour) {
-  ProgramState& state = State();
+// (nothing). Esc in the hour field shows the confirmation of the same hour again.
+std::optional<UtcHour> ConfirmHour(const UtcHour& hour) {
   for (;;) {
-    state.escapeFlag = false;
     ClearWorkArea();
     OpenMessageWindow("Calculation Time is " + hour.text + ":00 UTC");
     ShowStatus(kHourKeys + kExitLabel);
     switch (ReadAcceptChangeOrLeave()) {
-      case AcceptAnswer::accept: ClearWorkArea(); return true;
-      case AcceptAnswer::leave: state.escapeFlag = true; return false;
+      case AcceptAnswer::accept: ClearWorkArea(); return hour;
+      case AcceptAnswer::leave: return std::nullopt;
       case AcceptAnswer::change:
-        if (EnterHour(hour)) return true;
+        if (std::optional<UtcHour> typed = EnterHour()) return typed;
         break;
     }
   }
 }
 
-// The hop number, rounded to one decimal, 1 ... MaxRadialHops; false after Esc.
-bool EnterHopNumber(float& hopNumber) {
+// The hop number, rounded to one decimal, 1 ... MaxRadialHops; nothing after Esc.
+std::optional<float> EnterHopNumber() {
   const auto accepted = [](double v) { return RadialHopNumberOf(v).has_value(); };
   const std::string prompt = "No. of Hops (1 -" + NumberInLine(MaxRadialHops) + "):";
-  double value = 0;
-  if (!EnterNumber(prompt, kHopFieldWidth, accepted, value)) return false;
-  hopNumber = RadialHopNumberOf(value).value();
-  return true;
+  const std::optional<double> value = EnterNumber(prompt, kHopFieldWidth, accepted);
+  if (!value) return std::nullopt;
+  return RadialHopNumberOf(*value);
 }
 
 RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
@@ -134,26 +131,23 @@ bool AnotherAfterResult(const RadialReport& report, const CoverageMapRequest& ma
 void ShowRadialMuf() { ShowRadialMuf(DefaultStation()); }
 
 void ShowRadialMuf(const Station& station) {
-  ProgramState& state = State();
   for (;;) {
-    SolarActivity activity;
-    EnterSolarActivity(activity);
-    if (state.escapeFlag) return;
-    CalculationDate date;
-    EnterCalculationDate(date);
-    if (state.escapeFlag) return;
-    UtcHour hour = CurrentUtcHour();
-    if (!ConfirmHour(hour)) return;
-    Location centre;
-    ChooseLocation("", ChooserMode::Single, centre);
-    if (state.escapeFlag) return;
-    float hopNumber = 1;
-    if (!EnterHopNumber(hopNumber)) continue;  // Esc: a new solar flux
+    const std::optional<SolarActivity> activity = EnterSolarActivity();
+    if (!activity) return;
+    const std::optional<CalculationDate> date = EnterCalculationDate();
+    if (!date) return;
+    const std::optional<UtcHour> hour = ConfirmHour(CurrentUtcHour());
+    if (!hour) return;
+    const std::optional<ChosenLocation> centre = ChooseLocation("", ChooserMode::Single);
+    if (!centre) return;
+    const std::optional<float> hopNumber = EnterHopNumber();
+    if (!hopNumber) continue;  // Esc: a new solar flux
 
     ShowCalculatingWindow();
-    const RadialReport report = ComputeReport(activity, date, hour, centre, hopNumber);
+    const RadialReport report = ComputeReport(*activity, *date, *hour, centre->place, *hopNumber);
     ShowReport(report);
-    const CoverageMapRequest map = {centre, date, ForecastChoiceInUse().year, activity, int(hour.hour), station};
+    const CoverageMapRequest map = {centre->place, *date,           ForecastChoiceInUse().year,
+                                    *activity,     int(hour->hour), station};
     const bool another = AnotherAfterResult(report, map);
     ClearWorkArea();
     if (!another) return;

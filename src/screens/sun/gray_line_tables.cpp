@@ -1,6 +1,7 @@
 #include "screens/sun/gray_line_tables.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,9 @@ void PrintOrBeep(const GrayLineTable& table) {
 
 enum class PageAnswer { kNextPage, leave, print, kPassOver };
 
-// Waits at a full page; true for PgDn, false for Esc (escapeFlag set).
+// Waits at a full page; true for PgDn, false for Esc.
 bool WaitAtFullPage(const GrayLineTable& table) {
-  ProgramState& state = State();
+  const ProgramState& state = State();
   ShowStatus(state.printerAvailable ? kPageKeys : kPageKeysWithoutPrinter);
   for (;;) {
     switch (ReadAnswer<PageAnswer>({{ExtendedKey(kScanPageDown), PageAnswer::kNextPage},
@@ -64,21 +65,20 @@ bool WaitAtFullPage(const GrayLineTable& table) {
                                     {OrdinaryKey('P'), PageAnswer::print},
                                     {kAnyExtendedKey, PageAnswer::kPassOver}})) {
       case PageAnswer::kNextPage: return true;
-      case PageAnswer::leave: state.escapeFlag = true; return false;
+      case PageAnswer::leave: return false;
       case PageAnswer::print: PrintOrBeep(table); break;
       case PageAnswer::kPassOver: break;  // other extended keys neither beep nor answer
     }
   }
 }
 
-// Waits after the last entry until Esc (escapeFlag set).
+// Waits after the last entry until Esc.
 void WaitAtEnd(const GrayLineTable& table) {
-  ProgramState& state = State();
+  const ProgramState& state = State();
   ShowStatus(state.printerAvailable ? kPrintKey + kExitLabel : kExitLabel);
   const std::vector<KeyAnswer<PageAnswer>> answers = {{OrdinaryKey(kKeyEscape), PageAnswer::leave},
                                                       {OrdinaryKey('P'), PageAnswer::print}};
   while (ReadAnswer(answers) == PageAnswer::print) PrintOrBeep(table);
-  state.escapeFlag = true;
 }
 
 void ShowTable(const GrayLineTable& table) {
@@ -102,22 +102,18 @@ void ShowTable(const GrayLineTable& table) {
 }  // namespace
 
 void RunGrayLine() {
-  ProgramState& state = State();
-  CalculationDate date;
-  EnterCalculationDate(date);
-  if (state.escapeFlag) {
+  const std::optional<CalculationDate> date = EnterCalculationDate();
+  if (!date) {
     ClearWorkArea();
     return;
   }
-  Location place;
-  ChooseLocation("", ChooserMode::Single, place);
-  if (state.escapeFlag) return;
-  const GrayLineReport report = ComputeLists(date, place);
+  const std::optional<ChosenLocation> chosen = ChooseLocation("", ChooserMode::Single);
+  if (!chosen) return;
+  const GrayLineReport report = ComputeLists(*date, chosen->place);
   for (;;) {
-    state.escapeFlag = false;
     ClearWorkArea();
     const int choice = PopupMenu(" GRAY LINE ", GrayLineItems, 2, kMenuRow);
-    if (state.escapeFlag) return;
+    if (choice == 0) return;
     ShowTable(choice == 2 ? report.sunsetTable : report.sunriseTable);
   }
 }

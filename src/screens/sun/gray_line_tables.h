@@ -6,5 +6,5 @@
 // (at most 70 each; a full list says how many more qualified). The " GRAY LINE " menu then
 // shows either list in pages of 15 (PgDn for the next), with (P)rint when there is a printer;
 // Esc at a list goes back to the menu, Esc in the menu (or in the date or the place dialog)
-// returns with escapeFlag true.
+// returns.
 void RunGrayLine();

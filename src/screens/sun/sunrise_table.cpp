@@ -1,5 +1,6 @@
 #include "screens/sun/sunrise_table.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,18 +78,16 @@ bool WaitAtTable(const SunriseTableReport& table) {
 void RunSunriseTable() {
   ProgramState& state = State();
   for (;;) {
-    Location place;
-    ChooseLocation("", ChooserMode::Single, place);
-    if (state.escapeFlag) return;
+    const std::optional<ChosenLocation> chosen = ChooseLocation("", ChooserMode::Single);
+    if (!chosen) return;
     ClearWorkArea();
-    const SunriseTableReport table = ComputeTable(state.currentMonth, place);
+    const SunriseTableReport table = ComputeTable(state.currentMonth, chosen->place);
     ShowTable(table);
     if (!WaitAtTable(table)) break;
     ClearWorkArea();
-    int month = 0;
-    if (!EnterWholeNumber("Month (1-12):", kMonthFieldWidth, 1, 12, month)) break;
-    state.currentMonth = month;
+    const std::optional<int> month = EnterWholeNumber("Month (1-12):", kMonthFieldWidth, 1, 12);
+    if (!month) break;
+    state.currentMonth = *month;
   }
-  state.escapeFlag = true;
   state.currentMonth = ThePlatform().Today().month;
 }

@@ -6,5 +6,5 @@
 // day without sunrise or sunset. (A)nother asks for a month ("Month (1-12):") and then a place
 // again; (P)rint, with a printer, prints the table. Esc at the table or at the month prompt
 // sets currentMonth back to the month of today's date; Esc in the place menu keeps the month
-// last chosen. Returns with escapeFlag true.
+// last chosen. Returns after either Esc.
 void RunSunriseTable();

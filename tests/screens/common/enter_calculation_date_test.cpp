@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
 #include "ui/field_editor.h"
@@ -15,7 +17,8 @@ class EnterCalculationDateTest : public ::testing::Test {
  protected:
   void Run(CalendarDate today) {
     f.session.platform.SetToday(today);
-    EnterCalculationDate(date);
+    entered = EnterCalculationDate();
+    date = entered.value_or(CalculationDate{0, 0, 0});
   }
   // The confirmation text of every screen shown at a key read, in order, leaving out the fields.
   std::vector<std::string> DatesShown() const {
@@ -28,13 +31,14 @@ class EnterCalculationDateTest : public ::testing::Test {
   }
 
   DialogFixture f;
+  std::optional<CalculationDate> entered;
   CalculationDate date{0, 0, 0};
 };
 
 TEST_F(EnterCalculationDateTest, EnterAcceptsTodaysDate) {
   f.session.platform.AddKeys({"X", kEnterKey});
   Run(CalendarDate{6, 15, 2024});
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_TRUE(entered.has_value());
   EXPECT_EQ(date.month, 6);
   EXPECT_EQ(date.day, 15);
   EXPECT_EQ(date.dayOfYear, 152 + 15);
@@ -56,7 +60,7 @@ TEST_F(EnterCalculationDateTest, ChangeAsksForMonthAndDayWithinTheirLimits) {
   f.TypeEntries({"13", "M", "0", ".5", "-", "4", "0", "31", "7X", "16"});
   f.session.platform.AddKey(kEnterKey);
   Run(CalendarDate{6, 15, 2024});
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_TRUE(entered.has_value());
   EXPECT_EQ(f.session.platform.BeepCount(), 8);
   EXPECT_EQ(date.month, 4);
   EXPECT_EQ(date.day, 16);
@@ -71,7 +75,7 @@ TEST_F(EnterCalculationDateTest, EscInAFieldKeepsWhatWasNotChanged) {
   // old day, even one the month does not have.
   f.session.platform.AddKeys({"C", "1", kEscapeKey, "C", "2", kEnterKey, "3", kEscapeKey, kEnterKey});
   Run(CalendarDate{1, 31, 2024});
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_TRUE(entered.has_value());
   EXPECT_EQ(DatesShown(), (std::vector<std::string>{"Calculation Date is Jan 31", "Calculation Date is Jan 31",
                                                     "Calculation Date is Feb 31"}));
   EXPECT_GE(f.KeyShowing(kMessageRow, "DAY (1 - 29):"), 0);
@@ -83,7 +87,7 @@ TEST_F(EnterCalculationDateTest, EscInAFieldKeepsWhatWasNotChanged) {
 TEST_F(EnterCalculationDateTest, EscAtTheDateLeavesTheOutputAlone) {
   f.session.platform.AddKeys({"C", "5", kEnterKey, "1", kEnterKey, kEscapeKey});
   Run(CalendarDate{6, 15, 2024});
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_FALSE(entered.has_value());
   EXPECT_EQ(date.month, 0);
   EXPECT_EQ(date.dayOfYear, 0);
   EXPECT_EQ(DatesShown().back(), "Calculation Date is May 1");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "geo/angles.h"
 #include "support/dialog_fixture.h"
 
@@ -30,13 +32,11 @@ TEST(EnterGridSquare, GivesTheCentreOfTheLargestCompleteUnitAndRefusesTheUnreada
     DialogFixture f;
     State().sixDigitGrid = c.six;
     f.TypeEntries(c.entries);
-    std::string square = "old";
-    float latitude = 99, longitude = 99;
-    EnterGridSquare(square, latitude, longitude);
-    EXPECT_FALSE(State().escapeFlag);
-    EXPECT_EQ(square, c.square);
-    EXPECT_FLOAT_EQ(RadToDeg(latitude), c.latitude);
-    EXPECT_FLOAT_EQ(RadToDeg(longitude), c.longitude);
+    const std::optional<TypedGridSquare> square = EnterGridSquare();
+    ASSERT_TRUE(square.has_value());
+    EXPECT_EQ(square->text, c.square);
+    EXPECT_FLOAT_EQ(RadToDeg(square->centre.latitude), c.latitude);
+    EXPECT_FLOAT_EQ(RadToDeg(square->centre.longitude), c.longitude);
     EXPECT_EQ(f.session.platform.BeepCount(), c.beeps);
     EXPECT_TRUE(f.Shows(f.RowAtKey(0, 10), "Grid Square..."));
   }
@@ -48,10 +48,9 @@ TEST(EnterGridSquare, FieldIsAsWideAsTheConfiguredSquare) {
     State().sixDigitGrid = six;
     f.session.platform.AddTyped("FN20MAX");
     f.session.platform.AddKey(kEnterKey);
-    std::string square;
-    float latitude = 0, longitude = 0;
-    EnterGridSquare(square, latitude, longitude);
-    EXPECT_EQ(square, six ? "FN20MA" : "FN20");
+    const std::optional<TypedGridSquare> square = EnterGridSquare();
+    ASSERT_TRUE(square.has_value());
+    EXPECT_EQ(square->text, six ? "FN20MA" : "FN20");
     EXPECT_EQ(f.session.platform.BeepCount(), six ? 1 : 3);  // the characters past the field
   }
 }
@@ -59,13 +58,7 @@ TEST(EnterGridSquare, FieldIsAsWideAsTheConfiguredSquare) {
 TEST(EnterGridSquare, EscLeavesTheCentreAlone) {
   DialogFixture f;
   f.session.platform.AddKeys({"1", kEnterKey, "F", "N", kEscapeKey});
-  std::string square = "old";
-  float latitude = 7, longitude = 8;
-  EnterGridSquare(square, latitude, longitude);
-  EXPECT_TRUE(State().escapeFlag);
-  EXPECT_EQ(square, "");
-  EXPECT_EQ(latitude, 7);
-  EXPECT_EQ(longitude, 8);
+  EXPECT_FALSE(EnterGridSquare().has_value());
   EXPECT_EQ(f.session.platform.BeepCount(), 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,24 @@ std::vector<std::string> Pick(int item) {
   std::vector<std::string> keys(static_cast<std::size_t>(item - 1), kDown);
   keys.push_back(kEnterKey);
   return keys;
+}
+
+// The chooser's answer as these tests read it: the way (None after Esc), the place into place.
+LocationSource Choose(const std::string& title, ChooserMode mode, Location& place,
+                      LocationSource transmitterWay = LocationSource::None) {
+  const std::optional<ChosenLocation> chosen = ChooseLocation(title, mode, transmitterWay);
+  if (!chosen) return LocationSource::None;
+  place = chosen->place;
+  return chosen->way;
+}
+
+// Both ends into transmitter and receiver; false after Esc.
+bool ChooseEnds(Location& transmitter, Location& receiver) {
+  const std::optional<PathEnds> ends = ChooseTxRxLocations();
+  if (!ends) return false;
+  transmitter = ends->transmitter;
+  receiver = ends->receiver;
+  return true;
 }
 
 class ChooseLocationTest : public ::testing::Test {
@@ -72,6 +92,8 @@ TEST_F(ChooseLocationTest, EachWayGivesItsPlace) {
       {"prefix", 2, {"V"}, {kEnterKey}, -33.9f, -151.2f, "Australia", "VK"},
       {"select", 3, {}, {kDown, kEnterKey}, 40, 75, "", ""},
       {"lat-lon", 4, {"-33.9", "-151.2"}, {}, -33.9f, -151.2f, "", ""},
+      {"lat-lon with letters", 4, {"42.36N", "11.6E"}, {}, 42.36f, -11.6f, "", ""},
+      {"lat-lon with letters first", 4, {"S33.9", "E151.2"}, {}, -33.9f, -151.2f, "", ""},
       {"grid square", 5, {"FN20"}, {}, 40.5f, 75, "", ""},
   };
   for (const auto& c : cases) {
@@ -84,8 +106,7 @@ TEST_F(ChooseLocationTest, EachWayGivesItsPlace) {
     fresh.TypeEntries(c.entries);
     fresh.session.platform.AddKeys(c.keys);
     Location place{9, 9, "old", "old"};
-    EXPECT_EQ(ChooseLocation("", ChooserMode::Single, place), static_cast<LocationSource>(c.item));
-    EXPECT_FALSE(State().escapeFlag);
+    EXPECT_EQ(Choose("", ChooserMode::Single, place), static_cast<LocationSource>(c.item));
     EXPECT_EQ(fresh.session.platform.KeysLeft(), 0u);
     EXPECT_EQ(MenuItems(fresh.session.platform.KeyScreens().front()),
               (std::vector<std::string>{"Home Location", "Prefix", "Select", "Lat. - Lon.", "Grid Square"}));
@@ -101,8 +122,7 @@ TEST_F(ChooseLocationTest, AfterAHomeTransmitterTheReceiverMenuLeavesHomeOut) {
   Keys(Pick(1));  // receiver: its first item, the prefix search
   Type("G");
   Keys({kEnterKey});
-  ChooseTxRxLocations(transmitter, receiver);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_TRUE(ChooseEnds(transmitter, receiver));
   const int receiverMenu = f.KeyShowing(kTitleRow, " Receiver Location ");
   ASSERT_GE(receiverMenu, 0);
   EXPECT_EQ(MenuItems(Screens().at(static_cast<std::size_t>(receiverMenu))),
@@ -120,8 +140,7 @@ TEST_F(ChooseLocationTest, AfterAPrefixTransmitterTheReceiverMayBeHome) {
   Type("VK");
   Keys({kEnterKey});
   Keys(Pick(1));
-  ChooseTxRxLocations(transmitter, receiver);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_TRUE(ChooseEnds(transmitter, receiver));
   const int receiverMenu = f.KeyShowing(kTitleRow, " Receiver Location ");
   ASSERT_GE(receiverMenu, 0);
   EXPECT_EQ(MenuItems(Screens().at(static_cast<std::size_t>(receiverMenu))),
@@ -149,8 +168,7 @@ TEST_F(ChooseLocationTest, TheSamePointTwiceBeepsAndStartsAgain) {
   Type("20");
   Keys(Pick(5));
   Type("FN20");
-  ChooseTxRxLocations(transmitter, receiver);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_TRUE(ChooseEnds(transmitter, receiver));
   EXPECT_EQ(Beeps(), 2);
   EXPECT_EQ(f.session.platform.KeysLeft(), 0u);
   // After each refusal the transmitter menu comes back, on a cleared work area.
@@ -169,8 +187,7 @@ TEST_F(ChooseLocationTest, EscInAWayShowsTheMenuAgainAndEscThereEnds) {
   Keys(Pick(4));
   Keys({"5", kEscapeKey});  // in the latitude field
   Keys({kEscapeKey});       // in the menu shown again
-  ChooseTxRxLocations(transmitter, receiver);
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_FALSE(ChooseEnds(transmitter, receiver));
   EXPECT_EQ(f.session.platform.KeysLeft(), 0u);
   const Screen& again = Screens().back();
   EXPECT_TRUE(f.Shows(RowText(again, kTitleRow), " Transmitter Location "));
@@ -200,8 +217,7 @@ TEST_F(ChooseLocationTest, EscAtEveryStepOfEveryWayComesBackToTheMenu) {
     fresh.session.platform.AddKeys(c.keys);
     fresh.session.platform.AddKeys({kEscapeKey});
     Location place{9, 9, "old", "old"};
-    EXPECT_EQ(ChooseLocation(" Receiver Location ", ChooserMode::Receiver, place), LocationSource::None);
-    EXPECT_TRUE(State().escapeFlag);
+    EXPECT_EQ(Choose(" Receiver Location ", ChooserMode::Receiver, place), LocationSource::None);
     EXPECT_EQ(fresh.session.platform.KeysLeft(), 0u);
     const Screen& last = fresh.session.platform.KeyScreens().back();
     EXPECT_TRUE(fresh.Shows(RowText(last, kTitleRow), " Receiver Location "));
@@ -218,8 +234,7 @@ TEST_F(ChooseLocationTest, AnEmptyTableOffersNothingToSelectOrFind) {
   Type("W");
   Keys({kEnterKey, kEscapeKey});  // "Prefix Not Found": Enter beeps, Esc leaves
   Keys(Pick(1));
-  ChooseLocation("", ChooserMode::Single, transmitter);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_NE(Choose("", ChooserMode::Single, transmitter), LocationSource::None);
   EXPECT_EQ(Beeps(), 2);
   EXPECT_GE(f.KeyShowing(10, "Prefix Not Found"), 0);
   EXPECT_EQ(transmitter.latitude, DegToRad(40));  // the home location taken at last
@@ -229,12 +244,12 @@ TEST_F(ChooseLocationTest, TheTransmitterWayIsKeptForTheNextReceiver) {
   Keys(Pick(2));
   Keys({kEscapeKey});  // the prefix search left: the menu again
   Keys(Pick(1));
-  const LocationSource way = ChooseLocation(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
+  const LocationSource way = Choose(" Transmitter Location ", ChooserMode::Transmitter, transmitter);
   EXPECT_EQ(way, LocationSource::HomeLocation);  // the way it was finally chosen with
   Keys(Pick(1));                                 // the receiver's first item: the prefix search
   Type("W");
   Keys({kEnterKey});
-  EXPECT_EQ(ChooseLocation(" Receiver Location ", ChooserMode::Receiver, receiver, way), LocationSource::Prefix);
+  EXPECT_EQ(Choose(" Receiver Location ", ChooserMode::Receiver, receiver, way), LocationSource::Prefix);
   EXPECT_EQ(receiver.prefix, "W");
 }
 

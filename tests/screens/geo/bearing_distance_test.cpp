@@ -120,7 +120,6 @@ TEST_F(BearingDistanceTest, EscInEitherMenuEndsWithoutAWindow) {
     }
     fresh.session.platform.AddKeys({kEscapeKey});
     RunBearingDistance();
-    EXPECT_TRUE(State().escapeFlag);
     EXPECT_EQ(fresh.KeyShowing(24, " (A)nother "), -1);
     EXPECT_EQ(fresh.session.platform.KeysLeft(), 0u);
   }

@@ -118,8 +118,6 @@ TEST_F(GridLocatorTest, EscInAWayEndsOrShowsTheMenuAgain) {
     EXPECT_EQ(ranOut, c.menuAgain);
     if (c.menuAgain) {
       EXPECT_TRUE(f.Shows(RowText(f.session.platform.KeyScreens().back(), 8), " TARGET LOCATION "));
-    } else {
-      EXPECT_TRUE(State().escapeFlag);
     }
   }
 }
@@ -143,7 +141,6 @@ TEST_F(GridLocatorTest, AnotherStartsAgainAndEscEnds) {
   DialogFixture g;
   g.session.platform.AddKey(kEscapeKey);
   EXPECT_FALSE(g.session.RunUntilKeysRunOut(RunGridLocator));
-  EXPECT_TRUE(State().escapeFlag);
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ TEST_F(PrintBeamHeadingChartTest, PrintsAHeadAndOneLinePerEntryInTableOrder) {
   FillTable(
       {RecordOf("G", "England", 14, "Europe", 51.5f, .1f), RecordOf("W", "United States", 5, "N. America", 45, 122)});
   PrintFromHome();
-  EXPECT_FALSE(State().escapeFlag);
   const auto head = BeamHeadingPageHead(DegToRad(40), DegToRad(75), 1);
   ASSERT_EQ(Printed().size(), kHead + 4);
   for (std::size_t i = 0; i < kHead; ++i) EXPECT_EQ(Printed()[i].text, head[i]) << i;
@@ -107,7 +106,6 @@ TEST_F(PrintBeamHeadingChartTest, EscWhilePrintingClosesThePageAfterTheLineBeing
   // Before line 1 nothing waits; before line 2 an X (dropped) and then nothing; before line 3 Esc.
   f.session.platform.AddPolledKeys({"", "x", "", kEscapeKey});
   PrintFromHome();
-  EXPECT_TRUE(State().escapeFlag);
   ASSERT_EQ(Printed().size(), kHead + 2 + 2);
   EXPECT_EQ(Printed()[kHead + 1].text.substr(4, 4), "R002");
   EXPECT_TRUE(Printed()[kHead + 2].pageBreak);
@@ -121,7 +119,6 @@ TEST_F(PrintBeamHeadingChartTest, KeysStillWaitingWhenTheChartEndsAreDropped) {
   // One look before each of the three entries finds nothing; an Esc and an X come after them.
   f.session.platform.AddPolledKeys({"", "", "", kEscapeKey, "x"});
   PrintFromHome();
-  EXPECT_FALSE(State().escapeFlag);
   EXPECT_EQ(f.session.platform.PrintedLines().size(), kHead + 3 + 1);
   EXPECT_EQ(f.session.platform.PollCount(), 3);
   EXPECT_EQ(f.session.platform.DroppedKeyCount(), 2);
@@ -131,7 +128,6 @@ TEST_F(PrintBeamHeadingChartTest, EscInTheChooserPrintsNothing) {
   FillNumberedTable(3);
   f.session.platform.AddKey(kEscapeKey);
   PrintBeamHeadingChart();
-  EXPECT_TRUE(State().escapeFlag);
   EXPECT_TRUE(Printed().empty());
 }
 

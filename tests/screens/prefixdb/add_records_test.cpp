@@ -64,7 +64,6 @@ class AddRecordsTest : public ::testing::Test {
 
 TEST_F(AddRecordsTest, EscInTheFirstFormSavesNothing) {
   EXPECT_TRUE(Add({{"Z", kEscapeKey}}));
-  EXPECT_TRUE(State().escapeFlag);
   EXPECT_EQ(ThePrefixTable().recordCount, 2);
   EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
   EXPECT_FALSE(directory.Exists("Dx.BAK"));
@@ -73,7 +72,6 @@ TEST_F(AddRecordsTest, EscInTheFirstFormSavesNothing) {
 
 TEST_F(AddRecordsTest, TwoRecordsThenNSaveOnceSorted) {
   EXPECT_TRUE(Add({FormKeys("ZL", "NEW ZEALAND"), {"Q", "Y"}, FormKeys("9A", "CROATIA"), {"N"}}));
-  EXPECT_FALSE(State().escapeFlag);
   const auto& screens = session.platform.KeyScreens();
   const std::size_t question = FormKeys("ZL", "NEW ZEALAND").size();
   EXPECT_EQ(ScreenText(screens.at(question), 8, 12, 20, 63), R"(  ╒══════════════════════════════════════╕  
@@ -94,7 +92,6 @@ TEST_F(AddRecordsTest, TwoRecordsThenNSaveOnceSorted) {
 
 TEST_F(AddRecordsTest, OneRecordYesThenEscSavesTheFirst) {
   EXPECT_TRUE(Add({FormKeys("AA", "FIRST"), {"Y", "B", "B", kEscapeKey}}));
-  EXPECT_TRUE(State().escapeFlag);
   EXPECT_EQ(ThePrefixTable().recordCount, 3);
   EXPECT_EQ(Prefixes(Saved()), (std::vector<std::string>{"AA", "K", "VE"}));
   EXPECT_EQ(directory.Read("Dx.BAK"), fileBefore);

@@ -1,11 +1,13 @@
 // A call sign typed at the prefix search of the Grid Locator and of the location chooser.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
-#include "screens/common/location_chooser.h"
 #include "geo/angles.h"
+#include "screens/common/location_chooser.h"
 #include "screens/geo/grid_locator.h"
 #include "support/dialog_fixture.h"
 #include "support/screen_text.h"
@@ -80,7 +82,6 @@ TEST_F(CallSignSearchTest, AtTheGridLocator) {
       EXPECT_EQ(Trim(ScreenText(f.session.platform.KeyScreens().back(), kAnswerRow, kAnswerRow, 19, 59)), c.gridAnswer);
     } else {
       EXPECT_FALSE(ranOut);  // Esc at "Prefix Not Found" ends the Grid Locator
-      EXPECT_TRUE(State().escapeFlag);
     }
   }
 }
@@ -91,11 +92,16 @@ TEST_F(CallSignSearchTest, AtTheLocationChooser) {
     DialogFixture f;
     ScriptCall(f, c);
     Location location;
-    const bool ranOut = f.session.RunUntilKeysRunOut([&] { ChooseLocation("", ChooserMode::Single, location); });
+    bool chosen = false;
+    const bool ranOut = f.session.RunUntilKeysRunOut([&] {
+      const std::optional<ChosenLocation> answer = ChooseLocation("", ChooserMode::Single);
+      chosen = answer.has_value();
+      if (answer) location = answer->place;
+    });
     EXPECT_EQ(MessageAt(f, FirstAnswerKey(c.typed)), c.offered);
     if (Found(c)) {
       EXPECT_FALSE(ranOut);
-      EXPECT_FALSE(State().escapeFlag);
+      EXPECT_TRUE(chosen);
       EXPECT_EQ(location.name + " (" + location.prefix + ")", c.offered);
       EXPECT_EQ(location.latitude, DegToRad(c.latitude));
       EXPECT_EQ(location.longitude, DegToRad(c.longitude));
@@ -110,8 +116,7 @@ TEST_F(CallSignSearchTest, TheFieldTakesTwelveCharactersAndShowsThem) {
   DialogFixture f;
   f.session.platform.AddKeys(kPickPrefix);
   f.session.platform.AddTyped("K1ABC/VP9ABCD");  // 13: the last beeps
-  Location location;
-  EXPECT_TRUE(f.session.RunUntilKeysRunOut([&] { ChooseLocation("", ChooserMode::Single, location); }));
+  EXPECT_TRUE(f.session.RunUntilKeysRunOut([] { ChooseLocation("", ChooserMode::Single); }));
   EXPECT_EQ(f.session.platform.BeepCount(), 1);
   EXPECT_EQ(Trim(ScreenText(f.session.platform.KeyScreens().back(), 12, 12, 21, 59)), "K1ABC/VP9ABC");
 }
@@ -133,8 +138,7 @@ TEST_F(CallSignSearchTest, WithoutACountryFileTheLongestStoredPrefixIsUsed) {
   TheSearchCountryFile().path = "/nonexistent/cty.dat";
   f.session.platform.AddKeys(kPickPrefix);
   f.TypeEntries({"K1ABC/VP9"});
-  Location location;
-  EXPECT_TRUE(f.session.RunUntilKeysRunOut([&] { ChooseLocation("", ChooserMode::Single, location); }));
+  EXPECT_TRUE(f.session.RunUntilKeysRunOut([] { ChooseLocation("", ChooserMode::Single); }));
   EXPECT_EQ(MessageAt(f, FirstAnswerKey("K1ABC/VP9")), "United States (K)");
 }
 

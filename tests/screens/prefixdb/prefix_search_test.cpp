@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -43,7 +45,7 @@ class SearchPrefixTest : public ::testing::Test {
 
   void Search(const std::vector<std::string>& keys) {
     session.platform.AddKeys(keys);
-    ranOut = session.RunUntilKeysRunOut([&] { SearchPrefix(latitude, longitude, country, prefix); });
+    ranOut = session.RunUntilKeysRunOut([&] { Take(SearchPrefix()); });
   }
   // Messages shown at each key read after the typed text was accepted.
   std::vector<std::string> MessagesFrom(std::size_t firstScreen) const {
@@ -53,8 +55,19 @@ class SearchPrefixTest : public ::testing::Test {
     return messages;
   }
 
+  // Keeps what the search gave back; a search left with Esc gives nothing.
+  void Take(const std::optional<PrefixPick>& pick) {
+    left = !pick.has_value();
+    if (!pick) return;
+    latitude = pick->place.latitude;
+    longitude = pick->place.longitude;
+    country = pick->country;
+    prefix = pick->prefix;
+  }
+
   ScriptedSession session;
   bool ranOut = false;
+  bool left = false;
   float latitude = -1;
   float longitude = -1;
   std::string country = "old";
@@ -85,7 +98,7 @@ TEST_F(SearchPrefixTest, OffersTheRecordsWhosePrefixBeginsWithTheTypedText) {
     fresh.platform.AddTyped(c.typed);
     fresh.platform.AddKey(kEnterKey);
     fresh.platform.AddKeys(std::vector<std::string>(c.offered.size() - 1, "C"));
-    fresh.RunUntilKeysRunOut([&] { SearchPrefix(latitude, longitude, country, prefix); });
+    fresh.RunUntilKeysRunOut([&] { Take(SearchPrefix()); });
     const auto& screens = fresh.platform.KeyScreens();
     std::vector<std::string> shown;
     for (std::size_t i = c.typed.size() + 1; i < screens.size(); ++i) shown.push_back(MessageText(screens[i]));
@@ -97,7 +110,7 @@ TEST_F(SearchPrefixTest, EnterTakesTheShownRecordInRadians) {
   Search({"K", "H", kEnterKey, "X", "C", kEnterKey});
   EXPECT_NE(ScreenText(session.platform.KeyScreens().at(0), 10, 10).find(" Prefix: "), std::string::npos);
   EXPECT_FALSE(ranOut);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_FALSE(left);
   EXPECT_EQ(session.platform.BeepCount(), 1);  // X
   EXPECT_EQ(country, "Hawaii");
   EXPECT_EQ(prefix, "KH6");
@@ -130,10 +143,15 @@ TEST_F(SearchPrefixTest, EscLeavesWithTheFlagFromEveryStep) {
     FillLabels();
     fresh.platform.AddKeys(c.keys);
     latitude = -1;
-    const bool keysRanOut = fresh.RunUntilKeysRunOut([&] { SearchPrefix(latitude, longitude, country, prefix); });
+    const bool keysRanOut = fresh.RunUntilKeysRunOut([&] { Take(SearchPrefix()); });
     EXPECT_FALSE(keysRanOut);
-    EXPECT_TRUE(State().escapeFlag);
-    EXPECT_EQ(country, c.country);
+    EXPECT_TRUE(left);
+    std::string offered;  // the last record offered before the Esc
+    for (const Screen& screen : fresh.platform.KeyScreens()) {
+      const std::string message = MessageText(screen);
+      if (message.find(" (") != std::string::npos) offered = message.substr(0, message.find(" ("));
+    }
+    EXPECT_EQ(offered, c.country);
     EXPECT_EQ(latitude, -1);  // the angles are set only on Enter
   }
 }
@@ -152,8 +170,8 @@ TEST_F(SearchPrefixTest, AnEmptyTableFindsNothing) {
   ThePrefixTable() = PrefixTable{};
   Search({"K", kEnterKey});
   EXPECT_EQ(MessagesFrom(2), std::vector<std::string>{"Prefix Not Found"});
-  EXPECT_EQ(country, "");
-  EXPECT_EQ(prefix, "");
+  EXPECT_EQ(country, "old");  // no record given back
+  EXPECT_EQ(prefix, "old");
 }
 
 }  // namespace

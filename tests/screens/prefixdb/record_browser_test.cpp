@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -66,13 +68,18 @@ class BrowseRecordsTest : public ::testing::Test {
   int Browse(const std::vector<std::string>& keys) {
     session.platform.AddKeys(keys);
     int picked = -1;
-    ranOut = session.RunUntilKeysRunOut([&] { BrowseRecords(picked); });
+    ranOut = session.RunUntilKeysRunOut([&] {
+      const std::optional<int> answer = BrowseRecords();
+      left = !answer.has_value();
+      picked = answer.value_or(-1);
+    });
     return picked;
   }
   const Screen& Last() const { return session.platform.KeyScreens().back(); }
 
   ScriptedSession session;
   bool ranOut = false;
+  bool left = false;  // Esc gave nothing back
 };
 
 TEST_F(BrowseRecordsTest, FirstPageOfAShortTable) {
@@ -149,7 +156,7 @@ TEST_F(BrowseRecordsTest, PagesMoveAsTheKeysSay) {
     FillNumberedTable(c.recordCount);
     fresh.platform.AddKeys(c.keys);
     int picked = -1;
-    fresh.RunUntilKeysRunOut([&] { BrowseRecords(picked); });
+    fresh.RunUntilKeysRunOut([&] { picked = BrowseRecords().value_or(-1); });
     const Screen& shown = fresh.platform.KeyScreens().back();
     EXPECT_EQ(ListedRecords(shown), c.listed);
     EXPECT_EQ(HighlightedRows(shown), std::vector<int>{c.highlightedRow});
@@ -164,7 +171,7 @@ TEST_F(BrowseRecordsTest, EnterOnRow17OfPage3Returns54) {
                              kDown, kDown, kDown, kEnterKey});
   EXPECT_FALSE(ranOut);
   EXPECT_EQ(picked, 54);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_FALSE(left);
   // The table is gone: the frame stands alone with its inside cleared.
   EXPECT_EQ(ScreenText(TheScreen(), 2, 24, 2, 79), ScreenText(Screen{}, 2, 24, 2, 79));
   EXPECT_EQ(ScreenRow(TheScreen(), 25).substr(0, 6), "╘═");
@@ -176,11 +183,11 @@ TEST_F(BrowseRecordsTest, EnterGivesTheTableIndexEvenWhenStoredNumbersAreStale) 
   EXPECT_EQ(Browse({kDown, kEnterKey}), 2);
 }
 
-TEST_F(BrowseRecordsTest, EscSetsTheFlagAndGivesNothing) {
+TEST_F(BrowseRecordsTest, EscGivesNothing) {
   FillNumberedTable(3);
   EXPECT_EQ(Browse({kDown, kEscapeKey}), -1);
   EXPECT_FALSE(ranOut);
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_TRUE(left);
   EXPECT_EQ(ScreenText(TheScreen(), 2, 24, 2, 79), ScreenText(Screen{}, 2, 24, 2, 79));
 }
 
@@ -201,8 +208,7 @@ TEST_F(BrowseRecordsTest, StatusLineOnFirstMiddleAndLastPages) {
     ScriptedSession fresh;
     FillNumberedTable(c.recordCount);
     fresh.platform.AddKeys(c.keys);
-    int picked = 0;
-    fresh.RunUntilKeysRunOut([&] { BrowseRecords(picked); });
+    fresh.RunUntilKeysRunOut([] { BrowseRecords(); });
     EXPECT_EQ(StatusText(fresh.platform.KeyScreens().back()), c.status);
   }
 }
@@ -211,7 +217,7 @@ TEST_F(BrowseRecordsTest, AnEmptyTableShowsHeadingAndFillersAndEnterBeeps) {
   const int picked = Browse({kEnterKey, kDown, kUp, kEnd, kPageDown, kHome, kPageUp, kEnterKey, kEscapeKey});
   EXPECT_EQ(picked, -1);
   EXPECT_EQ(session.platform.BeepCount(), 8);
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_TRUE(left);
   const Screen& shown = session.platform.KeyScreens().at(0);
   EXPECT_EQ(ScreenText(shown, 2, 4), R"(│  Pfx            Country               Continent    Zone  Latitude  Longitude │
 ╞══════╤═══════════════════════════════╤════════════╤═════╤═════════╤══════════╡

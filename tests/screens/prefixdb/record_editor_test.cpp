@@ -81,8 +81,12 @@ class EditRecordTest : public ::testing::Test {
   // Runs the editor on entry q of the table; true when it returned before the keys ran out.
   bool Edit(int q, const std::vector<std::string>& keys, bool addMode = false) {
     session.platform.AddKeys(keys);
-    int index = q;
-    return !session.RunUntilKeysRunOut([&] { EditRecord(addMode, index, continueSearch); });
+    return !session.RunUntilKeysRunOut([&] { Take(EditRecord(addMode, q)); });
+  }
+  // Keeps how the editor ended as the two answers the tests look at.
+  void Take(RecordEditEnd end) {
+    continueSearch = end == RecordEditEnd::ContinueSearch;
+    left = end == RecordEditEnd::Left;
   }
   const Screen& Last() const { return session.platform.KeyScreens().back(); }
 
@@ -90,6 +94,7 @@ class EditRecordTest : public ::testing::Test {
   ScriptedSession session;
   std::string fileBefore;
   bool continueSearch = false;
+  bool left = false;  // Esc, or an index the editor refused
 };
 
 TEST_F(EditRecordTest, ShowsTheStoredRecordThenTheFormToEdit) {
@@ -173,7 +178,7 @@ TEST_F(EditRecordTest, KeysOnAFullFieldInBothModes) {
     fresh.platform.AddKeys(c.keys);
     bool addMode = false;
     int q = 1;
-    fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+    fresh.RunUntilKeysRunOut([&] { Take(EditRecord(addMode, q)); });
     const Screen& shown = fresh.platform.KeyScreens().back();
     EXPECT_EQ(FieldOnScreen(shown, 1), c.text);
     EXPECT_EQ(shown.cursorRow, 6);
@@ -203,7 +208,7 @@ TEST_F(EditRecordTest, EnterDownAndUpGoRoundTheFields) {
     fresh.platform.AddKeys(c.keys);
     bool addMode = false;
     int q = 1;
-    fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+    fresh.RunUntilKeysRunOut([&] { Take(EditRecord(addMode, q)); });
     const Screen& shown = fresh.platform.KeyScreens().back();
     EXPECT_EQ(shown.cursorRow, c.row);
     EXPECT_EQ(shown.cursorColumn, kTextColumn);
@@ -224,7 +229,7 @@ TEST_F(EditRecordTest, NewRecordStoresTheTypedValues) {
   EXPECT_EQ(FieldOnScreen(empty, 2), std::string(28, '_'));
   EXPECT_TRUE(StatusShows(empty, kEditStatus));
   const PrefixRecord& added = ThePrefixTable().records(4);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_FALSE(left);
   EXPECT_EQ(added.recordNumber, 4);
   EXPECT_EQ(added.prefix, "KH7 ");
   EXPECT_EQ(added.country, FixedWidthText("HAWAII", 28));
@@ -262,7 +267,7 @@ TEST_F(EditRecordTest, CoordinatesBeyondTheEarthAreRefusedAtF10) {
     fresh.platform.AddKeys({kHome, kF10});
     bool addMode = true;
     int q = 4;
-    const bool ranOut = fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+    const bool ranOut = fresh.RunUntilKeysRunOut([&] { Take(EditRecord(addMode, q)); });
     EXPECT_EQ(ranOut, !c.stored);
     if (c.stored) {
       EXPECT_EQ(fresh.platform.BeepCount(), 0);
@@ -294,14 +299,14 @@ TEST_F(EditRecordTest, AStoredImpossibleLatitudeMustBeMendedBeforeSaving) {
 TEST_F(EditRecordTest, EscInANewFormStoresNothing) {
   ThePrefixTable().records(4) = RecordOf("OLD", "Stale entry", 9, "Stale", 1, 1);
   EXPECT_TRUE(Edit(4, {"K", kEscapeKey}, true));
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_TRUE(left);
   EXPECT_EQ(ThePrefixTable().records(4).prefix, "OLD ");
   EXPECT_EQ(ThePrefixTable().recordCount, 3);
 }
 
 TEST_F(EditRecordTest, ChangedPrefixIsSavedSortedAndMovesIntoPlace) {
   EXPECT_TRUE(Edit(1, {"E", "W", "1", kDel, kDel, kF10}));
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_FALSE(left);
   EXPECT_EQ(Prefixes(ThePrefixTable()), (std::vector<std::string>{"K", "VE", "W1"}));
   const PrefixTable saved = SavedTable(directory);
   EXPECT_EQ(Prefixes(saved), (std::vector<std::string>{"K", "VE", "W1"}));
@@ -340,10 +345,10 @@ TEST_F(EditRecordTest, DeletingTheFirstOrTheLastRecord) {
     fresh.platform.AddKeys({"D", "X", "Y"});
     bool addMode = false;
     int q = c.q;
-    EXPECT_FALSE(fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); }));
+    EXPECT_FALSE(fresh.RunUntilKeysRunOut([&] { Take(EditRecord(addMode, q)); }));
     EXPECT_TRUE(StatusShows(fresh.platform.KeyScreens().at(1), " Delete This Record?  (Y)es or (N)o "));
     EXPECT_EQ(fresh.platform.BeepCount(), 1);
-    EXPECT_FALSE(State().escapeFlag);
+    EXPECT_FALSE(left);
     EXPECT_EQ(Prefixes(ThePrefixTable()), c.left);
     const PrefixTable saved = SavedTable(directory);
     EXPECT_EQ(Prefixes(saved), c.left);
@@ -362,7 +367,7 @@ TEST_F(EditRecordTest, PromptKeys) {
   // N at the delete question and refused keys bring the prompt back; C asks for the browser.
   EXPECT_TRUE(Edit(2, {"Z", "D", "N", kF10, "C"}));
   EXPECT_TRUE(continueSearch);
-  EXPECT_FALSE(State().escapeFlag);
+  EXPECT_FALSE(left);
   EXPECT_EQ(session.platform.BeepCount(), 2);
   EXPECT_TRUE(StatusShows(session.platform.KeyScreens().at(3), kPromptStatus));
   EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
@@ -376,7 +381,7 @@ TEST_F(EditRecordTest, EscWhileEditingBringsBackTheStoredValuesAndThePrompt) {
  Country:     United States                  )");
   EXPECT_TRUE(StatusShows(again, kPromptStatus));
   EXPECT_FALSE(again.cursorVisible);
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_TRUE(left);
   EXPECT_FALSE(continueSearch);
   EXPECT_EQ(Trim(ThePrefixTable().records(2).prefix), "K");
   EXPECT_EQ(Trim(ThePrefixTable().records(2).country), "United States");
@@ -402,7 +407,7 @@ TEST_F(EditRecordTest, StoredValuesLongerThanTheirFieldsAreCutAndKeptUnlessEdite
   fresh.platform.AddKeys({"E", kDown, kDown, kDown, kDown, kEnd, "7", kF10});
   bool addMode = false;
   int q = 2;
-  fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); });
+  fresh.RunUntilKeysRunOut([&] { Take(EditRecord(addMode, q)); });
   EXPECT_EQ(FieldOnScreen(fresh.platform.KeyScreens().at(7), 5), "-12.3457");
   EXPECT_EQ(fresh.platform.BeepCount(), 1);
   EXPECT_EQ(ThePrefixTable().records(2).latitude, -12.3457f);
@@ -456,7 +461,7 @@ TEST_F(EditRecordTest, StoredDamagedValuesShowAsDashesAndMustBeTypedAnew) {
     fresh.platform.AddKeys(keys);
     bool addMode = false;
     int q = 1;
-    EXPECT_FALSE(fresh.RunUntilKeysRunOut([&] { EditRecord(addMode, q, continueSearch); }));
+    EXPECT_FALSE(fresh.RunUntilKeysRunOut([&] { Take(EditRecord(addMode, q)); }));
     const auto& screens = fresh.platform.KeyScreens();
     EXPECT_EQ(FieldOnScreen(screens.at(static_cast<std::size_t>(c.field)), c.field), c.shown);
     EXPECT_EQ(fresh.platform.BeepCount(), c.damaged ? 1 : 0);

@@ -53,18 +53,15 @@ TEST_F(RunSelectRecordTest, ContinueSearchShowsTheBrowserAgainUntilARecordIsEdit
   EXPECT_EQ(Trim(ThePrefixTable().records(2).country), "Xountry 002");
   EXPECT_EQ(Trim(ThePrefixTable().records(1).country), "Country 001");
   EXPECT_EQ(directory.Read("Dx.BAK"), fileBefore);
-  EXPECT_FALSE(State().escapeFlag);
 }
 
 TEST_F(RunSelectRecordTest, EscInTheBrowserOrAtThePromptEndsIt) {
   EXPECT_TRUE(Select({kEscapeKey}));
-  EXPECT_TRUE(State().escapeFlag);
 
   ScriptedSession fresh;
   FillFixedTables(State(), CalendarDate{6, 1, 2026});
   fresh.platform.AddKeys({kEnterKey, kEscapeKey});
   EXPECT_FALSE(fresh.RunUntilKeysRunOut([] { RunSelectRecord(); }));
-  EXPECT_TRUE(State().escapeFlag);
   EXPECT_EQ(fresh.platform.KeyScreens().size(), 2u);
   EXPECT_EQ(directory.Read("Dx.dat"), fileBefore);
   EXPECT_FALSE(directory.Exists("Dx.BAK"));

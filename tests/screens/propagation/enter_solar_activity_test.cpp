@@ -27,9 +27,9 @@ TEST(EnterSolarActivity, AcceptsOnly65To350AndChoosesTheTable) {
     SCOPED_TRACE(c.entries.back());
     DialogFixture f;
     f.TypeEntries(c.entries);
-    SolarActivity activity;
-    EnterSolarActivity(activity);
-    EXPECT_FALSE(State().escapeFlag);
+    const std::optional<SolarActivity> entered = EnterSolarActivity();
+    ASSERT_TRUE(entered.has_value());
+    const SolarActivity& activity = *entered;
     EXPECT_EQ(activity.fluxText, c.fluxText);
     EXPECT_EQ(activity.sunspotNumber, c.sunspotNumber);
     EXPECT_EQ(&SelectFotTable(activity.sunspotNumber), c.table);
@@ -42,8 +42,7 @@ TEST(EnterSolarActivity, FieldHoldsThreeCharacters) {
   DialogFixture f;
   f.session.platform.AddTyped("1500");
   f.session.platform.AddKey(kEnterKey);
-  SolarActivity activity;
-  EnterSolarActivity(activity);
+  const SolarActivity activity = EnterSolarActivity().value();
   EXPECT_EQ(activity.fluxText, "150");
   EXPECT_EQ(activity.sunspotNumber, 104);
   EXPECT_EQ(f.session.platform.BeepCount(), 1);
@@ -53,15 +52,58 @@ TEST(EnterSolarActivity, EscKeepsTheResultAndTheTableInUse) {
   DialogFixture f;
   f.TypeEntries({"300"});
   f.session.platform.AddKeys({"7", kEscapeKey});
-  SolarActivity activity;
-  EnterSolarActivity(activity);
+  const SolarActivity activity = EnterSolarActivity().value();
   ASSERT_EQ(&SelectFotTable(activity.sunspotNumber), &HighFotTable);
-  EnterSolarActivity(activity);
-  EXPECT_TRUE(State().escapeFlag);
+  EXPECT_FALSE(EnterSolarActivity().has_value());
   EXPECT_EQ(activity.fluxText, "300");
   EXPECT_EQ(activity.sunspotNumber, 248);
   EXPECT_EQ(&SelectFotTable(activity.sunspotNumber), &HighFotTable);
   EXPECT_EQ(ScreenText(TheScreen(), 2, 23, 2, 79), ScreenText(Screen{}, 2, 23, 2, 79));
+}
+
+// The flux tarvolin-calc solar kept in Solar.dat fills the field while it is at most 3 days
+// old: Enter takes it, a typed character replaces it. An older flux leaves the field empty.
+TEST(EnterSolarActivity, StartsWithTheFluxKeptInSolarDatWhileItIsFresh) {
+  const struct {
+    const char* kept;  // the file's flux line
+    CalendarDate today;
+    const char* shown;  // the field at the first key
+  } cases[] = {
+      {"\"flux\",\"148\",\"2027-01-05\"", {1, 5, 2027}, "148"},
+      {"\"flux\",\"148.7\",\"2027-01-02\"", {1, 5, 2027}, "148"},  // three days old: still offered
+      {"\"flux\",\"148\",\"2027-01-01\"", {1, 5, 2027}, "   "},    // four days: no longer
+      {"\"flux\",\"148\",\"2027-01-06\"", {1, 5, 2027}, "   "},    // a day the clock has not reached
+      {"\"flux\",\"400\",\"2027-01-05\"", {1, 5, 2027}, "   "},    // a flux the entry would refuse
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    DialogFixture f;
+    f.session.platform.SetToday(c.today);
+    f.dir.Write("SOLAR.DAT", std::string(c.kept) + "\r\n\"a\",\"12\",\"2027-01-05\"\r\n");
+    f.session.platform.AddKey(kEnterKey);
+    if (std::string(c.shown) == "   ") f.TypeEntries({"150"});
+    const std::optional<SolarActivity> activity = EnterSolarActivity();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(f.RowAtKey(0, 12).substr(37, 3), c.shown);  // the field of 3 starts in column 38
+    EXPECT_EQ(activity->fluxText, std::string(c.shown) == "   " ? "150" : c.shown);
+    // An empty field refuses the first Enter with a beep.
+    EXPECT_EQ(f.session.platform.BeepCount(), std::string(c.shown) == "   " ? 1 : 0);
+  }
+  // Typing over the offered flux replaces it; Backspace erases it a character at a time.
+  DialogFixture f;
+  f.session.platform.SetToday({1, 5, 2027});
+  f.dir.Write("Solar.dat", "\"flux\",\"148\",\"2027-01-05\"\r\n");
+  f.TypeEntries({"95"});
+  const std::optional<SolarActivity> typed = EnterSolarActivity();
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(typed->fluxText, "95");
+  DialogFixture g;
+  g.session.platform.SetToday({1, 5, 2027});
+  g.dir.Write("Solar.dat", "\"flux\",\"148\",\"2027-01-05\"\r\n");
+  g.session.platform.AddKeys({"\b", "6", kEnterKey});
+  const std::optional<SolarActivity> edited = EnterSolarActivity();
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->fluxText, "146");
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(ShowPathForecast, TheSamePlaceAtBothEndsIsChosenAgain) {
   EXPECT_TRUE(f.Shows(f.Text(10, 10), "Distance =  5,437 Statute Miles"));
 }
 
-// The Esc of each step ends the forecast with escapeFlag set and the work area cleared.
+// The Esc of each step ends the forecast with the work area cleared.
 TEST(ShowPathForecast, EscAtEachStep) {
   const struct {
     const char* step;
@@ -176,7 +176,6 @@ TEST(ShowPathForecast, EscAtEachStep) {
     c.before(f);
     f.Keys({kEscapeKey});
     EXPECT_FALSE(f.Run(ShortPath));
-    EXPECT_TRUE(State().escapeFlag);
     EXPECT_TRUE(f.WorkAreaBlank());
   }
 }

@@ -167,18 +167,16 @@ TEST(ShowRadialMuf, EscAtEachStep) {
   const struct {
     const char* step;
     void (*before)(RadialFixture&);
-    bool escapeFlag;
   } cases[] = {
-      {"flux", [](RadialFixture&) {}, true},
-      {"date", [](RadialFixture& f) { f.Type({"150"}); }, true},
-      {"hour confirmation", [](RadialFixture& f) { f.UpToTheHour(); }, true},
+      {"flux", [](RadialFixture&) {}},
+      {"date", [](RadialFixture& f) { f.Type({"150"}); }},
+      {"hour confirmation", [](RadialFixture& f) { f.UpToTheHour(); }},
       {"location menu",
        [](RadialFixture& f) {
          f.UpToTheHour();
          f.Keys({kEnterKey});
-       },
-       true},
-      {"result", [](RadialFixture& f) { f.UpToTheResult("2"); }, false},
+       }},
+      {"result", [](RadialFixture& f) { f.UpToTheResult("2"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
@@ -186,7 +184,6 @@ TEST(ShowRadialMuf, EscAtEachStep) {
     c.before(f);
     f.Keys({kEscapeKey});
     EXPECT_FALSE(f.Run(ShowRadialMuf));
-    EXPECT_EQ(State().escapeFlag, c.escapeFlag);
     EXPECT_EQ(f.session.platform.KeysLeft(), 0u);
   }
 

@@ -307,7 +307,6 @@ TEST(GrayLineTable, EscAtEveryStepAndTheListsComputedOnce) {
     FillTable({RecordOf("K", "Near", 5, "N. America", 40, 76)});
     run.Keys(c.keys);
     EXPECT_TRUE(run.Run());
-    EXPECT_TRUE(State().escapeFlag);
     EXPECT_EQ(run.f.session.platform.KeysLeft(), 0u);
     const std::vector<Screen>& shown = run.f.session.platform.ShownBetweenKeys();
     ASSERT_EQ(shown.size(), c.computed);

@@ -170,7 +170,6 @@ TEST_F(SunriseTableTest, EscSetsTheMonthBackExceptInThePlaceMenu) {
     fresh.session.platform.SetToday(CalendarDate{6, 15, 2023});
     fresh.session.platform.AddKeys(c.keys);
     EXPECT_FALSE(fresh.session.RunUntilKeysRunOut(RunSunriseTable));
-    EXPECT_TRUE(State().escapeFlag);
     EXPECT_EQ(State().currentMonth, c.month);
   }
 }
