@@ -53,6 +53,12 @@ CcirField CcirFieldAt(double latitude, double eastLongitude, double heightKm) {
 
   const double ratio = kCcirFieldRadiusKm / (kCcirFieldRadiusKm + heightKm);
   double down = 0, north = 0, east = 0;
+  // cos(m lambda) and sin(m lambda) are the same for every degree n: worked out once per order.
+  std::array<double, kCcirFieldDegree + 1> cosines{}, sines{};
+  for (int m = 0; m <= kCcirFieldDegree; ++m) {
+    cosines[std::size_t(m)] = std::cos(m * eastLongitude);
+    sines[std::size_t(m)] = std::sin(m * eastLongitude);
+  }
   double ratioPower = ratio * ratio;  // (a/r)^(n+2), from n = 1
   for (int n = 1; n <= kCcirFieldDegree; ++n) {
     ratioPower *= ratio;
@@ -61,8 +67,8 @@ CcirField CcirFieldAt(double latitude, double eastLongitude, double heightKm) {
       const int i = ionosphere::FieldCoefficientIndex(n, m);
       const double g = ionosphere::kCcirFieldGauss[std::size_t(i)];
       const double h = m == 0 ? 0.0 : ionosphere::kCcirFieldGauss[std::size_t(i + 1)];
-      const double c = std::cos(m * eastLongitude);
-      const double s = std::sin(m * eastLongitude);
+      const double c = cosines[std::size_t(m)];
+      const double s = sines[std::size_t(m)];
       sumDown += (g * c + h * s) * p[n][m];
       sumNorth += (g * c + h * s) * dp[n][m];
       sumEast += m * (g * s - h * c) * p[n][m];

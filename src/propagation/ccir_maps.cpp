@@ -18,17 +18,34 @@ constexpr std::array<int, 7> kM3000Powers = {6, 7, 5, 2, 1, 0, 0};
 constexpr double kDegree = geo::kPi / geo::kDegreesPerHalfTurn;
 constexpr double kSecondLevelSunspots = 100;  // the second coefficient set is for R12 = 100
 
+// The largest longitude order of either map.
+constexpr std::size_t kLongitudeOrders = std::max(kF2Powers.size(), kM3000Powers.size());
+
+// cos(m lambda) and sin(m lambda) for m = 1 ... the largest order, shared by both maps.
+struct LongitudeHarmonics {
+  std::array<double, kLongitudeOrders> cos{}, sin{};
+};
+
+LongitudeHarmonics HarmonicsOf(double lambda) {
+  LongitudeHarmonics h;
+  for (std::size_t m = 1; m < kLongitudeOrders; ++m) {
+    h.cos[m] = std::cos(double(m) * lambda);
+    h.sin[m] = std::sin(double(m) * lambda);
+  }
+  return h;
+}
+
 template <std::size_t N, std::size_t Orders>
 void FillPlace(std::array<double, N>& terms, const std::array<int, Orders>& powers, double sinMu, double cosPhi,
-               double lambda) {
+               const LongitudeHarmonics& harmonics) {
   std::size_t k = 0;
   double sinPower = 1;
   for (int l = 0; l <= powers[0]; ++l, sinPower *= sinMu) terms[k++] = sinPower;
   double cosPower = 1;
   for (std::size_t m = 1; m < Orders; ++m) {
     cosPower *= cosPhi;
-    const double c = cosPower * std::cos(double(m) * lambda);
-    const double s = cosPower * std::sin(double(m) * lambda);
+    const double c = cosPower * harmonics.cos[m];
+    const double s = cosPower * harmonics.sin[m];
     sinPower = 1;
     for (int l = 0; l <= powers[m]; ++l, sinPower *= sinMu) {
       terms[k++] = sinPower * c;
@@ -43,8 +60,9 @@ MapPlace MapPlaceFunctions(double modifiedDip, double latitude, double eastLongi
   MapPlace place;
   const double sinMu = std::sin(modifiedDip);
   const double cosPhi = std::cos(latitude);
-  FillPlace(place.f2, kF2Powers, sinMu, cosPhi, eastLongitude);
-  FillPlace(place.m3000, kM3000Powers, sinMu, cosPhi, eastLongitude);
+  const LongitudeHarmonics harmonics = HarmonicsOf(eastLongitude);
+  FillPlace(place.f2, kF2Powers, sinMu, cosPhi, harmonics);
+  FillPlace(place.m3000, kM3000Powers, sinMu, cosPhi, harmonics);
   return place;
 }
 

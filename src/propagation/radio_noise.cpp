@@ -81,10 +81,13 @@ double AtmosphericNoiseAt1Mhz(int month, int timeBlock, double latitude, double 
   if (halfLongitude < 0) halfLongitude += 2 * kPi;
   halfLongitude /= 2;
   const double fromSouth = latitude + kPi / 2;
+  // The longitude sines are the same for every latitude term: each is worked out once.
+  std::array<double, kLongitudeTerms> longitudeSines{};
+  for (int k = 0; k < kLongitudeTerms; ++k) longitudeSines[std::size_t(k)] = std::sin((k + 1) * halfLongitude);
   double sum = 0;
   for (int j = 0; j < kLatitudeTerms; ++j) {
     double z = Fakp(month, timeBlock, kLongitudeTerms, j);
-    for (int k = 0; k < kLongitudeTerms; ++k) z += std::sin((k + 1) * halfLongitude) * Fakp(month, timeBlock, k, j);
+    for (int k = 0; k < kLongitudeTerms; ++k) z += longitudeSines[std::size_t(k)] * Fakp(month, timeBlock, k, j);
     sum += std::sin((j + 1) * fromSouth) * z;
   }
   const auto& coefficients = Month(month);
