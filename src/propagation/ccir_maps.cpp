@@ -119,21 +119,27 @@ const WholeHourParts& WholeHours() {
   return *parts;
 }
 
+// The time part of one map at an hour: the shared table's at a whole hour, else made into `own`.
+const double* TimePart(IonosphereMap map, int month, int level, double utcHour,
+                       std::array<double, kF2GeographicTerms>& own) {
+  const bool f2 = map == IonosphereMap::foF2;
+  if (utcHour >= 0 && utcHour < 24 && utcHour == std::floor(utcHour)) {
+    const auto m = std::size_t(std::clamp(month, 1, 12) - 1), l = std::size_t(std::clamp(level, 0, 1));
+    const auto h = std::size_t(utcHour);
+    return f2 ? WholeHours().f2[m][l][h].data() : WholeHours().m3000[m][l][h].data();
+  }
+  FillTimePart(map, month, level, utcHour, own.data());
+  return own.data();
+}
+
 }  // namespace
 
 double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& place, double utcHour) {
   const bool f2 = map == IonosphereMap::foF2;
   const int geographic = f2 ? kF2GeographicTerms : kM3000GeographicTerms;
   const double* functions = f2 ? place.f2.data() : place.m3000.data();
-  std::array<double, kF2GeographicTerms> own{};
-  const double* time = own.data();
-  if (utcHour >= 0 && utcHour < 24 && utcHour == std::floor(utcHour)) {
-    const auto m = std::size_t(std::clamp(month, 1, 12) - 1), l = std::size_t(std::clamp(level, 0, 1));
-    const auto h = std::size_t(utcHour);
-    time = f2 ? WholeHours().f2[m][l][h].data() : WholeHours().m3000[m][l][h].data();
-  } else {
-    FillTimePart(map, month, level, utcHour, own.data());
-  }
+  std::array<double, kF2GeographicTerms> own;
+  const double* time = TimePart(map, month, level, utcHour, own);
   double value = 0;
   for (int k = 0; k < geographic; ++k) value += time[k] * functions[k];
   return value;
@@ -141,13 +147,26 @@ double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& plac
 
 F2LayerValues EvaluateF2Layer(const MapPlace& place, int month, double sunspotNumber, double utcHour) {
   const double weight = std::clamp(sunspotNumber, 0.0, kSaturationSunspotNumber) / kSecondLevelSunspots;
-  const auto interpolate = [&](IonosphereMap map) {
-    const double low = EvaluateMap(map, month, 0, place, utcHour);
-    const double high = EvaluateMap(map, month, 1, place, utcHour);
-    return low + (high - low) * weight;
-  };
+  std::array<double, kF2GeographicTerms> own[4];
+  const double* f2Low = TimePart(IonosphereMap::foF2, month, 0, utcHour, own[0]);
+  const double* f2High = TimePart(IonosphereMap::foF2, month, 1, utcHour, own[1]);
+  const double* m3000Low = TimePart(IonosphereMap::m3000F2, month, 0, utcHour, own[2]);
+  const double* m3000High = TimePart(IonosphereMap::m3000F2, month, 1, utcHour, own[3]);
+  // The four sums of EvaluateMap side by side, each in its own order: the same values, but the
+  // processor works on four independent sums at once.
+  double f2LowSum = 0, f2HighSum = 0, m3000LowSum = 0, m3000HighSum = 0;
+  for (std::size_t k = 0; k < std::size_t(kM3000GeographicTerms); ++k) {
+    f2LowSum += f2Low[k] * place.f2[k];
+    f2HighSum += f2High[k] * place.f2[k];
+    m3000LowSum += m3000Low[k] * place.m3000[k];
+    m3000HighSum += m3000High[k] * place.m3000[k];
+  }
+  for (std::size_t k = std::size_t(kM3000GeographicTerms); k < std::size_t(kF2GeographicTerms); ++k) {
+    f2LowSum += f2Low[k] * place.f2[k];
+    f2HighSum += f2High[k] * place.f2[k];
+  }
   F2LayerValues values;
-  values.foF2 = interpolate(IonosphereMap::foF2);
-  values.m3000 = interpolate(IonosphereMap::m3000F2);
+  values.foF2 = f2LowSum + (f2HighSum - f2LowSum) * weight;
+  values.m3000 = m3000LowSum + (m3000HighSum - m3000LowSum) * weight;
   return values;
 }
