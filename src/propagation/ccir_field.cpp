@@ -24,6 +24,15 @@ using LegendreTable = std::array<std::array<double, kCcirFieldDegree + 1>, kCcir
 
 // P(n, n) = cos phi P(n-1, n-1); P(n, m) = sin phi P(n-1, m) - K(n, m) P(n-2, m) with
 // K(n, m) = ((n-1)^2 - m^2) / ((2n-1)(2n-3)); and their derivatives in phi.
+constexpr LegendreTable RecursionFactors() {
+  LegendreTable k{};
+  for (int n = 2; n <= kCcirFieldDegree; ++n) {
+    for (int m = 0; m < n; ++m) k[n][m] = double((n - 1) * (n - 1) - m * m) / double((2 * n - 1) * (2 * n - 3));
+  }
+  return k;
+}
+constexpr LegendreTable kRecursionFactors = RecursionFactors();  // K(n, m), made by the compiler
+
 void Legendre(double sinPhi, double cosPhi, LegendreTable& p, LegendreTable& dp) {
   p = {};
   dp = {};
@@ -32,7 +41,7 @@ void Legendre(double sinPhi, double cosPhi, LegendreTable& p, LegendreTable& dp)
     p[n][n] = cosPhi * p[n - 1][n - 1];
     dp[n][n] = cosPhi * dp[n - 1][n - 1] - sinPhi * p[n - 1][n - 1];
     for (int m = 0; m < n; ++m) {
-      const double k = n >= 2 ? double((n - 1) * (n - 1) - m * m) / double((2 * n - 1) * (2 * n - 3)) : 0.0;
+      const double k = kRecursionFactors[n][m];
       const double p2 = n >= 2 ? p[n - 2][m] : 0.0;
       const double dp2 = n >= 2 ? dp[n - 2][m] : 0.0;
       p[n][m] = sinPhi * p[n - 1][m] - k * p2;
