@@ -161,7 +161,10 @@ NoiseFigure AtmosphericNoise(int month, const double (&blockAt1Mhz)[6], bool sou
   const int second = (first + 1) % kTimeBlocks;
   const NoiseFigure a = AtmosphericNoiseOfBlock(month, first, southern, blockAt1Mhz[first], frequency);
   const NoiseFigure b = AtmosphericNoiseOfBlock(month, second, southern, blockAt1Mhz[second], frequency);
-  const auto blend = [share](double x, double y) { return Db(Power(x) + (Power(y) - Power(x)) * share); };
+  const auto blend = [share](double x, double y) {
+    const double px = Power(x);
+    return Db(px + (Power(y) - px) * share);
+  };
   return {blend(a.median, b.median), blend(a.upper, b.upper), blend(a.lower, b.lower)};
 }
 
