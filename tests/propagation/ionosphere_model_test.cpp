@@ -83,8 +83,11 @@ TEST(CcirMaps, BothLayersAtOnceEqualEachMapAlone) {
     int month;
     double mu, phi, lambda, r12, hour;
   };
-  const Case cases[] = {{1, 40, 35, 10, 0, 12},    {4, -20, -34, -58, 55, 7.5}, {7, 5, 12, 77, 104, 23},
-                        {10, 70, 78, 160, 250, 0}, {12, -60, -70, -100, 160, 13.25}};
+  const Case cases[] = {{1, 40, 35, 10, 0, 12},
+                        {4, -20, -34, -58, 55, 7.5},
+                        {7, 5, 12, 77, 104, 23},
+                        {10, 70, 78, 160, 250, 0},
+                        {12, -60, -70, -100, 160, 13.25}};
   for (const Case& c : cases) {
     const MapPlace place = MapPlaceFunctions(c.mu * kDegree, c.phi * kDegree, c.lambda * kDegree);
     const double weight = std::min(c.r12, kSaturationSunspotNumber) / 100;

@@ -52,7 +52,8 @@ TEST(RadioNoise, AllBlocksAtOnceEqualEachBlockAlone) {
       double blocks[6];
       AtmosphericNoiseAt1MhzOfBlocks(month, place[0], place[1], blocks);
       for (int b = 0; b < 6; ++b) {
-        EXPECT_EQ(blocks[b], AtmosphericNoiseAt1Mhz(month, b, place[0], place[1])) << month << " " << place[0] << " " << b;
+        EXPECT_EQ(blocks[b], AtmosphericNoiseAt1Mhz(month, b, place[0], place[1]))
+            << month << " " << place[0] << " " << b;
       }
     }
   }
