@@ -22,8 +22,7 @@ constexpr double kPoleMargin = 1e-6;  // radians kept from a pole, where 1/cos(p
 
 using LegendreTable = std::array<std::array<double, kCcirFieldDegree + 1>, kCcirFieldDegree + 1>;  // [n][m]
 
-// P(n, n) = cos phi P(n-1, n-1); P(n, m) = sin phi P(n-1, m) - K(n, m) P(n-2, m) with
-// K(n, m) = ((n-1)^2 - m^2) / ((2n-1)(2n-3)); and their derivatives in phi.
+// K(n, m) of the recursion below, for n >= 2 (0 for n = 1).
 constexpr LegendreTable RecursionFactors() {
   LegendreTable k{};
   for (int n = 2; n <= kCcirFieldDegree; ++n) {
@@ -33,6 +32,8 @@ constexpr LegendreTable RecursionFactors() {
 }
 constexpr LegendreTable kRecursionFactors = RecursionFactors();  // K(n, m), made by the compiler
 
+// P(n, n) = cos phi P(n-1, n-1); P(n, m) = sin phi P(n-1, m) - K(n, m) P(n-2, m) with
+// K(n, m) = ((n-1)^2 - m^2) / ((2n-1)(2n-3)); and their derivatives in phi.
 void Legendre(double sinPhi, double cosPhi, LegendreTable& p, LegendreTable& dp) {
   p = {};
   dp = {};
