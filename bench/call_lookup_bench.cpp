@@ -16,10 +16,10 @@
 #include <sstream>
 #include <string>
 
+#include "calc/calc_run.h"
 #include "calc_in_process.h"
 #include "files/safe_save.h"
 #include "prefixdb/call_resolver.h"
-#include "calc/calc_run.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "calc/calc_run.h"
 #include "calc_in_process.h"
 #include "files/safe_save.h"
 #include "geo/angles.h"
@@ -14,7 +15,6 @@
 #include "logbook/worked_entities.h"
 #include "prefixdb/call_resolver.h"
 #include "sun/gray_line_path.h"
-#include "calc/calc_run.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "calc/log_lookup.h"
 
 #include "base/text.h"
+#include "calc/call_lookup.h"
 #include "files/safe_save.h"
 #include "numtext/cp437_text.h"
-#include "calc/call_lookup.h"
 
 namespace {
 // A log of a few hundred thousand contacts is some 100 MB.

@@ -3,12 +3,12 @@
 #include <iterator>
 #include <memory>
 
-#include "propagation/solar_bulletin.h"
-#include "propagation/solar_bulletin_check.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_data_files.h"
 #include "calc/calc_output.h"
 #include "calc/solar_store.h"
+#include "propagation/solar_bulletin.h"
+#include "propagation/solar_bulletin_check.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "calc/solar_store.h"
 
+#include "calc/calc_data_files.h"
+#include "calc/calc_output.h"
 #include "files/file_exists.h"
 #include "files/file_names.h"
 #include "files/program_data_directory.h"
 #include "files/safe_save.h"
-#include "calc/calc_data_files.h"
-#include "calc/calc_output.h"
 
 std::string SolarFileName(const CalcSession& session) { return DataFilePath(DataDirectoryOf(session), kSolarFileName); }
 

@@ -62,8 +62,8 @@ std::vector<std::string> RadialTextLines(const RadialReport& report);
 // Everything a radial forecast is asked for with. The centre in radians, north and WEST positive.
 struct RadialRequest {
   ReportPlace centre;
-  float hopNumber = 1;    // one decimal, 1 ... MaxRadialHops
-  float hour = 0;         // UTC, whole, 0 ... 23
+  float hopNumber = 1;  // one decimal, 1 ... MaxRadialHops
+  float hour = 0;       // UTC, whole, 0 ... 23
   ForecastConditions conditions;
 };
 
