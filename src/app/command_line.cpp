@@ -1,13 +1,12 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <set>
 
-#include "app/forecast_model_option.h"
-#include "app/kilometres_option.h"
-#include "app/rotator_option.h"
 #include "base/text.h"
 #include "files/program_data_directory.h"
 #include "geo/rotator_range.h"
+#include "propagation/forecast_model.h"
 #include "tarvolin_version.h"
 
 namespace {
@@ -40,20 +39,20 @@ constexpr OptionRow kOptionRows[] = {
      }},
     {"--model", nullptr, "MODEL", "forecast model: classic (the default) or itu",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
-       std::vector<std::string> words = {"--model", value};
-       return TakeForecastModelOption(words, options.ituForecast, message);
+       ForecastModel model = ForecastModel::classic;
+       if (!ReadForecastModel(value, model)) {
+         message = "--model: expected classic or itu, got " + QuotedInput(value);
+         return false;
+       }
+       options.ituForecast = model == ForecastModel::itu;
+       return true;
      }},
     {"--km", nullptr, nullptr, "distances in kilometres, not statute miles",
-     [](ProgramOptions& options, const std::string&, std::string& message) {
-       // Given again, the option's own rule refuses it.
-       std::vector<std::string> words = {"--km"};
-       if (options.kilometres) words.push_back("--km");
-       return TakeKilometresOption(words, options.kilometres, message);
-     }},
+     [](ProgramOptions& options, const std::string&, std::string&) { return options.kilometres = true; }},
     {"--rotator", nullptr, "MODEL[:DEVICE]", "turn the antenna to Bearing-Distance's heading",
-     [](ProgramOptions& options, const std::string& value, std::string& message) {
-       std::vector<std::string> words = {"--rotator", value};
-       return TakeRotatorOption(words, options.rotatorGiven, options.rotator, message);
+     [](ProgramOptions& options, const std::string& value, std::string&) {
+       options.rotator = value;
+       return options.rotatorGiven = true;
      }},
     {"--rotator-range", nullptr, "MIN:MAX", "the rotator's travel, if hamlib's is not right",
      [](ProgramOptions& options, const std::string& value, std::string& message) {
@@ -90,67 +89,98 @@ std::string OptionSynopsis(const OptionRow& row) {
   return text;
 }
 
+// The arguments read one at a time; each option is taken once, as tarvolin-calc takes its own.
+class ArgumentReader {
+ public:
+  ArgumentReader(const std::vector<std::string>& arguments, ProgramOptions& options, std::string& message)
+      : arguments_(arguments), options_(options), message_(message) {}
+
+  bool ReadAll() {
+    for (; next_ < arguments_.size(); ++next_) {
+      const std::string& argument = arguments_[next_];
+      if (argument == "--") return CheckNothingAfterTheEnd();
+      if (argument.size() < 2 || argument[0] != '-') return RefuseWord(argument);
+      if (!ReadOption(argument)) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool Refuse(const std::string& message) {
+    message_ = message;
+    return false;
+  }
+
+  bool CheckNothingAfterTheEnd() {
+    if (next_ + 1 < arguments_.size()) {
+      return Refuse("unexpected argument " + QuotedInput(arguments_[next_ + 1]) + " (see tarvolin --help)");
+    }
+    return true;
+  }
+
+  // The program takes no argument of its own: a word after a flag was meant as its value.
+  bool RefuseWord(const std::string& word) {
+    const OptionRow* previous = next_ > 0 ? FindOption(arguments_[next_ - 1]) : nullptr;
+    if (previous != nullptr && previous->valueName == nullptr) {
+      return Refuse(arguments_[next_ - 1] + " takes no value, got " + QuotedInput(word));
+    }
+    return Refuse("unexpected argument " + QuotedInput(word) + " (see tarvolin --help)");
+  }
+
+  // The value of a "--name VALUE" or "--name=VALUE"; false when nothing follows the name.
+  bool TakeValue(const std::string& argument, std::size_t equals, std::string& value) {
+    if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+      return true;
+    }
+    if (next_ + 1 >= arguments_.size()) return false;
+    value = arguments_[++next_];
+    return true;
+  }
+
+  // Help and version end the program whatever else is given; every other option counts once.
+  bool TakeOnce(const std::string& name) {
+    if (name == "--help" || name == "--version") return true;
+    if (given_.insert(name).second) return true;
+    return Refuse(name + " is given twice");
+  }
+
+  bool ReadOption(const std::string& argument) {
+    const std::size_t found = argument.find('=');
+    const std::size_t equals = argument.starts_with("--") ? found : std::string::npos;
+    const std::string name = argument.substr(0, equals);
+    std::string value;
+    if (IsStationOption(name)) {
+      // The station of the itu forecasts: options of the core's own table, each with a value.
+      if (!TakeOnce(name)) return false;
+      if (!TakeValue(argument, equals, value)) return Refuse(name + ": expected a value after it");
+      return ApplyStationOption(options_.station, name, value, message_);
+    }
+    const OptionRow* row = FindOption(name);
+    if (row == nullptr) return Refuse("unknown option " + QuotedInput(name) + " (see tarvolin --help)");
+    if (!TakeOnce(row->name)) return false;
+    if (row->valueName == nullptr) {
+      if (equals != std::string::npos) {
+        return Refuse(name + " takes no value, got " + QuotedInput(argument.substr(equals + 1)));
+      }
+    } else if (!TakeValue(argument, equals, value)) {
+      return Refuse(name + ": expected " + row->valueName + " after it");
+    }
+    return row->apply(options_, value, message_);
+  }
+
+  const std::vector<std::string>& arguments_;
+  ProgramOptions& options_;
+  std::string& message_;
+  std::size_t next_ = 0;
+  std::set<std::string> given_;
+};
+
 }  // namespace
 
 CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments, ProgramOptions& options,
                                     std::string& message) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--") {
-      if (i + 1 < arguments.size()) {
-        message = "unexpected argument " + QuotedInput(arguments[i + 1]) + " (see tarvolin --help)";
-        return CommandLineOutcome::kBadUsage;
-      }
-      break;
-    }
-    if (argument.size() < 2 || argument[0] != '-') {
-      // The program takes no argument of its own: a word after a flag was meant as its value.
-      const OptionRow* previous = i > 0 ? FindOption(arguments[i - 1]) : nullptr;
-      if (previous != nullptr && previous->valueName == nullptr) {
-        message = arguments[i - 1] + " takes no value, got " + QuotedInput(argument);
-      } else {
-        message = "unexpected argument " + QuotedInput(argument) + " (see tarvolin --help)";
-      }
-      return CommandLineOutcome::kBadUsage;
-    }
-    const std::size_t equals = argument.find('=');
-    const bool inlineValue = argument.starts_with("--") && equals != std::string::npos;
-    const std::string name = inlineValue ? argument.substr(0, equals) : argument;
-    if (IsStationOption(name)) {
-      // The station of the itu forecasts: options of the core's own table, each with a value.
-      std::string value;
-      if (inlineValue) {
-        value = argument.substr(equals + 1);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        message = name + ": expected a value after it";
-        return CommandLineOutcome::kBadUsage;
-      }
-      if (!ApplyStationOption(options.station, name, value, message)) return CommandLineOutcome::kBadUsage;
-      continue;
-    }
-    const OptionRow* row = FindOption(name);
-    if (row == nullptr) {
-      message = "unknown option " + QuotedInput(name) + " (see tarvolin --help)";
-      return CommandLineOutcome::kBadUsage;
-    }
-    std::string value;
-    if (row->valueName == nullptr) {
-      if (inlineValue) {
-        message = name + " takes no value, got " + QuotedInput(argument.substr(equals + 1));
-        return CommandLineOutcome::kBadUsage;
-      }
-    } else if (inlineValue) {
-      value = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size()) {
-      value = arguments[++i];
-    } else {
-      message = name + ": expected " + row->valueName + " after it";
-      return CommandLineOutcome::kBadUsage;
-    }
-    if (!row->apply(options, value, message)) return CommandLineOutcome::kBadUsage;
-  }
+  if (!ArgumentReader(arguments, options, message).ReadAll()) return CommandLineOutcome::kBadUsage;
   if (options.help) return CommandLineOutcome::kHelp;
   if (options.version) return CommandLineOutcome::kVersion;
   return CommandLineOutcome::kRun;

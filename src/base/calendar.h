@@ -49,3 +49,6 @@ constexpr int DaysBeforeMonth(int month, int year) {
   for (int m = 1; m < month; ++m) before += DaysInMonth(m, year);
   return before;
 }
+
+// The day of the year 1 ... 366 of a date: 1 for January 1, 60 for March 1 (61 in a leap year).
+constexpr int DayOfYear(int year, int month, int day) { return DaysBeforeMonth(month, year) + day; }

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/map_svg_parts.h"
+#include "calc/svg_elements.h"
 #include "geo/angles.h"
 #include "geo/azimuthal_projection.h"
 #include "geo/distance_unit.h"
 #include "geo/geo_constants.h"
 #include "numtext/number_text.h"
-#include "calc/map_svg_parts.h"
-#include "calc/svg_elements.h"
 
 namespace {
 

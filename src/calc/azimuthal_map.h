@@ -2,9 +2,9 @@
 // The great-circle map about a centre: azimuthal equidistant out to the antipode (the rim), with
 // bearing spokes every 30 degrees and distance rings, over a picture width x width pixels that
 // the disc fills.
-#include "geo/distance_unit.h"
 #include "calc/map_scene.h"
 #include "calc/map_shading.h"
+#include "geo/distance_unit.h"
 
 // The distance rings are every 2,500 statute miles, or every 5,000 km. The tint, when given, is
 // laid over the picture.

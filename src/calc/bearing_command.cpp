@@ -1,11 +1,11 @@
 // bearing FROM TO: short- and long-path bearing and distance, as the Bearing-Distance window.
 #include <memory>
 
-#include "geo/angles.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
 #include "calc/kilometres.h"
+#include "geo/angles.h"
 
 namespace {
 

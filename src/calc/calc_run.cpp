@@ -68,6 +68,16 @@ CLI::Validator NotEmpty(const std::string& what) {
       "");
 }
 
+// Every option counts once: an option with a value refuses a second one already, and a flag given
+// twice is refused the same way (help and version end the run wherever they stand).
+void RefuseRepeatedFlags(CLI::App& app) {
+  for (CLI::Option* option : app.get_options()) {
+    if (option->get_expected_max() != 0 || option->check_name("--help") || option->check_name("--version")) continue;
+    option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  }
+  for (CLI::App* command : app.get_subcommands({})) RefuseRepeatedFlags(*command);
+}
+
 // --cty and --dir wherever they stand: --version stops the parse where it stands.
 void TakeFileOptions(const std::vector<std::string>& arguments, CalcSession& session) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -135,6 +145,7 @@ int RunCalc(const std::vector<std::string>& arguments, CalcSession session) {
   AddGrayLinePathCommand(app, session);
   AddSolarCommand(app, session);
   AddRotateCommand(app, session);
+  RefuseRepeatedFlags(app);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {

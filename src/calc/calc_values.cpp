@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "base/calendar.h"
 #include "base/text.h"
@@ -61,7 +62,7 @@ bool ReadMonthDay(const std::string& text, int year, CalcDate& date) {
       !ReadWhole(text.substr(dash + 1), date.day) || date.day < 1 || date.day > DaysInMonth(date.month, year)) {
     return false;
   }
-  date.dayOfYear = DaysBeforeMonth(date.month, year) + date.day;
+  date.dayOfYear = DayOfYear(year, date.month, date.day);
   return true;
 }
 
@@ -183,18 +184,18 @@ int ReadYear(const std::string& argument, const std::string& text, const Calenda
   return year;
 }
 
-CalcFlux ReadFlux(const std::string& argument, const std::string& text) {
+SolarActivity ReadFlux(const std::string& argument, const std::string& text) {
   double value = 0;
-  if (!ReadNumber(text, value) || !IsAcceptedFlux(static_cast<float>(value))) {
-    Refuse(argument, "a solar flux 65 ... 350", text);
-  }
-  CalcFlux flux;
-  flux.text = text;
-  flux.sunspotNumber = SunspotFromFlux(static_cast<float>(FloorValue(value)));
+  const std::optional<float> sunspotNumber =
+      ReadNumber(text, value) ? SunspotNumberOfTypedFlux(value) : std::optional<float>();
+  if (!sunspotNumber) Refuse(argument, "a solar flux 65 ... 350", text);
+  SolarActivity flux;
+  flux.fluxText = text;
+  flux.sunspotNumber = *sunspotNumber;
   return flux;
 }
 
-CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText) {
+SolarActivity ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText) {
   if (fluxText.empty() == sunspotText.empty()) {
     throw InputError("--flux, --ssn: expected one of the two, got " +
                      std::string(fluxText.empty() ? "neither" : "both"));
@@ -204,9 +205,9 @@ CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunsp
   if (!ReadNumber(sunspotText, value) || value < 0 || value > MaximumCalcSunspotNumber) {
     Refuse("--ssn", "a sunspot number 0 ... 300", sunspotText);
   }
-  CalcFlux activity;
+  SolarActivity activity;
   activity.sunspotNumber = static_cast<float>(value);
-  activity.text = NumberText(RoundHalfEven(FluxFromSunspot(activity.sunspotNumber)));
+  activity.fluxText = NumberText(RoundHalfEven(FluxFromSunspot(activity.sunspotNumber)));
   return activity;
 }
 
@@ -224,9 +225,9 @@ int ReadHour(const std::string& argument, const std::string& text) {
 
 float ReadHops(const std::string& argument, const std::string& text) {
   double value = 0;
-  const float hops = ReadNumber(text, value) ? RoundTo(static_cast<float>(value), 1) : 0;
-  if (!(hops >= 1 && hops <= MaxRadialHops)) Refuse(argument, "a hop number 1 ... 5 (one decimal)", text);
-  return hops;
+  const std::optional<float> hops = ReadNumber(text, value) ? RadialHopNumberOf(value) : std::nullopt;
+  if (!hops) Refuse(argument, "a hop number 1 ... 5 (one decimal)", text);
+  return *hops;
 }
 
 float ReadUtcTime(const std::string& argument, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "calc/calc_session.h"
 #include "geo/bearing_distance_report.h"
 #include "propagation/forecast_model.h"
+#include "propagation/solar_activity.h"
 
 // A place given on the command line (radians, north and west positive).
 struct CalcLocation {
@@ -65,18 +66,15 @@ int ReadMonth(const std::string& argument, const std::string& text);
 // The year 1 ... 9999; the current one when the text is empty.
 int ReadYear(const std::string& argument, const std::string& text, const CalendarDate& today);
 
-// The 10.7 cm solar flux: a number whose whole part is 65 ... 350.
-struct CalcFlux {
-  std::string text;  // as given
-  float sunspotNumber = 0;
-};
-CalcFlux ReadFlux(const std::string& argument, const std::string& text);
+// The 10.7 cm solar flux: a number whose whole part is 65 ... 350 (SunspotNumberOfTypedFlux),
+// its text as given.
+SolarActivity ReadFlux(const std::string& argument, const std::string& text);
 
 // The solar activity of a forecast, from --flux (as ReadFlux) or --ssn, a sunspot number
 // 0 ... 300; exactly one of the two texts is given. From --ssn the flux text is the flux of
 // that number, F = 63.75 + 0.728 S + 0.00089 S², rounded to a whole number.
 inline constexpr float MaximumCalcSunspotNumber = 300;
-CalcFlux ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText);
+SolarActivity ReadSolarActivity(const std::string& fluxText, const std::string& sunspotText);
 
 // --model: "classic" (the program's own) or "itu".
 ForecastModel ReadModel(const std::string& argument, const std::string& text);

@@ -105,7 +105,7 @@ std::string HourFile(const std::string& path, float hour) {
 struct CoverageRun {
   CalcLocation from;
   CalcDay day;
-  CalcFlux flux;
+  SolarActivity flux;
   Station station;
   int band = 0;
   CoverageValue value = CoverageValue::kRel;

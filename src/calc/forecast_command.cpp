@@ -5,19 +5,20 @@
 #include <memory>
 
 #include "base/calendar.h"
+#include "calc/calc_commands.h"
+#include "calc/calc_output.h"
+#include "calc/calc_values.h"
+#include "calc/forecast_inputs.h"
+#include "calc/kilometres.h"
+#include "calc/solar_store.h"
+#include "calc/station_arguments.h"
+#include "calc/svg_chart.h"
 #include "geo/geo_constants.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 #include "propagation/amateur_bands.h"
 #include "propagation/hour_labels.h"
 #include "propagation/path_forecast_report.h"
-#include "calc/calc_commands.h"
-#include "calc/calc_output.h"
-#include "calc/calc_values.h"
-#include "calc/kilometres.h"
-#include "calc/solar_store.h"
-#include "calc/station_arguments.h"
-#include "calc/svg_chart.h"
 #include "propagation/signal_chart.h"
 
 namespace {
@@ -25,11 +26,7 @@ namespace {
 struct ForecastArguments {
   std::string transmitter;
   std::string receiver;
-  std::string flux;
-  std::string sunspots;
-  std::string model = "classic";
-  std::string date;
-  std::string year;
+  ForecastOptions given;  // --flux, --ssn, --model, --date, --year
   std::string svgPath;
   bool longPath = false;
   bool bands = false;
@@ -141,34 +138,24 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
   if (tx.place.latitude == rx.place.latitude && tx.place.longitude == rx.place.longitude) {
     throw InputError("RX: expected a place other than TX, got the same point");
   }
-  const CalcFlux flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
-  const ForecastModel model = ReadModel("--model", arguments.model);
-  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
-  const CalcDate& date = day.date;
-  const int year = day.year;
+  const CalcForecastInputs inputs = ReadForecastInputs(arguments.given, session);
+  const SolarActivity& flux = inputs.conditions.activity;
+  const ForecastModel model = inputs.conditions.choice.model;
+  const CalcDate& date = inputs.day.date;
+  const int year = inputs.day.year;
   if (arguments.signal && model != ForecastModel::itu) {
     throw InputError("--signal: needs --model itu, got --model " + ForecastModelName(model));
   }
   const Station station = ReadStation(*arguments.station);
 
-  PathForecastRequest request;
-  request.transmitter = tx.place;
-  request.receiver = rx.place;
-  request.longPath = arguments.longPath;
-  request.choice = {model, year};
-  request.date = {float(date.month), float(date.day), float(date.dayOfYear)};
-  request.monthName = MonthName(date.month);
-  request.activity = {flux.text, flux.sunspotNumber};
-  request.hourLabels = HourLabels;
-  request.unit = CalcDistanceUnit(session);
+  const PathForecastRequest request{tx.place, rx.place, arguments.longPath, inputs.conditions};
   const PathForecastRun run = ForecastPath(request);
   const PathForecast& forecast = run.forecast;
   const PathForecastReport& report = run.report;
   const std::vector<std::string> lines = PathForecastTextLines(report);
   SignalForecast signal;
   if (arguments.signal) {
-    signal = ComputePathSignal(year, tx.place.latitude, tx.place.longitude, rx.place.latitude, rx.place.longitude,
-                               arguments.longPath, date.month, float(date.dayOfYear), flux.sunspotNumber, station);
+    signal = ComputePathSignal(request, station);
   }
   // The bands of --bands: open by REL with --signal, else below the FOT.
   const auto listedBands = [&](std::size_t h) {
@@ -177,8 +164,8 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
 
   if (!arguments.svgPath.empty()) {
     const std::string title = std::string(arguments.longPath ? "Long" : "Short") + " path MUF and FOT from " +
-                              PlaceText(tx.place) + " to " + PlaceText(rx.place) + ", " + request.monthName + " " +
-                              std::to_string(date.day) + ", " + std::to_string(year) + ", flux " + flux.text +
+                              PlaceText(tx.place) + " to " + PlaceText(rx.place) + ", " + MonthName(date.month) + " " +
+                              std::to_string(date.day) + ", " + std::to_string(year) + ", flux " + flux.fluxText +
                               ", model " + ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, ForecastChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
@@ -235,7 +222,7 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
           {"longPath", arguments.longPath},
           {"model", ForecastModelName(model)},
           {"date", {{"year", year}, {"month", date.month}, {"day", date.day}, {"dayOfYear", date.dayOfYear}}},
-          {"fluxText", flux.text},
+          {"fluxText", flux.fluxText},
           {"sunspotNumber", flux.sunspotNumber},
           {"pathAngle", forecast.pathAngle},
           {"bearing", forecast.bearing},
@@ -258,15 +245,15 @@ void RunForecast(const ForecastArguments& arguments, const CalcSession& session)
 
 void AddForecastCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<ForecastArguments>();
-  arguments->date = DateText(session.today);
+  arguments->given.date = DateText(session.today);
   CLI::App* command = app.add_subcommand("forecast", "MUF and FOT of the path from TX to RX for each UTC hour");
   command->add_option("TX", arguments->transmitter, "Transmitter LOCATION")->required();
   command->add_option("RX", arguments->receiver, "Receiver LOCATION")->required();
-  command->add_option("--flux", arguments->flux, kFluxHelp);
-  command->add_option("--ssn", arguments->sunspots, kSsnHelp);
-  command->add_option("--model", arguments->model, kModelHelp);
-  command->add_option("--date", arguments->date, kDateHelp);
-  command->add_option("--year", arguments->year, kYearHelp);
+  command->add_option("--flux", arguments->given.flux, kFluxHelp);
+  command->add_option("--ssn", arguments->given.sunspots, kSsnHelp);
+  command->add_option("--model", arguments->given.model, kModelHelp);
+  command->add_option("--date", arguments->given.date, kDateHelp);
+  command->add_option("--year", arguments->given.year, kYearHelp);
   command->add_flag("--long", arguments->longPath, "The long path, the other way round the globe");
   command->add_flag("--bands", arguments->bands,
                     "Add the amateur bands below each hour's FOT, highest first, by name and frequency");

@@ -4,12 +4,12 @@
 
 #include "base/calendar.h"
 #include "base/text.h"
-#include "prefixdb/listed_places.h"
-#include "sun/gray_line_lines.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
 #include "calc/prefix_lookup.h"
+#include "prefixdb/listed_places.h"
+#include "sun/gray_line_lines.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <memory>
 
 #include "base/calendar.h"
-#include "geo/lat_lon_text.h"
-#include "geo/report_place.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
 #include "calc/grayline_windows.h"
+#include "geo/lat_lon_text.h"
+#include "geo/report_place.h"
 
 namespace {
 

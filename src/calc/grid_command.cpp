@@ -1,12 +1,12 @@
 // grid LOCATION: the grid square of a place, or the centre of a typed square, as the Grid Locator.
 #include <memory>
 
-#include "geo/angles.h"
-#include "geo/grid_locator_report.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
 #include "calc/home_station.h"
+#include "geo/angles.h"
+#include "geo/grid_locator_report.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "calc/home_station.h"
 
 #include "base/text.h"
+#include "calc/calc_data_files.h"
 #include "files/config_file.h"
 #include "files/file_exists.h"
 #include "geo/angles.h"
 #include "geo/place_on_globe.h"
 #include "numtext/number_text.h"
-#include "calc/calc_data_files.h"
 
 bool HasHomeStation(const CalcSession& session) {
   return !session.configPath.empty() || FileExists(HomeStationFile(session));

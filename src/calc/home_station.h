@@ -2,8 +2,8 @@
 // The home station of the operator's Config.dat, for the LOCATION "home" and the paths of "call".
 #include <string>
 
-#include "geo/bearing_distance_report.h"
 #include "calc/calc_session.h"
+#include "geo/bearing_distance_report.h"
 
 // Whether there is a home station to read: --config was given or that Config.dat exists.
 bool HasHomeStation(const CalcSession& session);

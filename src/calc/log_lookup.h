@@ -2,8 +2,8 @@
 // The log of --log or --needed: an ADIF file read, and the entities of the country file it worked.
 #include <string>
 
-#include "logbook/worked_entities.h"
 #include "calc/calc_session.h"
+#include "logbook/worked_entities.h"
 
 // Reads the file, sums it up against the country file and writes the counts (records read,
 // used and skipped with the reasons) on stderr. CommandFailure when the file cannot be read.

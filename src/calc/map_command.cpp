@@ -64,7 +64,7 @@ MapMoment ReadMoment(const MapArguments& arguments, const CalcSession& session) 
     day.year = ReadYear("--year", arguments.year, today);
     day.date.month = today.month;
     day.date.day = std::min(today.day, DaysInMonth(today.month, day.year));  // Feb 29 of another year
-    day.date.dayOfYear = DaysBeforeMonth(day.date.month, day.year) + day.date.day;
+    day.date.dayOfYear = DayOfYear(day.year, day.date.month, day.date.day);
   } else {
     day = ReadDay(arguments.date, arguments.year, today);
   }

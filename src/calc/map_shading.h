@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "geo/great_circle.h"
 #include "calc/map_image.h"
+#include "geo/great_circle.h"
 
 // Two equirectangular world pictures: 180 W at the left edge, 180 E at the right, 90 N at the
 // top. Without picture files each is one pixel of a plain colour.

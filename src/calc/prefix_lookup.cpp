@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "base/text.h"
+#include "calc/calc_data_files.h"
+#include "calc/calc_output.h"
 #include "files/safe_save.h"
 #include "numtext/plain_text.h"
 #include "prefixdb/prefix_file.h"
-#include "calc/calc_data_files.h"
-#include "calc/calc_output.h"
 
 std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session) {
   auto table = std::make_unique<PrefixTable>();

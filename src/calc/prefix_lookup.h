@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "prefixdb/prefix_table.h"
 #include "calc/calc_session.h"
+#include "prefixdb/prefix_table.h"
 
 // The whole table from --db or Dx.dat of the data directory; InputError naming --db when it cannot be read.
 std::unique_ptr<PrefixTable> LoadPrefixTable(const CalcSession& session);

@@ -5,27 +5,24 @@
 #include <memory>
 
 #include "base/calendar.h"
-#include "geo/report_number.h"
-#include "numtext/number_text.h"
-#include "propagation/radial_report.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
+#include "calc/forecast_inputs.h"
 #include "calc/kilometres.h"
 #include "calc/solar_store.h"
 #include "calc/station_arguments.h"
 #include "calc/svg_chart.h"
+#include "geo/report_number.h"
+#include "numtext/number_text.h"
+#include "propagation/radial_report.h"
 #include "propagation/signal_forecast.h"
 
 namespace {
 
 struct RadialArguments {
   std::string centre;
-  std::string flux;
-  std::string sunspots;
-  std::string model = "classic";
-  std::string date;
-  std::string year;
+  ForecastOptions given;  // --flux, --ssn, --model, --date, --year
   std::string hour;
   std::string time;  // --time HH:MM, instead of --hour
   std::string hops;
@@ -55,11 +52,11 @@ void WriteRelTable(std::ostream& out, const char* bandName, const std::array<Sig
 
 void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   const CalcLocation centre = ReadLocation("CENTRE", arguments.centre, session);
-  const CalcFlux flux = ChooseSolarActivity(arguments.flux, arguments.sunspots, session);
-  const ForecastModel model = ReadModel("--model", arguments.model);
-  const CalcDay day = ReadDay(arguments.date, arguments.year, session.today);
+  const CalcForecastInputs inputs = ReadForecastInputs(arguments.given, session);
+  const SolarActivity& flux = inputs.conditions.activity;
+  const ForecastModel model = inputs.conditions.choice.model;
+  const CalcDay& day = inputs.day;
   const CalcDate& date = day.date;
-  const int year = day.year;
   const int hour = arguments.time.empty() ? ReadHour("--hour", arguments.hour)
                                           : static_cast<int>(ReadUtcTime("--time", arguments.time));
   const float hops = ReadHops("--hops", arguments.hops);
@@ -72,28 +69,18 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
   }
   const Station station = ReadStation(*arguments.station);
 
-  RadialRequest request;
-  request.centre = centre.place;
-  request.hopNumber = hops;
-  request.hour = float(hour);
-  request.choice = {model, year};
-  request.date = {float(date.month), float(date.day), float(date.dayOfYear)};
-  request.monthName = MonthName(date.month);
-  request.activity = {flux.text, flux.sunspotNumber};
-  request.unit = CalcDistanceUnit(session);
+  const RadialRequest request{centre.place, hops, float(hour), inputs.conditions};
   const RadialRun run = ForecastRadial(request);
   const RadialForecast& forecast = run.forecast;
   const RadialReport& report = run.report;
   const std::vector<std::string> lines = RadialTextLines(report);
   std::array<SignalFigures, 36> signal{};
   if (arguments.signal) {
-    signal = ComputeRadialSignal(year, centre.place.latitude, centre.place.longitude, forecast.pathAngle, float(hour),
-                                 date.month, float(date.dayOfYear), flux.sunspotNumber, AmateurBands[std::size_t(band)],
-                                 station);
+    signal = ComputeRadialSignal(request, forecast.pathAngle, AmateurBands[std::size_t(band)], station);
   }
 
   if (!arguments.svgPath.empty()) {
-    const std::string title = report.title + ", " + std::to_string(year) + " from " + PlaceText(centre.place) +
+    const std::string title = report.title + ", " + std::to_string(day.year) + " from " + PlaceText(centre.place) +
                               ", model " + ForecastModelName(model);
     if (WriteFileWhole(arguments.svgPath, RadialChartSvg(title, forecast.muf, forecast.fot), session)) return;
   }
@@ -144,7 +131,7 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
                 {"hopNumber", hops},
                 {"hopCount", forecast.hopCount},
                 {"pathAngle", forecast.pathAngle},
-                {"fluxText", flux.text},
+                {"fluxText", flux.fluxText},
                 {"sunspotNumber", flux.sunspotNumber},
                 {"pathLengthFactor", forecast.factors.pathLengthFactor},
                 {"seasonFactor", forecast.factors.seasonFactor},
@@ -159,19 +146,19 @@ void RunRadial(const RadialArguments& arguments, const CalcSession& session) {
 
 void AddRadialCommand(CLI::App& app, CalcSession& session) {
   auto arguments = std::make_shared<RadialArguments>();
-  arguments->date = DateText(session.today);
+  arguments->given.date = DateText(session.today);
   arguments->hour = std::to_string(UtcHour(session.now));
   CLI::App* command =
       app.add_subcommand("radial", "MUF and FOT of 36 paths of one length leaving CENTRE every 10 degrees");
   command->add_option("CENTRE", arguments->centre, "Centre LOCATION, the transmitter end of every path")->required();
-  command->add_option("--flux", arguments->flux, kFluxHelp);
-  command->add_option("--ssn", arguments->sunspots, kSsnHelp);
-  command->add_option("--model", arguments->model, kModelHelp);
-  command->add_option("--date", arguments->date, kDateHelp);
+  command->add_option("--flux", arguments->given.flux, kFluxHelp);
+  command->add_option("--ssn", arguments->given.sunspots, kSsnHelp);
+  command->add_option("--model", arguments->given.model, kModelHelp);
+  command->add_option("--date", arguments->given.date, kDateHelp);
   CLI::Option* hour = command->add_option("--hour", arguments->hour, kHourHelp);
   command->add_option("--time", arguments->time, kTimeHelp)->excludes(hour);
   command->add_option("--hops", arguments->hops, "Path length in 36-degree hops, 1 ... 5 (one decimal)")->required();
-  command->add_option("--year", arguments->year, kYearHelp);
+  command->add_option("--year", arguments->given.year, kYearHelp);
   command->add_option("--svg", arguments->svgPath, "Also draw a polar chart of MUF and FOT into this SVG file");
   command->add_flag("--signal", arguments->signal, "With --model itu and --band: the REL of the band on every bearing");
   command->add_option("--band", arguments->band, "The band of --signal: 160m ... 10m, or its lower edge in MHz");

@@ -25,7 +25,8 @@ std::string SolarAgeWarning(const std::string& what, const SolarValue& value, co
          std::to_string(age) + " days ago: more than " + std::to_string(kSolarDataOldDays) + " days old";
 }
 
-CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session) {
+SolarActivity ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText,
+                                  const CalcSession& session) {
   if (!fluxText.empty() || !sunspotText.empty()) return ReadSolarActivity(fluxText, sunspotText);
   const SolarData kept = LoadSolarData(session);
   if (!kept.flux) {

@@ -3,9 +3,9 @@
 // when neither --flux nor --ssn is given.
 #include <string>
 
-#include "propagation/solar_data_file.h"
 #include "calc/calc_session.h"
 #include "calc/calc_values.h"
+#include "propagation/solar_data_file.h"
 
 // Solar.dat of the data directory (its name in any letter case), as Config.dat is found.
 std::string SolarFileName(const CalcSession& session);
@@ -24,7 +24,8 @@ std::string SolarAgeWarning(const std::string& what, const SolarValue& value, co
 // The solar activity of --flux or --ssn (ReadSolarActivity), or, without either, the flux kept
 // in Solar.dat (a warning on stderr when it is old). InputError when both are given, a value is
 // out of range, or neither is given and Solar.dat keeps no flux.
-CalcFlux ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText, const CalcSession& session);
+SolarActivity ChooseSolarActivity(const std::string& fluxText, const std::string& sunspotText,
+                                  const CalcSession& session);
 
 // Merges the bulletin into Solar.dat and saves it (MergeSolarBulletin) under the writers' lock
 // of the data directory, and returns what is kept now. CommandFailure when it cannot be saved.

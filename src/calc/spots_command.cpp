@@ -1,9 +1,7 @@
 // spots: DX-cluster lines from stdin, each spot written as it arrives with the DX station's
-// entity, the path from home, the band and whether the path is open at the spot's hour (by the
-// itu model: REL at the spot's mode reaching the reliability; by the classic one: below the MUF).
-#include <cmath>
-#include <cstdio>
-#include <map>
+// entity, the path from home, the band and whether the path is open at the spot's hour (the
+// core's SpotPathJudge); here the options, the filters and the output.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -14,21 +12,17 @@
 #include "calc/call_lookup.h"
 #include "calc/dx_time.h"
 #include "calc/home_station.h"
-#include "calc/kilometres.h"
 #include "calc/log_lookup.h"
 #include "calc/solar_store.h"
+#include "calc/spot_line_source.h"
+#include "calc/spot_report.h"
 #include "calc/station_arguments.h"
-#include "cluster/cluster_line_reader.h"
 #include "cluster/cluster_solar_line.h"
 #include "cluster/spot_line.h"
-#include "geo/angles.h"
 #include "logbook/band_slots.h"
-#include "numtext/cp437_text.h"
-#include "numtext/number_text.h"
 #include "prefixdb/dxcc_numbers.h"
 #include "propagation/band_plan.h"
-#include "propagation/path_forecast.h"
-#include "propagation/spot_judgement.h"
+#include "propagation/spot_path_judge.h"
 #include "sun/zone_rule_text.h"
 
 namespace {
@@ -45,44 +39,15 @@ struct SpotsArguments {
   std::shared_ptr<StationArguments> station = std::make_shared<StationArguments>();
 };
 
-// Everything a spot is judged by, fixed before the first line is read.
+// What the spots are judged and kept by, fixed before the first line is read.
 struct SpotsContext {
-  ForecastChoice forecast;  // the model, and the year the itu model needs
-  float sunspotNumber = 0;
-  int month = 1;
-  float dayOfYear = 1;
-  ReportPlace home;
+  std::optional<SpotPathJudge> judge;
   std::vector<const AmateurBandEdges*> bands;
   std::optional<LogSummary> log;
   bool openOnly = false;
   bool neededOnly = false;
-  // The 24 hourly MUFs of each place spotted, by its latitude and longitude (degrees).
-  std::map<std::pair<float, float>, std::array<float, 24>> mufs;
   const CalcSession* session = nullptr;  // for the local times
-  // The itu model's station, and its signal paths to each place spotted.
-  StationChoice station;
-  std::map<std::pair<float, float>, SignalPath> signalPaths;
 };
-
-struct SpotReport {
-  const DxSpot* spot = nullptr;
-  const AmateurBandEdges* band = nullptr;
-  CallResolution resolution;
-  PathFigureValues path;
-  float muf = 0;
-  bool open = false;
-  std::optional<SpotSignal> signal;       // the itu model's judgement
-  std::optional<bool> needed;             // with --needed, for a spot with an entity
-  SpotNews news = SpotNews::kNothingNew;  // with --needed: a new entity, band or mode
-  DxLocalTime localTime;
-  int dxcc = 0;
-};
-
-bool HasEntity(const SpotReport& report) { return report.resolution.outcome == CallOutcome::kEntity; }
-
-std::string RelText(const SpotSignal& signal) {
-  return signal.figures.hasMode ? NumberText(std::nearbyint(signal.figures.reliability * 100) / 100) : "---";
-}
 
 SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& context) {
   SpotReport report;
@@ -91,35 +56,12 @@ SpotReport JudgeSpot(const DxSpot& spot, const CallTable& table, SpotsContext& c
   if (IsCallSignText(spot.dxCall)) report.resolution = ResolveCall(table, spot.dxCall);
   if (!HasEntity(report)) return report;
   const CtyValues& values = report.resolution.values;
-  const float latitude = DegToRad(values.latitude);
-  const float longitude = DegToRad(values.longitude);
-  const GreatCirclePath path = GreatCircle(context.home.latitude, latitude, context.home.longitude, longitude);
-  report.path = PathFigures(path.distance, path.bearing);
-  auto found = context.mufs.find({values.latitude, values.longitude});
-  if (found == context.mufs.end()) {
-    found = context.mufs
-                .emplace(std::make_pair(values.latitude, values.longitude),
-                         ComputePathForecast(context.forecast, context.home.latitude, context.home.longitude, latitude,
-                                             longitude, false, context.month, context.dayOfYear, context.sunspotNumber,
-                                             SelectFotTable(context.sunspotNumber))
-                             .muf)
-                .first;
-  }
-  report.muf = found->second[static_cast<std::size_t>(spot.hour)];
-  report.open = spot.frequencyKhz / 1000 < report.muf;
-  if (context.forecast.model == ForecastModel::itu) {
-    auto prepared = context.signalPaths.find({values.latitude, values.longitude});
-    if (prepared == context.signalPaths.end()) {
-      const ItuConditions conditions{context.forecast.year, context.month, context.dayOfYear, context.sunspotNumber};
-      prepared = context.signalPaths
-                     .emplace(std::make_pair(values.latitude, values.longitude),
-                              PrepareSignalPath(context.home.latitude, context.home.longitude, path.distance,
-                                                path.bearing, conditions, context.station.station))
-                     .first;
-    }
-    report.signal = JudgeSpotSignal(prepared->second, context.station, spot.hour, spot.frequencyKhz, spot.comment);
-    report.open = report.signal->open;
-  }
+  SpotPathVerdict verdict =
+      context.judge->Judge(values.latitude, values.longitude, spot.hour, spot.frequencyKhz, spot.comment);
+  report.path = PathFigures(verdict.path.distance, verdict.path.bearing);
+  report.muf = verdict.muf;
+  report.open = verdict.open;
+  report.signal = std::move(verdict.signal);
   const auto entity = static_cast<std::size_t>(report.resolution.entity - table.entities.data());
   if (context.log) {
     report.needed = !context.log->worked[entity];
@@ -145,185 +87,23 @@ bool Kept(const SpotReport& report, const SpotsContext& context) {
   return true;
 }
 
-std::string TimeText(const DxSpot& spot) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d%02dZ", spot.hour % 100, spot.minute % 100);
-  return text;
-}
-
-// "open .72" or "closed .05" by the itu model (REL, "---" without a mode), "open" or "closed"
-// by the classic one.
-std::string OpenText(const SpotReport& report) {
-  std::string text = report.open ? "open" : "closed";
-  if (report.signal) text += " " + RelText(*report.signal);
-  return text;
-}
-
-// The call in its column of 12: a longer one is cut to 11 characters and a "+".
-std::string CallColumn(const std::string& call) {
-  constexpr std::size_t kWidth = 12;
-  return call.size() <= kWidth ? call : call.substr(0, kWidth - 1) + "+";
-}
-
-std::string SpotTextLine(const SpotReport& report, const CallTable& table) {
-  const DxSpot& spot = *report.spot;
-  const char* band = report.band != nullptr ? report.band->name : "";
-  char line[1024];
-  if (!HasEntity(report)) {
-    std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  ---  no entity  %s", TimeText(spot).c_str(),
-                  spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(), spot.comment.c_str());
-  } else {
-    const CtyValues& values = report.resolution.values;
-    const std::string needed = !report.needed                         ? ""
-                               : report.news == SpotNews::kNothingNew ? "  worked"
-                                                                      : std::string("  ") + SpotNewsMark(report.news);
-    std::snprintf(line, sizeof line, "%s  %9s  %-5s  %-12s  %-10s  %3.0f deg  %6s mi  %-2s %2d %2d  %s (%s)%s  %s",
-                  TimeText(spot).c_str(), spot.frequencyText.c_str(), band, CallColumn(spot.dxCall).c_str(),
-                  OpenText(report).c_str(), double(report.path.shortBearing),
-                  PatternNumber("#####,", report.path.shortDistance).c_str(), Cp437ToUtf8(values.continent).c_str(),
-                  values.cqZone % 100, values.ituZone % 100, Cp437ToUtf8(report.resolution.entity->name).c_str(),
-                  Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity)).c_str(), needed.c_str(),
-                  spot.comment.c_str());
-  }
-  std::string text = line;
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
-std::vector<std::string> CsvHeader() {
-  return {"time",       "frequency_khz", "band",    "call",    "status",  "entity", "prefix", "dxcc", "continent",
-          "cq_zone",    "itu_zone",      "bearing", "miles",   "muf",     "open",   "needed", "new",  "local_time",
-          "utc_offset", "time_zone",     "spotter", "comment", "locator", "mode",   "rel"};
-}
-
-// In UTF-8: the spot's texts are already, the country file's are turned from code page 437.
-std::vector<std::string> CsvFields(const SpotReport& report, const CallTable& table) {
-  const DxSpot& spot = *report.spot;
-  const bool entity = HasEntity(report);
-  const CtyValues& values = report.resolution.values;
-  const auto ifEntity = [&](const std::string& text) { return entity ? Cp437ToUtf8(text) : std::string(); };
-  return {TimeText(spot),
-          spot.frequencyText,
-          report.band != nullptr ? report.band->name : "",
-          spot.dxCall,
-          entity ? "found" : "no entity",
-          ifEntity(entity ? report.resolution.entity->name : ""),
-          ifEntity(entity ? StoredPrefix(table, *report.resolution.entity) : ""),
-          ifEntity(DxccField(report.dxcc)),
-          ifEntity(values.continent),
-          ifEntity(std::to_string(values.cqZone)),
-          ifEntity(std::to_string(values.ituZone)),
-          ifEntity(FloatField(report.path.shortBearing)),
-          ifEntity(FloatField(report.path.shortDistance)),
-          ifEntity(FloatField(report.muf)),
-          ifEntity(report.open ? "yes" : "no"),
-          report.needed ? (*report.needed ? "yes" : "no") : "",
-          report.needed ? SpotNewsMark(report.news) : "",
-          ifEntity(report.localTime.clock),
-          ifEntity(FloatField(report.localTime.offsetHours)),
-          ifEntity(report.localTime.zoneName),
-          spot.spotter,
-          spot.comment,
-          spot.locator,
-          report.signal ? StationModeName(report.signal->mode) : "",
-          report.signal && report.signal->figures.hasMode ? RelText(*report.signal) : ""};
-}
-
-// In UTF-8, as the CSV fields.
-CalcJson SpotJson(const SpotReport& report, const CallTable& table, const CalcSession& session) {
-  const DxSpot& spot = *report.spot;
-  CalcJson json = {{"time", TimeText(spot)},
-                   {"hour", spot.hour},
-                   {"minute", spot.minute},
-                   {"frequencyKhz", spot.frequencyKhz},
-                   {"band", report.band != nullptr ? report.band->name : ""},
-                   {"call", spot.dxCall},
-                   {"spotter", spot.spotter},
-                   {"comment", spot.comment},
-                   {"status", HasEntity(report) ? "found" : "no entity"}};
-  if (!spot.locator.empty()) json["locator"] = spot.locator;
-  if (HasEntity(report)) {
-    const CtyValues& values = report.resolution.values;
-    json["entity"] = Cp437ToUtf8(report.resolution.entity->name);
-    json["prefix"] = Cp437ToUtf8(StoredPrefix(table, *report.resolution.entity));
-    json["dxcc"] = report.dxcc > 0 ? CalcJson(report.dxcc) : CalcJson(nullptr);
-    json["continent"] = Cp437ToUtf8(values.continent);
-    json["cqZone"] = values.cqZone;
-    json["ituZone"] = values.ituZone;
-    json["shortPath"] = PathJson(report.path.shortBearing, report.path.shortDistance, session);
-    json["muf"] = report.muf;
-    json["open"] = report.open;
-    if (report.signal) {
-      json["mode"] = StationModeName(report.signal->mode);
-      json["rel"] = report.signal->figures.hasMode
-                        ? CalcJson(std::nearbyint(report.signal->figures.reliability * 100) / 100)
-                        : CalcJson(nullptr);
-    }
-    if (report.needed) {
-      json["needed"] = *report.needed;
-      json["new"] = report.news == SpotNews::kNothingNew ? CalcJson(nullptr) : CalcJson(SpotNewsMark(report.news));
-    }
-    json["localTime"] = report.localTime.clock;
-    json["utcOffset"] = report.localTime.offsetHours;
-    json["timeZone"] = report.localTime.fromZone ? CalcJson(report.localTime.zoneName) : CalcJson(nullptr);
-    json["summerTime"] = report.localTime.fromZone ? CalcJson(report.localTime.summer) : CalcJson(nullptr);
-  }
-  return json;
-}
-
-// The lines of stdin, one at a time. Whenever no whole line is in hand the output is flushed
-// before the wait for more, so a spot is out before the next line is read; while whole lines
-// are already there (a file, a burst from the cluster) they are written together. With
-// `passUnfinished` the text of a line without its end yet (a login prompt) is written at once.
-class SpotLineSource {
- public:
-  SpotLineSource(std::istream* in, std::ostream& out, bool passUnfinished)
-      : in_(in), out_(out), passUnfinished_(passUnfinished) {}
-
-  bool Next(ClusterLine& line) {
-    for (;;) {
-      if (reader_.NextLine(line)) return true;
-      if (ended_ || in_ == nullptr) return false;
-      if (passUnfinished_) out_ << reader_.TakeUnfinished();
-      out_.flush();
-      const int first = in_->get();  // waits for the cluster
-      if (first == std::char_traits<char>::eof()) {
-        ended_ = true;
-        reader_.Finish();
-        continue;
-      }
-      const char byte = static_cast<char>(first);
-      reader_.Feed(std::string_view(&byte, 1));
-      char chunk[4096];
-      for (std::streamsize got; (got = in_->readsome(chunk, sizeof chunk)) > 0;) {
-        reader_.Feed(std::string_view(chunk, static_cast<std::size_t>(got)));
-      }
-    }
-  }
-
-  std::size_t DroppedLines() const { return reader_.DroppedLines(); }
-
- private:
-  std::istream* in_;
-  std::ostream& out_;
-  bool passUnfinished_;
-  ClusterLineReader reader_;
-  bool ended_ = false;
-};
-
 SpotsContext MakeContext(const SpotsArguments& arguments, const CalcSession& session) {
+  SpotConditions conditions;
+  conditions.forecast = {ReadModel("--model", arguments.model), session.today.year};
   SpotsContext context;
   context.session = &session;
-  context.forecast = {ReadModel("--model", arguments.model), session.today.year};
   if (!arguments.bands.empty()) context.bands = ReadBandList("--band", arguments.bands);
   if (arguments.neededOnly && arguments.neededLog.empty()) throw InputError("--only-needed: give --needed LOG.adi too");
-  context.station = ReadStationChoice(*arguments.station);
+  conditions.station = ReadStationChoice(*arguments.station);
   context.openOnly = arguments.openOnly;
   context.neededOnly = arguments.neededOnly;
-  context.sunspotNumber = ChooseSolarActivity(arguments.flux, arguments.sunspots, session).sunspotNumber;
-  context.month = session.today.month;
-  context.dayOfYear = float(DaysBeforeMonth(session.today.month, session.today.year) + session.today.day);
-  context.home = ReadHomeStation(kHomeLocation, session);
+  conditions.sunspotNumber = ChooseSolarActivity(arguments.flux, arguments.sunspots, session).sunspotNumber;
+  conditions.month = session.today.month;
+  conditions.dayOfYear = float(DayOfYear(session.today.year, session.today.month, session.today.day));
+  const ReportPlace home = ReadHomeStation(kHomeLocation, session);
+  conditions.homeLatitude = home.latitude;
+  conditions.homeLongitude = home.longitude;
+  context.judge.emplace(conditions);
   CountryFile(session);  // read once, before the first line, so that its warnings come first
   if (!arguments.neededLog.empty()) context.log = ReadLogSummary(arguments.neededLog, LogChoice{}, session);
   return context;
@@ -333,7 +113,7 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
   SpotsContext context = MakeContext(arguments, session);
   const CallTable& table = CountryFile(session);
   std::ostream& out = *session.out;
-  if (session.Form() == OutputForm::kCsv) WriteUtf8CsvRow(out, CsvHeader());
+  if (session.Form() == OutputForm::kCsv) WriteUtf8CsvRow(out, SpotCsvHeader());
   std::vector<std::pair<std::string, std::size_t>> skipped;
   std::size_t skippedCount = 0;
   const auto countSkipped = [&](const std::string& reason, std::size_t lines) {
@@ -355,7 +135,7 @@ void RunSpots(const SpotsArguments& arguments, const CalcSession& session) {
       if (Kept(report, context)) {
         switch (session.Form()) {
           case OutputForm::kText: out << SpotTextLine(report, table) << '\n'; break;
-          case OutputForm::kCsv: WriteUtf8CsvRow(out, CsvFields(report, table)); break;
+          case OutputForm::kCsv: WriteUtf8CsvRow(out, SpotCsvFields(report, table)); break;
           case OutputForm::kJson: WriteUtf8JsonLine(out, SpotJson(report, table, session)); break;
         }
       }

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "propagation/station_options.h"
 #include "calc/calc_session.h"
+#include "propagation/station_options.h"
 
 void AddStationOptions(CLI::App& command, const std::shared_ptr<StationArguments>& arguments) {
   for (const StationOptionHelp& row : kStationOptionHelp) {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "base/calendar.h"
-#include "sun/sunrise_table_lines.h"
 #include "calc/calc_commands.h"
 #include "calc/calc_output.h"
 #include "calc/calc_values.h"
+#include "sun/sunrise_table_lines.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "calc/svg_elements.h"
 #include "geo/angles.h"
 #include "propagation/amateur_bands.h"
-#include "calc/svg_elements.h"
 
 namespace {
 

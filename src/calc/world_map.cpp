@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geo/angles.h"
-#include "geo/geo_constants.h"
 #include "calc/map_svg_parts.h"
 #include "calc/svg_elements.h"
+#include "geo/angles.h"
+#include "geo/geo_constants.h"
 
 namespace {
 

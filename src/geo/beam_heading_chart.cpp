@@ -80,13 +80,3 @@ BeamHeadingPage MakeBeamHeadingPage(float originLatitude, float originLongitude,
   }
   return page;
 }
-
-std::vector<BeamHeadingPage> MakeBeamHeadingChart(float originLatitude, float originLongitude,
-                                                  const std::vector<BeamHeadingEntry>& entries, DistanceUnit unit) {
-  std::vector<BeamHeadingPage> pages;
-  const int count = BeamHeadingPageCount(entries.size());
-  for (int number = 1; number <= count; ++number) {
-    pages.push_back(MakeBeamHeadingPage(originLatitude, originLongitude, entries, number, unit));
-  }
-  return pages;
-}

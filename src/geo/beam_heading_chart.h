@@ -44,9 +44,3 @@ int BeamHeadingPageCount(std::size_t entryCount);
 BeamHeadingPage MakeBeamHeadingPage(float originLatitude, float originLongitude,
                                     const std::vector<BeamHeadingEntry>& entries, int pageNumber,
                                     DistanceUnit unit = DistanceUnit::kStatuteMiles);
-
-// The whole chart from the origin (radians, north and WEST positive): the entries in the order
-// given, 55 to a page, pages numbered from 1. No entries give one page with its head alone.
-std::vector<BeamHeadingPage> MakeBeamHeadingChart(float originLatitude, float originLongitude,
-                                                  const std::vector<BeamHeadingEntry>& entries,
-                                                  DistanceUnit unit = DistanceUnit::kStatuteMiles);

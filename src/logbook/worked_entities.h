@@ -23,7 +23,7 @@ struct LogSummary {
   // Parallel too: the band slots of the contacts counted, each worked and, when one of its
   // contacts is confirmed (QSL_RCVD or LOTW_QSL_RCVD), confirmed.
   std::vector<EntitySlots> slots;
-  int recordsRead = 0;       // records found, used or not
+  int recordsRead = 0;  // records found, used or not
   int recordsUsed = 0;
   std::vector<std::pair<std::string, int>> skipped;  // reason and count, in the order first met
 };

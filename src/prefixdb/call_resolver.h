@@ -15,7 +15,7 @@
 inline constexpr const char* kDefaultCtyPath = "/usr/share/hamradio-files/cty.dat";
 
 struct CallTable {
-  std::vector<CtyEntity> entities;  // in file order, their alias lists emptied into the maps
+  std::vector<CtyEntity> entities;          // in file order, their alias lists emptied into the maps
   std::vector<std::string> storedPrefixes;  // parallel: the prefix the prefix database stores ("3YB")
   std::vector<CtyValues> values;
   CallIndex exactCalls;

@@ -22,6 +22,16 @@ constexpr double kPoleMargin = 1e-6;  // radians kept from a pole, where 1/cos(p
 
 using LegendreTable = std::array<std::array<double, kCcirFieldDegree + 1>, kCcirFieldDegree + 1>;  // [n][m]
 
+// K(n, m) of the recursion below, for n >= 2 (0 for n = 1).
+constexpr LegendreTable RecursionFactors() {
+  LegendreTable k{};
+  for (int n = 2; n <= kCcirFieldDegree; ++n) {
+    for (int m = 0; m < n; ++m) k[n][m] = double((n - 1) * (n - 1) - m * m) / double((2 * n - 1) * (2 * n - 3));
+  }
+  return k;
+}
+constexpr LegendreTable kRecursionFactors = RecursionFactors();  // K(n, m), made by the compiler
+
 // P(n, n) = cos phi P(n-1, n-1); P(n, m) = sin phi P(n-1, m) - K(n, m) P(n-2, m) with
 // K(n, m) = ((n-1)^2 - m^2) / ((2n-1)(2n-3)); and their derivatives in phi.
 void Legendre(double sinPhi, double cosPhi, LegendreTable& p, LegendreTable& dp) {
@@ -32,7 +42,7 @@ void Legendre(double sinPhi, double cosPhi, LegendreTable& p, LegendreTable& dp)
     p[n][n] = cosPhi * p[n - 1][n - 1];
     dp[n][n] = cosPhi * dp[n - 1][n - 1] - sinPhi * p[n - 1][n - 1];
     for (int m = 0; m < n; ++m) {
-      const double k = n >= 2 ? double((n - 1) * (n - 1) - m * m) / double((2 * n - 1) * (2 * n - 3)) : 0.0;
+      const double k = kRecursionFactors[n][m];
       const double p2 = n >= 2 ? p[n - 2][m] : 0.0;
       const double dp2 = n >= 2 ? dp[n - 2][m] : 0.0;
       p[n][m] = sinPhi * p[n - 1][m] - k * p2;
@@ -53,6 +63,12 @@ CcirField CcirFieldAt(double latitude, double eastLongitude, double heightKm) {
 
   const double ratio = kCcirFieldRadiusKm / (kCcirFieldRadiusKm + heightKm);
   double down = 0, north = 0, east = 0;
+  // cos(m lambda) and sin(m lambda) are the same for every degree n: worked out once per order.
+  std::array<double, kCcirFieldDegree + 1> cosines{}, sines{};
+  for (int m = 0; m <= kCcirFieldDegree; ++m) {
+    cosines[std::size_t(m)] = std::cos(m * eastLongitude);
+    sines[std::size_t(m)] = std::sin(m * eastLongitude);
+  }
   double ratioPower = ratio * ratio;  // (a/r)^(n+2), from n = 1
   for (int n = 1; n <= kCcirFieldDegree; ++n) {
     ratioPower *= ratio;
@@ -61,8 +77,8 @@ CcirField CcirFieldAt(double latitude, double eastLongitude, double heightKm) {
       const int i = ionosphere::FieldCoefficientIndex(n, m);
       const double g = ionosphere::kCcirFieldGauss[std::size_t(i)];
       const double h = m == 0 ? 0.0 : ionosphere::kCcirFieldGauss[std::size_t(i + 1)];
-      const double c = std::cos(m * eastLongitude);
-      const double s = std::sin(m * eastLongitude);
+      const double c = cosines[std::size_t(m)];
+      const double s = sines[std::size_t(m)];
       sumDown += (g * c + h * s) * p[n][m];
       sumNorth += (g * c + h * s) * dp[n][m];
       sumEast += m * (g * s - h * c) * p[n][m];

@@ -18,17 +18,34 @@ constexpr std::array<int, 7> kM3000Powers = {6, 7, 5, 2, 1, 0, 0};
 constexpr double kDegree = geo::kPi / geo::kDegreesPerHalfTurn;
 constexpr double kSecondLevelSunspots = 100;  // the second coefficient set is for R12 = 100
 
+// The largest longitude order of either map.
+constexpr std::size_t kLongitudeOrders = std::max(kF2Powers.size(), kM3000Powers.size());
+
+// cos(m lambda) and sin(m lambda) for m = 1 ... the largest order, shared by both maps.
+struct LongitudeHarmonics {
+  std::array<double, kLongitudeOrders> cos{}, sin{};
+};
+
+LongitudeHarmonics HarmonicsOf(double lambda) {
+  LongitudeHarmonics h;
+  for (std::size_t m = 1; m < kLongitudeOrders; ++m) {
+    h.cos[m] = std::cos(double(m) * lambda);
+    h.sin[m] = std::sin(double(m) * lambda);
+  }
+  return h;
+}
+
 template <std::size_t N, std::size_t Orders>
 void FillPlace(std::array<double, N>& terms, const std::array<int, Orders>& powers, double sinMu, double cosPhi,
-               double lambda) {
+               const LongitudeHarmonics& harmonics) {
   std::size_t k = 0;
   double sinPower = 1;
   for (int l = 0; l <= powers[0]; ++l, sinPower *= sinMu) terms[k++] = sinPower;
   double cosPower = 1;
   for (std::size_t m = 1; m < Orders; ++m) {
     cosPower *= cosPhi;
-    const double c = cosPower * std::cos(double(m) * lambda);
-    const double s = cosPower * std::sin(double(m) * lambda);
+    const double c = cosPower * harmonics.cos[m];
+    const double s = cosPower * harmonics.sin[m];
     sinPower = 1;
     for (int l = 0; l <= powers[m]; ++l, sinPower *= sinMu) {
       terms[k++] = sinPower * c;
@@ -43,8 +60,9 @@ MapPlace MapPlaceFunctions(double modifiedDip, double latitude, double eastLongi
   MapPlace place;
   const double sinMu = std::sin(modifiedDip);
   const double cosPhi = std::cos(latitude);
-  FillPlace(place.f2, kF2Powers, sinMu, cosPhi, eastLongitude);
-  FillPlace(place.m3000, kM3000Powers, sinMu, cosPhi, eastLongitude);
+  const LongitudeHarmonics harmonics = HarmonicsOf(eastLongitude);
+  FillPlace(place.f2, kF2Powers, sinMu, cosPhi, harmonics);
+  FillPlace(place.m3000, kM3000Powers, sinMu, cosPhi, harmonics);
   return place;
 }
 
@@ -101,21 +119,27 @@ const WholeHourParts& WholeHours() {
   return *parts;
 }
 
+// The time part of one map at an hour: the shared table's at a whole hour, else made into `own`.
+const double* TimePart(IonosphereMap map, int month, int level, double utcHour,
+                       std::array<double, kF2GeographicTerms>& own) {
+  const bool f2 = map == IonosphereMap::kFoF2;
+  if (utcHour >= 0 && utcHour < 24 && utcHour == std::floor(utcHour)) {
+    const auto m = std::size_t(std::clamp(month, 1, 12) - 1), l = std::size_t(std::clamp(level, 0, 1));
+    const auto h = std::size_t(utcHour);
+    return f2 ? WholeHours().f2[m][l][h].data() : WholeHours().m3000[m][l][h].data();
+  }
+  FillTimePart(map, month, level, utcHour, own.data());
+  return own.data();
+}
+
 }  // namespace
 
 double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& place, double utcHour) {
   const bool f2 = map == IonosphereMap::kFoF2;
   const int geographic = f2 ? kF2GeographicTerms : kM3000GeographicTerms;
   const double* functions = f2 ? place.f2.data() : place.m3000.data();
-  std::array<double, kF2GeographicTerms> own{};
-  const double* time = own.data();
-  if (utcHour >= 0 && utcHour < 24 && utcHour == std::floor(utcHour)) {
-    const auto m = std::size_t(std::clamp(month, 1, 12) - 1), l = std::size_t(std::clamp(level, 0, 1));
-    const auto h = std::size_t(utcHour);
-    time = f2 ? WholeHours().f2[m][l][h].data() : WholeHours().m3000[m][l][h].data();
-  } else {
-    FillTimePart(map, month, level, utcHour, own.data());
-  }
+  std::array<double, kF2GeographicTerms> own;
+  const double* time = TimePart(map, month, level, utcHour, own);
   double value = 0;
   for (int k = 0; k < geographic; ++k) value += time[k] * functions[k];
   return value;
@@ -123,13 +147,26 @@ double EvaluateMap(IonosphereMap map, int month, int level, const MapPlace& plac
 
 F2LayerValues EvaluateF2Layer(const MapPlace& place, int month, double sunspotNumber, double utcHour) {
   const double weight = std::clamp(sunspotNumber, 0.0, kSaturationSunspotNumber) / kSecondLevelSunspots;
-  const auto interpolate = [&](IonosphereMap map) {
-    const double low = EvaluateMap(map, month, 0, place, utcHour);
-    const double high = EvaluateMap(map, month, 1, place, utcHour);
-    return low + (high - low) * weight;
-  };
+  std::array<double, kF2GeographicTerms> own[4];
+  const double* f2Low = TimePart(IonosphereMap::kFoF2, month, 0, utcHour, own[0]);
+  const double* f2High = TimePart(IonosphereMap::kFoF2, month, 1, utcHour, own[1]);
+  const double* m3000Low = TimePart(IonosphereMap::kM3000F2, month, 0, utcHour, own[2]);
+  const double* m3000High = TimePart(IonosphereMap::kM3000F2, month, 1, utcHour, own[3]);
+  // The four sums of EvaluateMap side by side, each in its own order: the same values, but the
+  // processor works on four independent sums at once.
+  double f2LowSum = 0, f2HighSum = 0, m3000LowSum = 0, m3000HighSum = 0;
+  for (std::size_t k = 0; k < std::size_t(kM3000GeographicTerms); ++k) {
+    f2LowSum += f2Low[k] * place.f2[k];
+    f2HighSum += f2High[k] * place.f2[k];
+    m3000LowSum += m3000Low[k] * place.m3000[k];
+    m3000HighSum += m3000High[k] * place.m3000[k];
+  }
+  for (std::size_t k = std::size_t(kM3000GeographicTerms); k < std::size_t(kF2GeographicTerms); ++k) {
+    f2LowSum += f2Low[k] * place.f2[k];
+    f2HighSum += f2High[k] * place.f2[k];
+  }
   F2LayerValues values;
-  values.foF2 = interpolate(IonosphereMap::kFoF2);
-  values.m3000 = interpolate(IonosphereMap::kM3000F2);
+  values.foF2 = f2LowSum + (f2HighSum - f2LowSum) * weight;
+  values.m3000 = m3000LowSum + (m3000HighSum - m3000LowSum) * weight;
   return values;
 }

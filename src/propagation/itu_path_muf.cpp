@@ -113,8 +113,6 @@ int CountItuHops(double lengthKm) {
   return static_cast<int>(std::ceil((std::min(lengthKm, 1e6) - kLengthToleranceKm) / kLongestF2HopKm));
 }
 
-float ItuFotFactor() { return kFotFactor; }
-
 ItuPath PrepareItuPath(float txLatitude, float txLongitude, float pathAngle, float bearing,
                        const ItuConditions& conditions) {
   ItuPath path;

@@ -87,6 +87,3 @@ ItuHourValues EvaluateItuPathAtHour(const ItuPath& path, float hour);
 
 // The number of F2 hops of at most 4,000 km a path of lengthKm needs, at least 1.
 int CountItuHops(double lengthKm);
-
-// The FOT, the frequency used on 90 % of the days of the month, as a share of the median MUF.
-float ItuFotFactor();

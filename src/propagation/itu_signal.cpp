@@ -417,9 +417,7 @@ SignalPath PrepareSignalPath(float txLatitude, float txLongitude, float pathAngl
     if (std::atan(std::tan(std::fabs(dip)) / 2) >= kHighGeomagneticLatitude) path.highLatitude = true;
   }
   const double eastLongitude = -double(rx.longitude);
-  for (int block = 0; block < 6; ++block) {
-    path.rxNoiseAt1Mhz[block] = AtmosphericNoiseAt1Mhz(path.muf.month, block, rx.latitude, eastLongitude);
-  }
+  AtmosphericNoiseAt1MhzOfBlocks(path.muf.month, rx.latitude, eastLongitude, path.rxNoiseAt1Mhz);
   path.rxLongitudeHours = eastLongitude / kPi * 12;
   const GeoPoint middle = PointAlong(path, path.lengthKm / 2);
   path.midLongitudeHours = -double(middle.longitude) / kPi * 12;

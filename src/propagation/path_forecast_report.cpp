@@ -2,10 +2,12 @@
 
 #include <limits>
 
+#include "base/calendar.h"
 #include "geo/angles.h"
 #include "geo/lat_lon_text.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
+#include "propagation/hour_labels.h"
 
 namespace {
 
@@ -99,25 +101,26 @@ std::vector<std::string> PathForecastTextLines(const PathForecastReport& report)
 }
 
 PathForecastRun ForecastPath(const PathForecastRequest& request) {
-  const int month = MonthOf(request.date);
+  const ForecastConditions& conditions = request.conditions;
+  const int month = MonthOf(conditions.date);
   const ReportPlace& tx = request.transmitter;
   const ReportPlace& rx = request.receiver;
   PathForecastRun run;
-  run.forecast = ComputePathForecast(request.choice, tx.latitude, tx.longitude, rx.latitude, rx.longitude,
-                                     request.longPath, month, request.date.dayOfYear, request.activity.sunspotNumber,
-                                     SelectFotTable(request.activity.sunspotNumber));
+  run.forecast = ComputePathForecast(
+      conditions.choice, tx.latitude, tx.longitude, rx.latitude, rx.longitude, request.longPath, month,
+      conditions.date.dayOfYear, conditions.activity.sunspotNumber, SelectFotTable(conditions.activity.sunspotNumber));
   PathForecastReportInputs inputs;
   inputs.txLatitude = tx.latitude;
   inputs.txLongitude = tx.longitude;
   inputs.rxLatitude = rx.latitude;
   inputs.rxLongitude = rx.longitude;
-  inputs.monthName = request.monthName;
-  inputs.day = static_cast<int>(request.date.day);
-  inputs.dayOfYear = request.date.dayOfYear;
-  inputs.fluxText = request.activity.fluxText;
-  inputs.sunspotNumber = request.activity.sunspotNumber;
-  inputs.hourLabels = request.hourLabels;
-  inputs.unit = request.unit;
+  inputs.monthName = MonthName(month);
+  inputs.day = static_cast<int>(conditions.date.day);
+  inputs.dayOfYear = conditions.date.dayOfYear;
+  inputs.fluxText = conditions.activity.fluxText;
+  inputs.sunspotNumber = conditions.activity.sunspotNumber;
+  inputs.hourLabels = HourLabels;
+  inputs.unit = conditions.unit;
   run.report = MakePathForecastReport(run.forecast, inputs);
   return run;
 }

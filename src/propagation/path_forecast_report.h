@@ -9,6 +9,7 @@
 #include "geo/distance_unit.h"
 #include "geo/great_circle.h"
 #include "geo/report_place.h"
+#include "propagation/forecast_conditions.h"
 #include "propagation/path_forecast.h"
 #include "propagation/solar_activity.h"
 #include "sun/calculation_date.h"
@@ -77,12 +78,7 @@ struct PathForecastRequest {
   ReportPlace transmitter;
   ReportPlace receiver;
   bool longPath = false;
-  ForecastChoice choice;  // the model and the year
-  CalculationDate date;
-  std::string monthName;                   // of date.month: "Mar"
-  SolarActivity activity;                  // the flux as typed and its sunspot number, which picks the FOT table
-  std::array<std::string, 24> hourLabels;  // "00:00" ... "23:00"
-  DistanceUnit unit = DistanceUnit::kStatuteMiles;
+  ForecastConditions conditions;
 };
 
 struct PathForecastRun {
@@ -91,5 +87,5 @@ struct PathForecastRun {
 };
 
 // The forecast of the request (ComputePathForecast with the FOT table of its sunspot number) and
-// its report.
+// its report, with the month's name of its date and the hour labels "00:00" ... "23:00".
 PathForecastRun ForecastPath(const PathForecastRequest& request);

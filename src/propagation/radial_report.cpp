@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/calendar.h"
+#include "geo/angles.h"
 #include "geo/report_number.h"
 #include "numtext/number_text.h"
 
@@ -64,20 +66,27 @@ std::vector<std::string> RadialTextLines(const RadialReport& report) {
   return lines;
 }
 
+std::optional<float> RadialHopNumberOf(double typed) {
+  const float hops = RoundTo(static_cast<float>(typed), 1);
+  if (!(hops >= 1 && hops <= MaxRadialHops)) return std::nullopt;
+  return hops;
+}
+
 RadialRun ForecastRadial(const RadialRequest& request) {
-  const int month = MonthOf(request.date);
+  const ForecastConditions& conditions = request.conditions;
+  const int month = MonthOf(conditions.date);
   RadialRun run;
-  run.forecast = ComputeRadialForecast(request.choice, request.centre.latitude, request.centre.longitude,
-                                       request.hopNumber, request.hour, month, request.date.dayOfYear,
-                                       request.activity.sunspotNumber, SelectFotTable(request.activity.sunspotNumber));
+  run.forecast = ComputeRadialForecast(
+      conditions.choice, request.centre.latitude, request.centre.longitude, request.hopNumber, request.hour, month,
+      conditions.date.dayOfYear, conditions.activity.sunspotNumber, SelectFotTable(conditions.activity.sunspotNumber));
   RadialReportInputs inputs;
   inputs.hopNumber = request.hopNumber;
   inputs.hour = request.hour;
-  inputs.monthName = request.monthName;
-  inputs.day = static_cast<int>(request.date.day);
-  inputs.fluxText = request.activity.fluxText;
-  inputs.sunspotNumber = request.activity.sunspotNumber;
-  inputs.unit = request.unit;
+  inputs.monthName = MonthName(month);
+  inputs.day = static_cast<int>(conditions.date.day);
+  inputs.fluxText = conditions.activity.fluxText;
+  inputs.sunspotNumber = conditions.activity.sunspotNumber;
+  inputs.unit = conditions.unit;
   run.report = MakeRadialReport(run.forecast, inputs);
   return run;
 }

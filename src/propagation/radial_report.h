@@ -2,17 +2,23 @@
 // The lines of a radial MUF report: title, hop and path length, solar flux, the column
 // heading and the 12 rows of the 36-bearing table. Hours UTC, frequencies MHz.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "geo/distance_unit.h"
 #include "geo/report_place.h"
+#include "propagation/forecast_conditions.h"
 #include "propagation/radial_forecast.h"
 #include "propagation/solar_activity.h"
 #include "sun/calculation_date.h"
 
 inline constexpr int MaxRadialHops = 5;             // largest hop number accepted
 inline constexpr float RadialHopMiles = 2486.016f;  // statute miles shown for one hop
+
+// The hop number of a typed value, by the one rule of the hop entry and of tarvolin-calc's
+// --hops: rounded to one decimal, 1 ... MaxRadialHops; no value otherwise (NaN too).
+std::optional<float> RadialHopNumberOf(double typed);
 
 struct RadialReportInputs {
   float hopNumber = 1;    // as entered, one decimal, 1 ... MaxRadialHops
@@ -56,13 +62,9 @@ std::vector<std::string> RadialTextLines(const RadialReport& report);
 // Everything a radial forecast is asked for with. The centre in radians, north and WEST positive.
 struct RadialRequest {
   ReportPlace centre;
-  float hopNumber = 1;    // one decimal, 1 ... MaxRadialHops
-  float hour = 0;         // UTC, whole, 0 ... 23
-  ForecastChoice choice;  // the model and the year
-  CalculationDate date;
-  std::string monthName;   // of date.month: "Mar"
-  SolarActivity activity;  // the flux as typed and its sunspot number, which picks the FOT table
-  DistanceUnit unit = DistanceUnit::kStatuteMiles;
+  float hopNumber = 1;  // one decimal, 1 ... MaxRadialHops
+  float hour = 0;       // UTC, whole, 0 ... 23
+  ForecastConditions conditions;
 };
 
 struct RadialRun {

@@ -74,23 +74,50 @@ bool ReadNoiseEnvironment(const std::string& name, NoiseEnvironment& environment
   return false;
 }
 
-double AtmosphericNoiseAt1Mhz(int month, int timeBlock, double latitude, double eastLongitude) {
+namespace {
+
+// The sines of a place's double Fourier series; they do not change with the month or block.
+struct NoiseSeriesSines {
+  std::array<double, kLongitudeTerms> longitude{};
+  std::array<double, kLatitudeTerms> latitude{};
+  double fromSouth = 0;
+};
+
+NoiseSeriesSines NoiseSeriesSinesAt(double latitude, double eastLongitude) {
   // Longitude series in half the east longitude (0 ... pi), latitude series in the colatitude
   // counted from the south pole (0 ... pi).
   double halfLongitude = std::fmod(eastLongitude, 2 * kPi);
   if (halfLongitude < 0) halfLongitude += 2 * kPi;
   halfLongitude /= 2;
-  const double fromSouth = latitude + kPi / 2;
+  NoiseSeriesSines sines;
+  sines.fromSouth = latitude + kPi / 2;
+  for (int k = 0; k < kLongitudeTerms; ++k) sines.longitude[std::size_t(k)] = std::sin((k + 1) * halfLongitude);
+  for (int j = 0; j < kLatitudeTerms; ++j) sines.latitude[std::size_t(j)] = std::sin((j + 1) * sines.fromSouth);
+  return sines;
+}
+
+double NoiseSeries(int month, int timeBlock, const NoiseSeriesSines& sines) {
   double sum = 0;
   for (int j = 0; j < kLatitudeTerms; ++j) {
     double z = Fakp(month, timeBlock, kLongitudeTerms, j);
-    for (int k = 0; k < kLongitudeTerms; ++k) z += std::sin((k + 1) * halfLongitude) * Fakp(month, timeBlock, k, j);
-    sum += std::sin((j + 1) * fromSouth) * z;
+    for (int k = 0; k < kLongitudeTerms; ++k) z += sines.longitude[std::size_t(k)] * Fakp(month, timeBlock, k, j);
+    sum += sines.latitude[std::size_t(j)] * z;
   }
   const auto& coefficients = Month(month);
   const double a = coefficients[std::size_t(ionosphere::kNoiseFakabpOffset + timeBlock * 2)];
   const double b = coefficients[std::size_t(ionosphere::kNoiseFakabpOffset + timeBlock * 2 + 1)];
-  return sum + a + b * fromSouth;
+  return sum + a + b * sines.fromSouth;
+}
+
+}  // namespace
+
+double AtmosphericNoiseAt1Mhz(int month, int timeBlock, double latitude, double eastLongitude) {
+  return NoiseSeries(month, timeBlock, NoiseSeriesSinesAt(latitude, eastLongitude));
+}
+
+void AtmosphericNoiseAt1MhzOfBlocks(int month, double latitude, double eastLongitude, double (&blockAt1Mhz)[6]) {
+  const NoiseSeriesSines sines = NoiseSeriesSinesAt(latitude, eastLongitude);
+  for (int block = 0; block < kTimeBlocks; ++block) blockAt1Mhz[block] = NoiseSeries(month, block, sines);
 }
 
 NoiseFigure AtmosphericNoiseOfBlock(int month, int timeBlock, bool southern, double fa1Mhz, double frequency) {
@@ -134,7 +161,10 @@ NoiseFigure AtmosphericNoise(int month, const double (&blockAt1Mhz)[6], bool sou
   const int second = (first + 1) % kTimeBlocks;
   const NoiseFigure a = AtmosphericNoiseOfBlock(month, first, southern, blockAt1Mhz[first], frequency);
   const NoiseFigure b = AtmosphericNoiseOfBlock(month, second, southern, blockAt1Mhz[second], frequency);
-  const auto blend = [share](double x, double y) { return Db(Power(x) + (Power(y) - Power(x)) * share); };
+  const auto blend = [share](double x, double y) {
+    const double px = Power(x);
+    return Db(px + (Power(y) - px) * share);
+  };
   return {blend(a.median, b.median), blend(a.upper, b.upper), blend(a.lower, b.lower)};
 }
 

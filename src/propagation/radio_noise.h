@@ -29,6 +29,9 @@ struct NoiseFigure {
 // a forecast works it out once per block.
 double AtmosphericNoiseAt1Mhz(int month, int timeBlock, double latitude, double eastLongitude);
 
+// AtmosphericNoiseAt1Mhz of all six blocks at one place, its sines worked out once.
+void AtmosphericNoiseAt1MhzOfBlocks(int month, double latitude, double eastLongitude, double (&blockAt1Mhz)[6]);
+
 // The atmospheric noise of a time block at a frequency, from its value at 1 MHz: the frequency
 // curves of fam and the deciles of dud (frequencies above 20 MHz take the deciles of 20 MHz,
 // as P.372's curves end there). southern selects the southern hemisphere's curves.

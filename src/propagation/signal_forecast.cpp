@@ -64,12 +64,21 @@ std::vector<float> OpenBands(const SignalForecastHour& hour, const Station& stat
   return open;
 }
 
-SignalForecast ComputePathSignal(int year, float txLatitude, float txLongitude, float rxLatitude, float rxLongitude,
-                                 bool longPath, int month, float dayOfYear, float sunspotNumber,
-                                 const Station& station) {
-  const GreatCirclePath path = PathInUse(txLatitude, txLongitude, rxLatitude, rxLongitude, longPath);
-  return ComputeSignalForecast(PrepareSignalPath(txLatitude, txLongitude, path.distance, path.bearing,
-                                                 {year, month, dayOfYear, sunspotNumber}, station));
+namespace {
+
+ItuConditions ItuConditionsOf(const ForecastConditions& conditions) {
+  return {conditions.choice.year, MonthOf(conditions.date), conditions.date.dayOfYear,
+          conditions.activity.sunspotNumber};
+}
+
+}  // namespace
+
+SignalForecast ComputePathSignal(const PathForecastRequest& request, const Station& station) {
+  const ReportPlace& tx = request.transmitter;
+  const ReportPlace& rx = request.receiver;
+  const GreatCirclePath path = PathInUse(tx.latitude, tx.longitude, rx.latitude, rx.longitude, request.longPath);
+  return ComputeSignalForecast(PrepareSignalPath(tx.latitude, tx.longitude, path.distance, path.bearing,
+                                                 ItuConditionsOf(request.conditions), station));
 }
 
 char RelDigit(const SignalFigures& figures) {
@@ -78,16 +87,15 @@ char RelDigit(const SignalFigures& figures) {
   return char('0' + tens);
 }
 
-std::array<SignalFigures, 36> ComputeRadialSignal(int year, float centreLatitude, float centreLongitude,
-                                                  float pathAngle, float hour, int month, float dayOfYear,
-                                                  float sunspotNumber, float band, const Station& station) {
+std::array<SignalFigures, 36> ComputeRadialSignal(const RadialRequest& request, float pathAngle, float band,
+                                                  const Station& station) {
   std::array<SignalFigures, 36> figures{};
   constexpr double kTenDegrees = geo::kPi / 18;
+  const ItuConditions conditions = ItuConditionsOf(request.conditions);
   for (std::size_t i = 0; i < figures.size(); ++i) {
-    const SignalPath path =
-        PrepareSignalPath(centreLatitude, centreLongitude, pathAngle, float(kTenDegrees * double(i)),
-                          {year, month, dayOfYear, sunspotNumber}, station);
-    figures[i] = EvaluateSignal(path, PrepareSignalHour(path, hour), band);
+    const SignalPath path = PrepareSignalPath(request.centre.latitude, request.centre.longitude, pathAngle,
+                                              float(kTenDegrees * double(i)), conditions, station);
+    figures[i] = EvaluateSignal(path, PrepareSignalHour(path, request.hour), band);
   }
   return figures;
 }

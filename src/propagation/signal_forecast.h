@@ -8,6 +8,8 @@
 
 #include "propagation/amateur_bands.h"
 #include "propagation/itu_signal.h"
+#include "propagation/path_forecast_report.h"
+#include "propagation/radial_report.h"
 
 struct SignalForecastHour {
   float muf = 0, fot = 0;  // MHz
@@ -38,20 +40,17 @@ float FindLuf(const SignalPath& path, const SignalHour& hour,
 // The bands open at an hour, the highest first.
 std::vector<float> OpenBands(const SignalForecastHour& hour, const Station& station);
 
-// The signal forecast of the path from the transmitter to the receiver (the long path when
-// asked), as ComputePathForecast takes its inputs.
-SignalForecast ComputePathSignal(int year, float txLatitude, float txLongitude, float rxLatitude, float rxLongitude,
-                                 bool longPath, int month, float dayOfYear, float sunspotNumber,
-                                 const Station& station);
+// The signal forecast of a path forecast's request (the long path when it asks for it).
+SignalForecast ComputePathSignal(const PathForecastRequest& request, const Station& station);
 
 // REL as one character of the chart: its tens, 0 ... 9 (1.0 shows as 9), or '-' without a mode.
 char RelDigit(const SignalFigures& figures);
 
 // The signal on one band at one hour on 36 paths of length pathAngle (radians) leaving a
 // centre every 10 degrees (index i = bearing 10 i degrees), the centre the transmitter end.
-std::array<SignalFigures, 36> ComputeRadialSignal(int year, float centreLatitude, float centreLongitude,
-                                                  float pathAngle, float hour, int month, float dayOfYear,
-                                                  float sunspotNumber, float band, const Station& station);
+// The request gives the centre, the hour and the conditions; pathAngle is that of its forecast.
+std::array<SignalFigures, 36> ComputeRadialSignal(const RadialRequest& request, float pathAngle, float band,
+                                                  const Station& station);
 
 // The band of a name as the command lines take it: "20m", "20 m" or its lower edge "14"; -1 for
 // any other.

@@ -16,7 +16,15 @@ constexpr float kQuadratic = 0.00089f;
 
 }  // namespace
 
-bool IsAcceptedFlux(float flux) { return flux >= MinimumSolarFlux && flux <= MaximumSolarFlux; }
+bool IsAcceptedFlux(double flux) {
+  const double whole = std::floor(flux);
+  return whole >= MinimumSolarFlux && whole <= MaximumSolarFlux;
+}
+
+std::optional<float> SunspotNumberOfTypedFlux(double flux) {
+  if (!IsAcceptedFlux(flux)) return std::nullopt;
+  return SunspotFromFlux(static_cast<float>(std::floor(flux)));
+}
 
 float SunspotFromFlux(float flux) {
   const double root = std::sqrt(kRootBase - (double(kQuietFlux) - flux) * kFourQuadratic);

@@ -4,8 +4,8 @@
 
 #include "app/main_menu.h"
 #include "base/calendar.h"
-#include "screens/common/location_chooser.h"
 #include "propagation/hour_labels.h"
+#include "screens/common/location_chooser.h"
 #include "sun/sun_constants.h"
 #include "ui/labels.h"
 

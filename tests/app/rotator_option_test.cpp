@@ -1,5 +1,5 @@
 // The program's --rotator MODEL[:DEVICE].
-#include "app/rotator_option.h"
+#include "app/command_line.h"
 
 #include <sys/wait.h>
 
@@ -11,34 +11,21 @@
 
 namespace {
 
-TEST(RotatorOption, IsTakenOutOfTheArguments) {
+TEST(RotatorOption, GivesItsValueWhereverItStands) {
   struct Case {
     std::vector<std::string> arguments;
     bool given;
     std::string rotator;
-    std::vector<std::string> rest;
   };
-  const Case good[] = {{{}, false, "", {}},
-                       {{"--km", "--rotator", "2:localhost:4533"}, true, "2:localhost:4533", {"--km"}},
-                       {{"--rotator=1", "--model", "itu"}, true, "1", {"--model", "itu"}}};
-  for (const Case& c : good) {
-    std::vector<std::string> arguments = c.arguments;
-    bool given = false;
-    std::string rotator;
+  const Case cases[] = {{{}, false, ""},
+                        {{"--km", "--rotator", "2:localhost:4533"}, true, "2:localhost:4533"},
+                        {{"--rotator=1", "--model", "itu"}, true, "1"}};
+  for (const Case& c : cases) {
+    ProgramOptions options;
     std::string message;
-    ASSERT_TRUE(TakeRotatorOption(arguments, given, rotator, message)) << message;
-    EXPECT_EQ(given, c.given);
-    EXPECT_EQ(rotator, c.rotator);
-    EXPECT_EQ(arguments, c.rest);
-  }
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--rotator"}, {"--rotator", "1", "--rotator=2"}}) {
-    std::vector<std::string> arguments = bad;
-    bool given = false;
-    std::string rotator;
-    std::string message;
-    EXPECT_FALSE(TakeRotatorOption(arguments, given, rotator, message));
-    EXPECT_FALSE(message.empty());
+    ASSERT_EQ(ParseCommandLine(c.arguments, options, message), CommandLineOutcome::kRun) << message;
+    EXPECT_EQ(options.rotatorGiven, c.given);
+    EXPECT_EQ(options.rotator, c.rotator);
   }
 }
 

@@ -103,6 +103,23 @@ TEST(CalcForecast, WorkedPathInJson) {
   EXPECT_EQ(json["lines"][0], "Date is Mar 16         Solar Flux is 150         Sunspot Number is 104");
 }
 
+// --flux counts by its whole part, as the flux entry of the screens does.
+TEST(CalcForecast, AFluxWithAFractionIsItsWholePart) {
+  for (const char* flux : {"350.5", "65.9"}) {
+    const std::string whole = std::string(flux).substr(0, std::string(flux).find('.'));
+    const CalcResult typed =
+        RunCalcWith({"forecast", "34,118", "51.5,.1", "--flux", flux, "--date", "03-16", "--json"});
+    const CalcResult plain =
+        RunCalcWith({"forecast", "34,118", "51.5,.1", "--flux", whole, "--date", "03-16", "--json"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const nlohmann::json a = nlohmann::json::parse(typed.out);
+    const nlohmann::json b = nlohmann::json::parse(plain.out);
+    EXPECT_EQ(a["sunspotNumber"], b["sunspotNumber"]) << flux;
+    EXPECT_EQ(a["hours"], b["hours"]) << flux;
+  }
+}
+
 TEST(CalcForecast, BandsBelowEachHoursFot) {
   std::vector<std::string> arguments = kWorkedForecast;
   arguments.insert(arguments.end(), {"--bands", "--csv"});
@@ -339,6 +356,11 @@ TEST(CalcErrors, BadInputGetsOneLineNamingTheArgumentAndStatusTwo) {
       {{"frobnicate"}, "unknown subcommand \"frobnicate\""},
       {{"--json", "frobnicate", "40,75"}, "unknown subcommand \"frobnicate\""},
       {{}, "subcommand"},
+      // Every option counts once, a flag as much as an option with a value.
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--flux", "151"}, "--flux: "},
+      {{"--csv", "--csv", "bearing", "40,75", "41,75"}, "--csv: "},
+      {{"forecast", "34,118", "51.5,.1", "--flux", "150", "--long", "--long"}, "--long: "},
+      {{"--km", "bearing", "40,75", "41,75", "--km"}, "--km: "},
   };
   for (const auto& c : cases) {
     const CalcResult result = RunCalcWith(c.arguments);

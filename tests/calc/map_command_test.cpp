@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "calc/map_test_support.h"
 #include "support/calc_in_process.h"
 #include "support/temp_directory.h"
-#include "calc/map_test_support.h"
 
 namespace {
 

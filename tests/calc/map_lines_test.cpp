@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/map_test_support.h"
 #include "geo/angles.h"
 #include "geo/great_circle.h"
 #include "sun/sun_altitude.h"
 #include "support/calc_in_process.h"
 #include "support/temp_directory.h"
-#include "calc/map_test_support.h"
 
 namespace {
 

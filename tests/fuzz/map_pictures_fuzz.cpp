@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuzz/fuzz_check.h"
-#include "geo/angles.h"
 #include "calc/azimuthal_map.h"
 #include "calc/map_image.h"
 #include "calc/world_map.h"
+#include "fuzz/fuzz_check.h"
+#include "geo/angles.h"
 
 namespace {
 

@@ -61,6 +61,16 @@ TEST(BeamHeadingChart, EntryAtTheOriginAndTextsOfTheWrongWidth) {
   EXPECT_EQ(Columns(line, 74, 79), "24,867");
 }
 
+// Every page of the chart, as the printer takes them one at a time.
+std::vector<BeamHeadingPage> AllPages(const std::vector<BeamHeadingEntry>& entries,
+                                      DistanceUnit unit = DistanceUnit::kStatuteMiles) {
+  std::vector<BeamHeadingPage> pages;
+  for (int number = 1; number <= BeamHeadingPageCount(entries.size()); ++number) {
+    pages.push_back(MakeBeamHeadingPage(DegToRad(40), DegToRad(75), entries, number, unit));
+  }
+  return pages;
+}
+
 // The chart is cut into pages of 55 entries in the order given; an empty database still prints
 // one page, its head alone.
 TEST(BeamHeadingChart, PagesOfFiftyFiveEntriesAndAnEmptyChartHasItsHead) {
@@ -70,8 +80,7 @@ TEST(BeamHeadingChart, PagesOfFiftyFiveEntriesAndAnEmptyChartHasItsHead) {
     std::vector<std::size_t> linesPerPage;
   } cases[] = {{0, {0}}, {1, {1}}, {55, {55}}, {56, {55, 1}}, {111, {55, 55, 1}}};
   for (const auto& c : cases) {
-    const auto chart =
-        MakeBeamHeadingChart(DegToRad(40), DegToRad(75), std::vector<BeamHeadingEntry>(c.entries, england));
+    const auto chart = AllPages(std::vector<BeamHeadingEntry>(c.entries, england));
     std::vector<std::size_t> linesPerPage;
     for (const BeamHeadingPage& page : chart) linesPerPage.push_back(page.entryLines.size());
     EXPECT_EQ(linesPerPage, c.linesPerPage) << c.entries << " entries";
@@ -79,7 +88,7 @@ TEST(BeamHeadingChart, PagesOfFiftyFiveEntriesAndAnEmptyChartHasItsHead) {
       EXPECT_EQ(chart[p].head, BeamHeadingPageHead(DegToRad(40), DegToRad(75), static_cast<int>(p) + 1));
     }
   }
-  const auto chart = MakeBeamHeadingChart(DegToRad(40), DegToRad(75), {england}, DistanceUnit::kKilometres);
+  const auto chart = AllPages({england}, DistanceUnit::kKilometres);
   EXPECT_EQ(chart[0].entryLines[0],
             BeamHeadingEntryLine(DegToRad(40), DegToRad(75), england, DistanceUnit::kKilometres));
 }

@@ -54,9 +54,13 @@ TEST(CoverageChart, OpenCellsAreThoseThePathForecastCallsOpen) {
       if ((r * kCoverageChartColumns + c) % 7 != 0) continue;
       const std::size_t p = NearestCoveragePoint(forecast.grid, place);
       const auto row = int(p) / forecast.grid.columnCount, column = int(p) % forecast.grid.columnCount;
-      const SignalForecast path = ComputePathSignal(
-          2027, request.txLatitude, request.txLongitude, float(forecast.grid.Latitude(row) * kRadiansPerDegree),
-          float(-forecast.grid.EastLongitude(column) * kRadiansPerDegree), false, 3, 79, 104, request.station);
+      PathForecastRequest toPoint;  // March 20 (day 79) of 2027 at sunspot number 104
+      toPoint.transmitter.latitude = request.txLatitude;
+      toPoint.transmitter.longitude = request.txLongitude;
+      toPoint.receiver.latitude = float(forecast.grid.Latitude(row) * kRadiansPerDegree);
+      toPoint.receiver.longitude = float(-forecast.grid.EastLongitude(column) * kRadiansPerDegree);
+      toPoint.conditions = {{ForecastModel::itu, 2027}, {3, 20, 79}, {"", 104}};
+      const SignalForecast path = ComputePathSignal(toPoint, request.station);
       EXPECT_EQ(cell == '#', IsOpen(path.hours[15].bands[4], request.station)) << r << " " << c;
       ++checked;
     }

@@ -64,9 +64,13 @@ TEST(CoverageGrid, EachPointHoldsThePathForecastToIt) {
     SCOPED_TRACE(place[1]);
     const auto row = std::size_t(RowOf(grid, place[0])), column = std::size_t(ColumnOf(grid, place[1]));
     const std::size_t point = row * std::size_t(grid.columnCount) + column;
-    const SignalForecast path =
-        ComputePathSignal(2027, request.txLatitude, request.txLongitude, float(place[0] * kRadiansPerDegree),
-                          float(-place[1] * kRadiansPerDegree), false, 3, 75, 90, request.station);
+    PathForecastRequest pathRequest;
+    pathRequest.transmitter.latitude = request.txLatitude;
+    pathRequest.transmitter.longitude = request.txLongitude;
+    pathRequest.receiver.latitude = float(place[0] * kRadiansPerDegree);
+    pathRequest.receiver.longitude = float(-place[1] * kRadiansPerDegree);
+    pathRequest.conditions = {{ForecastModel::itu, 2027}, {3, 16, 75}, {"", 90}};  // March 16, 2027
+    const SignalForecast path = ComputePathSignal(pathRequest, request.station);
     ASSERT_TRUE(path.valid);
     for (const CoverageHour& hour : coverage.hours) {
       const SignalForecastHour& expected = path.hours[std::size_t(hour.hour)];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "geo/angles.h"
 #include "propagation/path_forecast_report.h"
@@ -138,6 +139,25 @@ TEST(RadialReport, FiguresThatCannotBeComputedShowDashes) {
     for (const char* garbled : {"NaN", "nan", "Inf", "%"}) EXPECT_EQ(row.find(garbled), std::string::npos) << row;
   }
   EXPECT_EQ(report.rows[0].substr(15, 11), "  ---   ---");
+}
+
+// The hop entry and --hops read a hop number alike: one decimal, 1 ... 5.
+TEST(RadialReport, AHopNumberIsRoundedToOneDecimalThenChecked) {
+  const struct {
+    double typed;
+    std::optional<float> hops;
+  } cases[] = {
+      {1, 1.0f},
+      {0.96, 1.0f},
+      {0.94, std::nullopt},
+      {2.44, 2.4f},
+      {5, 5.0f},
+      {5.04, 5.0f},
+      {5.06, std::nullopt},
+      {-1, std::nullopt},
+      {std::nan(""), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RadialHopNumberOf(c.typed), c.hops) << c.typed;
 }
 
 }  // namespace

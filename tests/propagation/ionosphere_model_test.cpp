@@ -1,6 +1,7 @@
 // The parts of the second forecast model: the maps, the magnetic field, foE and the basic MUF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,6 +73,32 @@ TEST(CcirMaps, TheSumReproducesThePlainDefinition) {
       // Monthly median foF2 lies within a few MHz of 1 ... 20, M(3000)F2 within 2 ... 4.5.
       EXPECT_TRUE(f2 ? (got > 0.5 && got < 20) : (got > 2 && got < 4.5)) << got;
     }
+  }
+}
+
+// Both maps' sums run side by side must give each map's own sum bit for bit, at whole hours
+// (the shared table) and between them, and at sunspot numbers on either side of the sets.
+TEST(CcirMaps, BothLayersAtOnceEqualEachMapAlone) {
+  struct Case {
+    int month;
+    double mu, phi, lambda, r12, hour;
+  };
+  const Case cases[] = {{1, 40, 35, 10, 0, 12},
+                        {4, -20, -34, -58, 55, 7.5},
+                        {7, 5, 12, 77, 104, 23},
+                        {10, 70, 78, 160, 250, 0},
+                        {12, -60, -70, -100, 160, 13.25}};
+  for (const Case& c : cases) {
+    const MapPlace place = MapPlaceFunctions(c.mu * kDegree, c.phi * kDegree, c.lambda * kDegree);
+    const double weight = std::min(c.r12, kSaturationSunspotNumber) / 100;
+    const auto alone = [&](IonosphereMap map) {
+      const double low = EvaluateMap(map, c.month, 0, place, c.hour);
+      const double high = EvaluateMap(map, c.month, 1, place, c.hour);
+      return low + (high - low) * weight;
+    };
+    const F2LayerValues both = EvaluateF2Layer(place, c.month, c.r12, c.hour);
+    EXPECT_EQ(both.foF2, alone(IonosphereMap::kFoF2)) << c.month << " " << c.hour;
+    EXPECT_EQ(both.m3000, alone(IonosphereMap::kM3000F2)) << c.month << " " << c.hour;
   }
 }
 

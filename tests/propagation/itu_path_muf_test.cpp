@@ -12,7 +12,6 @@
 #include "propagation/itu_constants.h"
 #include "propagation/itu_path_muf.h"
 #include "propagation/path_forecast.h"
-#include "propagation/path_muf_at_hour.h"
 #include "propagation/radial_forecast.h"
 #include "propagation/solar_activity.h"
 #include "sun/sun_altitude.h"
@@ -61,7 +60,7 @@ TEST(ItuPath, AThousandKilometrePathHasItsMidpointAsItsOneControlPoint) {
     EXPECT_EQ(values.f2Hops, 1);
     EXPECT_NEAR(values.f2Muf, BasicMufF2(v.terms, v.layer.foF2, oneHop.points[0].gyrofrequency, 1000), 1e-4) << hour;
     EXPECT_EQ(values.muf, std::max(values.f2Muf, values.eMuf));
-    EXPECT_FLOAT_EQ(values.fot, values.muf * ItuFotFactor());
+    EXPECT_FLOAT_EQ(values.fot, values.muf * 0.8f);  // the FOT is 0.8 of the MUF
   }
   // By day the E layer has an MUF of its own, at night hardly any.
   EXPECT_GT(EvaluateItuPathAtHour(path, 12).eMuf, 2 * EvaluateItuPathAtHour(path, 0).eMuf);
@@ -216,25 +215,14 @@ TEST(ItuPath, HardPathsGiveFiguresAndBadInputsGiveNan) {
   EXPECT_TRUE(std::isnan(EvaluateItuPathAtHour(PrepareItuPath(0.5f, 0.5f, 0.5f, 1, kApril2023), nan).muf));
 }
 
-TEST(ItuPath, OneHourOfAPathMatchesTheForecastsInBothModels) {
-  const float txLat = DegToRad(34), txLon = DegToRad(118), rxLat = DegToRad(51.5f), rxLon = DegToRad(0.1f);
-  for (ForecastModel model : {ForecastModel::classic, ForecastModel::itu}) {
-    const PathForecast forecast =
-        ComputePathForecast({model, 2023}, txLat, txLon, rxLat, rxLon, false, 3, 75, 104, HighFotTable);
-    EXPECT_EQ(forecast.model, model);
-    for (int hour : {0, 7, 15, 19}) {
-      const MufAndFot one = ComputePathMufAtHour(model, txLat, txLon, rxLat, rxLon, 2023, 3, 75, float(hour), 104);
-      EXPECT_FLOAT_EQ(one.muf, forecast.muf[std::size_t(hour)]) << ForecastModelName(model) << " " << hour;
-      EXPECT_FLOAT_EQ(one.fot, forecast.fot[std::size_t(hour)]) << ForecastModelName(model) << " " << hour;
-    }
-  }
-  // The radial forecast's bearing is the path to its far end.
+TEST(ItuPath, TheRadialsBearingIsThePathToItsFarEnd) {
+  const float txLat = DegToRad(34), txLon = DegToRad(118);
   const RadialForecast radial =
       ComputeRadialForecast({ForecastModel::itu, 2023}, txLat, txLon, 2, 15, 3, 75, 104, HighFotTable);
   const GeoPoint farEnd = DestinationPoint(txLat, txLon, radial.pathAngle, DegToRad(40));
-  const MufAndFot one =
-      ComputePathMufAtHour(ForecastModel::itu, txLat, txLon, farEnd.latitude, farEnd.longitude, 2023, 3, 75, 15, 104);
-  EXPECT_NEAR(radial.muf[4], one.muf, 0.05);
+  const PathForecast path = ComputePathForecast({ForecastModel::itu, 2023}, txLat, txLon, farEnd.latitude,
+                                                farEnd.longitude, false, 3, 75, 104, HighFotTable);
+  EXPECT_NEAR(radial.muf[4], path.muf[15], 0.05);
 }
 
 }  // namespace

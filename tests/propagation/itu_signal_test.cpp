@@ -43,6 +43,22 @@ TEST(RadioNoise, AtmosphericNoiseMatchesHandWorkedValues) {
   }
 }
 
+// The six blocks made at once from shared sines are each block's own value, bit for bit,
+// on both sides of the date line and of the equator and at a pole.
+TEST(RadioNoise, AllBlocksAtOnceEqualEachBlockAlone) {
+  const double places[][2] = {{0.74, -1.24}, {-0.59, 2.64}, {0.02, 3.14}, {-1.5707963, -3.1}, {1.2, 6.0}};
+  for (int month : {1, 6, 11}) {
+    for (const auto& place : places) {
+      double blocks[6];
+      AtmosphericNoiseAt1MhzOfBlocks(month, place[0], place[1], blocks);
+      for (int b = 0; b < 6; ++b) {
+        EXPECT_EQ(blocks[b], AtmosphericNoiseAt1Mhz(month, b, place[0], place[1]))
+            << month << " " << place[0] << " " << b;
+      }
+    }
+  }
+}
+
 TEST(RadioNoise, ManMadeAndGalacticLinesAndTheirSum) {
   // Fa = c - d log10(f): residential 72.5 - 27.7 log10(3), city 76.8 - 27.7 log10(14), quiet
   // rural 53.6 - 28.6 log10(7); galactic 52 - 23 log10(20).

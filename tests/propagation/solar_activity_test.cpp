@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "propagation/fot_tables.h"
 #include "propagation/solar_activity.h"
@@ -32,6 +33,22 @@ TEST(SolarActivity, AcceptedFluxRangeAndBadFlux) {
   EXPECT_FALSE(IsAcceptedFlux(std::numeric_limits<float>::quiet_NaN()));
   EXPECT_TRUE(std::isnan(SunspotFromFlux(std::numeric_limits<float>::quiet_NaN())));
   EXPECT_TRUE(std::isnan(SunspotFromFlux(-1000)));  // no real root
+}
+
+// The flux entry and --flux read a flux by its whole part.
+TEST(SolarActivity, ATypedFluxCountsByItsWholePart) {
+  const struct {
+    double flux;
+    std::optional<float> sunspots;
+  } cases[] = {
+      {64.9, std::nullopt}, {65, 1.0f},           {65.99, 1.0f},
+      {150.7, 104.0f},      {350.5, 290.0f},      {350.99, 290.0f},
+      {351, std::nullopt},  {-0.5, std::nullopt}, {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SunspotNumberOfTypedFlux(c.flux), c.sunspots) << c.flux;
+    EXPECT_EQ(IsAcceptedFlux(c.flux), c.sunspots.has_value()) << c.flux;
+  }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::optional<CalculationDate> EnterCalculationDate() {
     if (answer == AcceptAnswer::accept) {
       ClearWorkArea();
       return CalculationDate{static_cast<float>(month), static_cast<float>(day),
-                             static_cast<float>(DaysBeforeMonth(month, state.currentYear) + day)};
+                             static_cast<float>(DayOfYear(state.currentYear, month, day))};
     }
     const std::optional<int> newMonth = EnterWholeNumber("Mon (1-12):", kDateFieldWidth, 1, 12);
     if (!newMonth) continue;

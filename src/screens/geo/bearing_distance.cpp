@@ -1,9 +1,9 @@
 #include "screens/geo/bearing_distance.h"
 
-#include "screens/common/another_or_exit.h"
-#include "screens/common/shown_distance_unit.h"
 #include "geo/bearing_distance_report.h"
 #include "numtext/number_text.h"
+#include "screens/common/another_or_exit.h"
+#include "screens/common/shown_distance_unit.h"
 #include "ui/keys.h"
 #include "ui/program_state.h"
 #include "ui/show_screen_now.h"

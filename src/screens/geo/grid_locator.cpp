@@ -4,14 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "geo/angles.h"
+#include "geo/grid_locator_report.h"
+#include "geo/grid_square.h"
 #include "screens/common/another_or_exit.h"
 #include "screens/common/browse_for_place.h"
 #include "screens/common/enter_grid_square.h"
 #include "screens/common/enter_lat_lon.h"
 #include "screens/common/location_chooser.h"
-#include "geo/angles.h"
-#include "geo/grid_locator_report.h"
-#include "geo/grid_square.h"
 #include "screens/prefixdb/prefix_search.h"
 #include "ui/popup_menu.h"
 #include "ui/program_state.h"

@@ -1,10 +1,10 @@
 #include "screens/geo/print_beam_heading_chart.h"
 
-#include "screens/common/location_chooser.h"
-#include "screens/common/shown_distance_unit.h"
 #include "geo/beam_heading_chart.h"
 #include "prefixdb/listed_places.h"
 #include "prefixdb/prefix_table.h"
+#include "screens/common/location_chooser.h"
+#include "screens/common/shown_distance_unit.h"
 #include "ui/keys.h"
 #include "ui/printer.h"
 #include "ui/program_state.h"

@@ -44,8 +44,8 @@ std::optional<SolarActivity> EnterSolarActivity() {
       ClearWorkArea();
       return std::nullopt;
     }
-    const float flux = static_cast<float>(std::floor(NumericValue(*typed)));
-    if (IsAcceptedFlux(flux)) return SolarActivity{Trim(*typed), SunspotFromFlux(flux)};
+    const std::optional<float> sunspotNumber = SunspotNumberOfTypedFlux(NumericValue(*typed));
+    if (sunspotNumber) return SolarActivity{Trim(*typed), *sunspotNumber};
     Beep();
   }
 }

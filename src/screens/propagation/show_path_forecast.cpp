@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/calendar.h"
-#include "screens/common/enter_calculation_date.h"
-#include "screens/common/location_chooser.h"
-#include "screens/common/shown_distance_unit.h"
 #include "propagation/fot_tables.h"
 #include "propagation/hour_labels.h"
 #include "propagation/path_forecast_report.h"
 #include "propagation/signal_chart.h"
+#include "screens/common/enter_calculation_date.h"
+#include "screens/common/location_chooser.h"
+#include "screens/common/shown_distance_unit.h"
 #include "screens/propagation/enter_solar_activity.h"
 #include "screens/propagation/forecast_screen.h"
 #include "ui/keys.h"
@@ -52,19 +52,10 @@ struct PathResult {
   std::string title;  // " Short Path, model itu "
 };
 
-PathForecastReport ComputeReport(bool longPath, const SolarActivity& activity, const CalculationDate& date,
-                                 const Location& transmitter, const Location& receiver) {
-  PathForecastRequest request;
-  request.transmitter = transmitter;
-  request.receiver = receiver;
-  request.longPath = longPath;
-  request.choice = ForecastChoiceInUse();
-  request.date = date;
-  request.monthName = MonthName(MonthOf(date));
-  request.activity = activity;
-  request.hourLabels = HourLabels;
-  request.unit = ShownDistanceUnit();
-  return ForecastPath(request).report;
+PathForecastRequest MakeRequest(bool longPath, const SolarActivity& activity, const CalculationDate& date,
+                                const Location& transmitter, const Location& receiver) {
+  const ForecastConditions conditions{ForecastChoiceInUse(), date, activity, ShownDistanceUnit()};
+  return {transmitter, receiver, longPath, conditions};
 }
 
 void ShowTitle(const PathResult& result) {
@@ -184,13 +175,12 @@ void ShowPathForecast(bool longPath, const Station& station) {
 
     ShowCalculatingWindow();
     PathResult result;
-    result.report = ComputeReport(longPath, *activity, *date, transmitter, receiver);
+    const PathForecastRequest request = MakeRequest(longPath, *activity, *date, transmitter, receiver);
+    result.report = ForecastPath(request).report;
     const ForecastChoice choice = ForecastChoiceInUse();
     result.withBands = choice.model == ForecastModel::itu;
     if (result.withBands) {
-      result.signal = ComputePathSignal(choice.year, transmitter.latitude, transmitter.longitude, receiver.latitude,
-                                        receiver.longitude, longPath, MonthOf(*date), date->dayOfYear,
-                                        activity->sunspotNumber, station);
+      result.signal = ComputePathSignal(request, station);
       result.title =
           std::string(longPath ? " Long Path" : " Short Path") + ", model " + ForecastModelName(choice.model) + " ";
     }

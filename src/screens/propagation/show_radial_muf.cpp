@@ -68,26 +68,17 @@ std::optional<UtcHour> ConfirmHour(const UtcHour& hour) {
 
 // The hop number, rounded to one decimal, 1 ... MaxRadialHops; nothing after Esc.
 std::optional<float> EnterHopNumber() {
-  const auto rounded = [](double v) { return RoundTo(static_cast<float>(v), 1); };
-  const auto accepted = [&rounded](double v) { return rounded(v) >= 1 && rounded(v) <= MaxRadialHops; };
+  const auto accepted = [](double v) { return RadialHopNumberOf(v).has_value(); };
   const std::string prompt = "No. of Hops (1 -" + NumberInLine(MaxRadialHops) + "):";
   const std::optional<double> value = EnterNumber(prompt, kHopFieldWidth, accepted);
   if (!value) return std::nullopt;
-  return rounded(*value);
+  return RadialHopNumberOf(*value);
 }
 
 RadialReport ComputeReport(const SolarActivity& activity, const CalculationDate& date, const UtcHour& hour,
                            const Location& centre, float hopNumber) {
-  RadialRequest request;
-  request.centre = centre;
-  request.hopNumber = hopNumber;
-  request.hour = hour.hour;
-  request.choice = ForecastChoiceInUse();
-  request.date = date;
-  request.monthName = MonthName(MonthOf(date));
-  request.activity = activity;
-  request.unit = ShownDistanceUnit();
-  return ForecastRadial(request).report;
+  const ForecastConditions conditions{ForecastChoiceInUse(), date, activity, ShownDistanceUnit()};
+  return ForecastRadial({centre, hopNumber, hour.hour, conditions}).report;
 }
 
 void ShowReport(const RadialReport& report) {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/calendar.h"
-#include "screens/common/enter_calculation_date.h"
-#include "screens/common/location_chooser.h"
 #include "prefixdb/listed_places.h"
 #include "prefixdb/prefix_table.h"
+#include "screens/common/enter_calculation_date.h"
+#include "screens/common/location_chooser.h"
 #include "sun/gray_line_lines.h"
 #include "ui/keys.h"
 #include "ui/labels.h"

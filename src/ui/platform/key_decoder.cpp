@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/platform/cp437_unicode.h"
+#include "numtext/cp437_text.h"
 #include "ui/platform/terminal_key_sequences.h"
 
 namespace {

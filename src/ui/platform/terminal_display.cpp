@@ -4,9 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "numtext/cp437_text.h"
 #include "ui/platform/cell_look.h"
 #include "ui/platform/cp437_narrow.h"
-#include "ui/platform/cp437_unicode.h"
 #include "ui/platform/curses_include.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/common/location_chooser.h"
 #include "geo/angles.h"
 #include "geo/beam_heading_chart.h"
+#include "screens/common/location_chooser.h"
 #include "support/dialog_fixture.h"
 #include "support/prefix_tables.h"
 #include "support/screen_text.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "numtext/cp437_text.h"
 #include "ui/platform/cp437_narrow.h"
-#include "ui/platform/cp437_unicode.h"
 
 namespace {
 
