@@ -36,7 +36,7 @@ struct GrayLineList {
 
 struct GrayLineLists {
   SunTimesOutcome outcome = SunTimesOutcome::kNormal;  // at the chosen place
-  float sunrise = 0;                                  // at the chosen place; 0 when none
+  float sunrise = 0;                                   // at the chosen place; 0 when none
   float sunset = 0;
   GrayLineList SunriseList;
   GrayLineList SunsetList;
