@@ -2,14 +2,16 @@
 //
 // A pattern is a run of "#" digit places, optionally with a "," (thousands commas; it takes a
 // column too) and a "." followed by the decimal places; its length is the field width. The value
-// is rounded to the decimals by std::to_chars in fixed form (exact, halves to even on the binary
-// value, locale-free, as in NumberText), a zero result loses its minus sign, and whole parts below 1 keep their "0"
+// is rounded to the decimals by printf's "%.*f" (exact, halves to even on the binary value, as
+// in NumberText), a zero result loses its minus sign, and whole parts below 1 keep their "0"
 // ("  0.5"). A value whose text is wider than the field, and NaN or an infinity, is written as
 // "%" followed by the NumberText of the rounded value, without padding or commas ("%1234").
 #include "numtext/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -32,8 +34,9 @@ PatternShape ShapeOf(const std::string& pattern) {
 // The finite value rounded to the given decimals, in plain digits ("-1234.5").
 std::string FixedText(double value, int decimals) {
   char buffer[400];  // the largest double has 309 whole digits
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, written.ptr);
+  // The programs leave LC_NUMERIC at "C", so the point is a '.' for the reading back below.
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return std::string(buffer, std::size_t(std::clamp(length, 0, int(sizeof buffer) - 1)));
 }
 
 // "-1234567.5" becomes "-1,234,567.5".

@@ -1,16 +1,17 @@
 // NumberText and ShownNumber: the 7-significant-digit text of a number.
 //
-// Rounding to 7 digits is done by std::to_chars in scientific form with 6 decimals ("%.6e"). It
-// converts the exact binary value and breaks an exact decimal tie to the even digit, so its digits
-// are the value rounded to 7 significant digits, halves to even, with no double rounding; unlike
-// printf it ignores the locale. The point is then placed by hand from the digits and exponent.
+// Rounding to 7 digits is done by printf's "%.6e". It converts the exact binary value and breaks
+// an exact decimal tie to the even digit, so its digits are the value rounded to 7 significant
+// digits, halves to even, with no double rounding. The point is then placed by hand from the
+// digits and exponent, so the locale's decimal point never shows. printf rather than
+// std::to_chars: its tables are already mapped for the other formatted numbers, while to_chars'
+// with a precision would map about 110 kB more of the program.
 //
 // Exponent form is used when the rounded value is 10 000 000 or more, or below 1E-07 (.0000001).
 // That lower limit keeps every coordinate the entry fields can hold (down to a millionth of a
 // degree) and its float round trip in plain decimal form.
 #include "numtext/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,9 +43,8 @@ std::string NumberText(double value) {
 
   // "d.dddddde±XX": the first digit, six more, and the decimal exponent after rounding.
   char buffer[32];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, kDigits - 1);
-  *written.ptr = '\0';
+  std::snprintf(buffer, sizeof buffer, "%.*e", kDigits - 1, std::fabs(value));
+  // buffer[1] is the decimal point, whatever character the locale makes it.
   std::string digits;
   digits += buffer[0];
   digits.append(buffer + 2, kDigits - 1);
