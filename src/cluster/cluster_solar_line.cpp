@@ -5,6 +5,8 @@
 
 #include "base/text.h"
 #include "numtext/plain_text.h"
+#include "propagation/solar_activity.h"
+#include "propagation/solar_bulletin_check.h"
 
 namespace {
 
@@ -36,9 +38,10 @@ std::optional<SolarBulletin> ReadClusterSolarLine(std::string_view line, const S
   const std::vector<std::string_view> words = WordsOf(line.substr(colon + 1));
   SolarBulletin bulletin;
   bulletin.kind = BulletinKind::kGeophysicalAlert;
-  bulletin.flux = ValueNamed(words, "SFI=", 65, 350, today);  // the range the forecasts take
-  bulletin.aIndex = ValueNamed(words, "A=", 0, 400, today);
-  bulletin.kIndex = ValueNamed(words, "K=", 0, 9, today);
+  // The ranges solar keeps a bulletin's values in, the flux's being what the forecasts take.
+  bulletin.flux = ValueNamed(words, "SFI=", MinimumSolarFlux, MaximumSolarFlux, today);
+  bulletin.aIndex = ValueNamed(words, "A=", 0, kMaximumAIndex, today);
+  bulletin.kIndex = ValueNamed(words, "K=", 0, kMaximumKIndex, today);
   if (!bulletin.flux && !bulletin.aIndex && !bulletin.kIndex) return std::nullopt;
   return bulletin;
 }
