@@ -44,16 +44,11 @@ constexpr float kStillDegrees = 0.05f;
 constexpr float kAtBearingDegrees = 1.0f;
 constexpr float kNearBearingDegrees = 5.0f;
 
-struct AzimuthRange {
-  float minimum = 0;
-  float maximum = 0;
-};
-
 // The azimuths the rotator says it covers (a rotctld gives its own); the widest any rotator
 // has when it says none.
-AzimuthRange RangeOf(const ROT* rot) {
-  const AzimuthRange range{rot->state.min_az, rot->state.max_az};
-  return range.minimum < range.maximum ? range : AzimuthRange{-360.0f, 720.0f};
+RotatorRange RangeOf(const ROT* rot) {
+  const RotatorRange range{rot->state.min_az, rot->state.max_az};
+  return range.minimum < range.maximum ? range : RotatorRange{kLowestRotatorLimit, kHighestRotatorLimit};
 }
 
 float RoundedAzimuth(float azimuth) { return std::isfinite(azimuth) ? std::round(azimuth) : azimuth; }
@@ -64,7 +59,7 @@ std::string Seconds(std::chrono::milliseconds time) {
 
 // Asks where the rotator is into the outcome. False with the reason in it when it does not
 // answer, or gives a position that is no bearing of its range (NaN, infinity, 1e30).
-bool ReadPosition(const HamlibCalls& hamlib, ROT* rot, const std::string& where, const AzimuthRange& range,
+bool ReadPosition(const HamlibCalls& hamlib, ROT* rot, const std::string& where, const RotatorRange& range,
                   RotatorOutcome& outcome) {
   azimuth_t azimuth = 0;
   elevation_t elevation = 0;
@@ -141,7 +136,7 @@ struct TurningRotator {
   const HamlibCalls& hamlib;
   ROT* rot;
   const std::string& where;
-  AzimuthRange range;
+  RotatorRange range;
 };
 
 // Sends the rotator to the azimuth of its travel that points at the bearing from where it
@@ -223,7 +218,7 @@ RotatorOutcome TurnRotator(const RotatorChoice& choice, float bearing, const Rot
   const std::string where = choice.port.empty() ? "model " + std::to_string(choice.model) : choice.port;
   if (!OpenRotator(choice, timing, where, handle, outcome)) return outcome;
   const TurningRotator rotator{hamlib, handle.rot, where, RangeOf(handle.rot)};
-  const RotatorRange travel = choice.range.value_or(RotatorRange{rotator.range.minimum, rotator.range.maximum});
+  const RotatorRange travel = choice.range.value_or(rotator.range);
   const std::optional<float> target = AimRotator(rotator, bearing, travel, outcome);
   if (!target) return outcome;
   WatchTurn(rotator, *target, timing, progress, outcome);
